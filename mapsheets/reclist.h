@@ -1,0 +1,42 @@
+#pragma once
+// The sheets of one map series that hold a point, and the six series.
+#include "geodesy/extended.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace mapsheets {
+
+// Series codes, searched and reported in this order.
+enum MapSeries : std::int32_t {
+    Zm200 = 1, // ZM 1:200 000
+    Zm100 = 2, // ZM 1:100 000
+    Zm50 = 3,  // ZM 1:50 000
+    Zm25 = 4,  // ZM 1:25 000
+    Zm10 = 5,  // ZM 1:10 000
+    Smo5 = 6,  // SMO-5, 1:5 000
+};
+inline constexpr int SeriesCount = 6;
+
+// Sheets found for one series. Slot k (1 to 4) of every array sits at index k - 1; only
+// slots 1 to Count carry meaning. Positions are millimetres on the printed sheet.
+struct reclist {
+    std::int32_t Count = 0;
+    std::array<std::string, 4> Names{};      // designation; a merged sheet as "partner + sheet"
+    std::array<std::string, 4> MergedInto{}; // ZM 1:10 000 only: the partner sheet, else empty
+    std::array<long double, 4> AlongSouth{}; // along the south edge from the south-west corner
+    std::array<long double, 4> AboveSouth{}; // across the south edge, positive north
+    std::array<long double, 4> FromWest{};   // from the west edge line, positive east
+    std::array<long double, 4> FromSouth{};  // from the south edge line, positive north
+};
+
+// One reclist per series; the entry of series s sits at index s - 1.
+using SheetResults = std::array<reclist, SeriesCount>;
+
+inline reclist& ResultOf(SheetResults& results, MapSeries s) { return results[s - 1]; }
+inline const reclist& ResultOf(const SheetResults& results, MapSeries s) {
+    return results[s - 1];
+}
+
+} // namespace mapsheets

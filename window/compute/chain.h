@@ -1,0 +1,22 @@
+#pragma once
+// From a checked point in one of the three input systems to S-JTSK plane coordinates.
+#include "window/compute/input.h"
+
+#include <stdexcept>
+
+namespace trmap {
+
+struct ChainResult {
+    long double X;            // metres, southward
+    long double Y;            // metres, westward
+    long double BesselHeight; // metres; meaningful for Wgs84 only
+};
+
+// Raised instead of handing on a result that is not finite (a huge height can make one).
+struct FloatingPointOverflow : std::overflow_error {
+    FloatingPointOverflow() : std::overflow_error("Floating point overflow") {}
+};
+
+ChainResult RunCoordinateChain(const CheckedInput& input, InputSystem system);
+
+} // namespace trmap
