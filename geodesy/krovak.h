@@ -24,4 +24,11 @@ struct DmsTexts {
 };
 DmsTexts KrovakInverse(long double X, long double Y);
 
+// The same inverse as numbers: latitude and longitude east of Greenwich, in decimal degrees.
+struct GeographicDegrees {
+    long double Latitude;
+    long double Longitude;
+};
+GeographicDegrees KrovakInverseDegrees(long double X, long double Y);
+
 } // namespace geodesy

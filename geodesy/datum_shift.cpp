@@ -1,0 +1,65 @@
+#include "geodesy/datum_shift.h"
+
+#include "geodesy/ellipsoids.h"
+#include "geodesy/helmert_parameters.h"
+
+#include <cmath>
+
+namespace geodesy {
+
+Geocentric GeodeticToGeocentric(long double latitude, long double longitude, long double height) {
+    constexpr long double ratio = Wgs84Ellipsoid::AxisRatio;
+    const long double e2 = 1.0L - ratio * ratio;
+    const long double sinLatitude = sinl(latitude);
+    // Radius of curvature in the prime vertical.
+    const long double n =
+        Wgs84Ellipsoid::SemiMajorAxis / sqrtl(1.0L - sinLatitude * sinLatitude * e2);
+    return {
+        cosl(longitude) * (cosl(latitude) * (n + height)),
+        sinl(longitude) * (cosl(latitude) * (n + height)),
+        sinl(latitude) * (n * (1.0L - e2) + height),
+    };
+}
+
+Geocentric HelmertToJtsk(const Geocentric& wgs84) {
+    using namespace helmert;
+    const long double x = wgs84.X;
+    const long double y = wgs84.Y;
+    const long double z = wgs84.Z;
+    return {
+        ((RotationZ * y + x) - RotationY * z) * Scale + TranslationX,
+        ((-RotationZ * x + y) + RotationX * z) * Scale + TranslationY,
+        ((RotationY * x - RotationX * y) + z) * Scale + TranslationZ,
+    };
+}
+
+Geodetic GeocentricToBessel(const Geocentric& jtsk) {
+    // Bowring's formula, one step without iteration.
+    constexpr long double a = BesselEllipsoid::SemiMajorAxis;
+    constexpr long double ratio = BesselEllipsoid::AxisRatio;
+    constexpr long double inverseRatio = BesselEllipsoid::InverseAxisRatio;
+    const long double x = jtsk.X;
+    const long double y = jtsk.Y;
+    const long double z = jtsk.Z;
+
+    const long double p = sqrtl(y * y + x * x);
+    const long double e2 = 1.0L - ratio * ratio;
+    const long double theta = atanl((z * inverseRatio) / p);
+    const long double sinTheta = sinl(theta);
+    const long double cosTheta = cosl(theta);
+    const long double tanLatitude =
+        (sinTheta * sinTheta * ((e2 * inverseRatio) * a) * sinTheta + z) /
+        (p - cosTheta * cosTheta * (e2 * a) * cosTheta);
+    const long double latitude = atanl(tanLatitude);
+    // p / cos(latitude) - N(latitude), written with the tangent.
+    const long double height = (p - a / sqrtl(tanLatitude * tanLatitude * (1.0L - e2) + 1.0L)) *
+                               sqrtl(tanLatitude * tanLatitude + 1.0L);
+    const long double longitude = 2.0L * atanl(y / (p + x));
+    return {latitude, longitude, height};
+}
+
+Geodetic Wgs84ToBessel(long double latitude, long double longitude, long double height) {
+    return GeocentricToBessel(HelmertToJtsk(GeodeticToGeocentric(latitude, longitude, height)));
+}
+
+} // namespace geodesy

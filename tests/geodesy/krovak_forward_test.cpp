@@ -1,0 +1,59 @@
+#include "geodesy/krovak.h"
+
+#include "geodesy/angles.h"
+#include "rounded.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace geodesy {
+namespace {
+
+using testing::Rounded;
+
+struct ForwardCase {
+    long double Latitude;           // degrees
+    long double LongitudeGreenwich; // degrees
+    const char* X;                  // metres, to the millimetre
+    const char* Y;
+};
+
+const ForwardCase KnownPoints[] = {
+    {50.0L, 15.0L, "1058218.922", "703110.915"},
+    {50.08L, 14.42L, "1043897.943", "743106.224"},
+    {48.5L, 12.0L, "1190738.567", "943830.015"},
+    {51.2L, 19.0L, "954405.224", "407761.945"},
+    // On the axis meridian of the cone, lambda east of Ferro = 42.5 deg.
+    {49.5L, 24.8334068333L, "1159048.159", "0.000"},
+};
+
+PlanePoint Project(long double latitudeDegrees, long double longitudeGreenwichDegrees) {
+    return KrovakForward(DegToRad(latitudeDegrees),
+                         AddFerroOffset(DegToRad(longitudeGreenwichDegrees)));
+}
+
+TEST(KrovakForward, ReproducesKnownPointsToTheMillimetre) {
+    for (const ForwardCase& c : KnownPoints) {
+        SCOPED_TRACE(c.X);
+        const PlanePoint p = Project(c.Latitude, c.LongitudeGreenwich);
+        EXPECT_EQ(Rounded(p.X, 3), c.X);
+        EXPECT_EQ(Rounded(fabsl(p.Y), 3), c.Y);
+    }
+}
+
+TEST(KrovakForward, AxisMeridianHasNoY) {
+    const PlanePoint p = KrovakForward(DegToRad(49.5L), DegToRad(42.5L));
+    EXPECT_LT(fabsl(p.Y), 0.0001L);
+}
+
+TEST(KrovakForward, YGrowsWestAndXGrowsSouth) {
+    const PlanePoint centre = Project(50.0L, 15.0L);
+    const PlanePoint east = Project(50.0L, 15.01L);
+    const PlanePoint north = Project(50.01L, 15.0L);
+    EXPECT_LT(east.Y, centre.Y);
+    EXPECT_LT(north.X, centre.X);
+}
+
+} // namespace
+} // namespace geodesy
