@@ -18,14 +18,16 @@ inline constexpr std::array<std::string_view, 3> ComputeMessages = {
     "Hodnoty mimo povolený rozsah",  // 2: the point lies outside the accepted area
     "Mimo základní mapy ČR",         // 3: no sheet of any series holds the point
 };
-inline std::string_view ComputeMessage(int number) { return ComputeMessages.at(number - 1); }
+inline std::string_view ComputeMessage(int number) {
+    return ComputeMessages.at(number - 1);
+}
 
 // Texts of the entry fields, by the window's field names.
 struct EntryTexts {
-    std::string Edit1, Edit2, Edit3;   // longitude degrees, minutes, seconds
-    std::string Edit8, Edit9, Edit10;  // latitude degrees, minutes, seconds
-    std::string Edit11, Edit12;        // longitude, latitude in decimal degrees
-    std::string Edit13;                // height in metres
+    std::string Edit1, Edit2, Edit3;  // longitude degrees, minutes, seconds
+    std::string Edit8, Edit9, Edit10; // latitude degrees, minutes, seconds
+    std::string Edit11, Edit12;       // longitude, latitude in decimal degrees
+    std::string Edit13;               // height in metres
 };
 
 struct CheckedInput {

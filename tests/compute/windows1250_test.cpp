@@ -1,0 +1,72 @@
+#include "window/compute/windows1250.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <iconv.h>
+#include <string>
+
+namespace trmap {
+namespace {
+
+TEST(Utf8ToWindows1250, CzechAndSlovakLettersAndTheDegreeSign) {
+    EXPECT_EQ(Utf8ToWindows1250("P\u0158EVOD ZEM\u011APISN\u00DDCH SOU\u0158ADNIC"), "P\xD8"
+                                                                                     "EVOD ZEM\xCC"
+                                                                                     "PISN\xDD"
+                                                                                     "CH SOU\xD8"
+                                                                                     "ADNIC");
+    EXPECT_EQ(Utf8ToWindows1250("\u00E1\u010D\u010F\u00E9\u011B\u00ED\u0148\u00F3\u0159\u0161"
+                                "\u0165\u00FA\u016F\u00FD\u017E"),
+              "\xE1\xE8\xEF\xE9\xEC\xED\xF2\xF3\xF8\x9A\x9D\xFA\xF9\xFD\x9E");
+    EXPECT_EQ(Utf8ToWindows1250("\u00C1\u010C\u010E\u00C9\u011A\u00CD\u0147\u00D3\u0158\u0160"
+                                "\u0164\u00DA\u016E\u00DD\u017D"),
+              "\xC1\xC8\xCF\xC9\xCC\xCD\xD2\xD3\xD8\x8A\x8D\xDA\xD9\xDD\x8E");
+    // Slovak: a umlaut, l acute, l caron, o circumflex, r acute.
+    EXPECT_EQ(Utf8ToWindows1250("\u00E4\u013A\u013E\u00F4\u0155\u00C4\u0139\u013D\u00D4\u0154"),
+              "\xE4\xE5\xBE\xF4\xE0\xC4\xC5\xBC\xD4\xC0");
+    EXPECT_EQ(Utf8ToWindows1250("50\u00B0"), "50\xB0");
+}
+
+TEST(Utf8ToWindows1250, AsciiUnchangedOtherCharactersBecomeQuestionMarks) {
+    std::string ascii;
+    for (int c = 0; c < 0x80; ++c) {
+        ascii.push_back(static_cast<char>(c));
+    }
+    EXPECT_EQ(Utf8ToWindows1250(ascii), ascii);
+    // Cyrillic, a CJK character, an emoji: not in the code page.
+    EXPECT_EQ(Utf8ToWindows1250("\u0416\u4E2D\U0001F600"), "???");
+    // Malformed UTF-8: a stray continuation byte, a truncated sequence, an overlong slash.
+    EXPECT_EQ(Utf8ToWindows1250("a\x80z"), "a?z");
+    EXPECT_EQ(Utf8ToWindows1250("a\xC5"), "a?");
+    EXPECT_EQ(Utf8ToWindows1250("\xC0\xAF"), "??");
+}
+
+// Every character of the code page, decoded by the C library's converter, comes back as its byte.
+TEST(Utf8ToWindows1250, AgreesWithIconvOnTheWholeCodePage) {
+    iconv_t toUtf8 = iconv_open("UTF-8", "WINDOWS-1250");
+    if (toUtf8 == reinterpret_cast<iconv_t>(-1)) {
+        GTEST_SKIP() << "iconv has no WINDOWS-1250";
+    }
+    int mapped = 0;
+    for (int byte = 0x80; byte <= 0xFF; ++byte) {
+        char in[1] = {static_cast<char>(byte)};
+        char out[8] = {};
+        char* inPtr = in;
+        char* outPtr = out;
+        std::size_t inLeft = 1;
+        std::size_t outLeft = sizeof out;
+        iconv(toUtf8, nullptr, nullptr, nullptr, nullptr);
+        if (iconv(toUtf8, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) {
+            continue; // a byte the code page leaves undefined
+        }
+        ++mapped;
+        const std::string utf8(out, outPtr);
+        EXPECT_EQ(Utf8ToWindows1250(utf8), std::string(1, static_cast<char>(byte)))
+            << "byte " << byte;
+    }
+    iconv_close(toUtf8);
+    EXPECT_EQ(mapped, 123);
+}
+
+} // namespace
+} // namespace trmap

@@ -1,0 +1,67 @@
+#include "window/compute/chain.h"
+
+#include "geodesy/angles.h"
+#include "geodesy/constants.h"
+#include "geodesy/datum_shift.h"
+#include "geodesy/krovak.h"
+#include "geodesy/s42.h"
+
+#include <cmath>
+
+namespace trmap {
+
+namespace {
+
+// Longitude of Greenwich east of Ferro, rad; removed and added back as written, never skipped.
+constexpr long double F = geodesy::FerroOffsetRadians;
+
+struct BesselPoint {
+    long double Latitude;       // rad
+    long double LongitudeFerro; // rad, east of Ferro
+    long double Height;         // metres; Wgs84 only
+};
+
+BesselPoint FromWgs84(long double latitude, long double longitudeFerro, long double height) {
+    const geodesy::Geodetic bessel = geodesy::Wgs84ToBessel(latitude, longitudeFerro - F, height);
+    return {bessel.Latitude, bessel.Longitude + F, bessel.Height};
+}
+
+// The correction is evaluated once, at the projection of the uncorrected S-42 coordinates.
+BesselPoint FromS42(long double latitude, long double longitudeFerro) {
+    const long double phi0 = latitude;
+    const long double lambda0 = longitudeFerro - F; // east of Greenwich
+    const geodesy::PlanePoint provisional = geodesy::KrovakForward(phi0, lambda0 + F);
+    const geodesy::S42Corrections delta = geodesy::S42Correction(provisional.X, provisional.Y);
+    return {phi0 - delta.DeltaLatitude, (lambda0 - delta.DeltaLongitude) + F, 0.0L};
+}
+
+BesselPoint ToBessel(const CheckedInput& input, InputSystem system) {
+    const long double phi = geodesy::DegToRad(input.Latitude);
+    const long double lambdaFerro = geodesy::AddFerroOffset(geodesy::DegToRad(input.Longitude));
+    switch (system) {
+    case InputSystem::Wgs84:
+        return FromWgs84(phi, lambdaFerro, input.Height);
+    case InputSystem::S42:
+        return FromS42(phi, lambdaFerro);
+    case InputSystem::Sjtsk:
+        break;
+    }
+    return {phi, lambdaFerro, 0.0L};
+}
+
+} // namespace
+
+ChainResult RunCoordinateChain(const CheckedInput& input, InputSystem system) {
+    const BesselPoint bessel = ToBessel(input, system);
+    const geodesy::PlanePoint plane =
+        geodesy::KrovakForward(bessel.Latitude, bessel.LongitudeFerro);
+    const ChainResult result{plane.X, plane.Y, bessel.Height};
+    // A huge height overflows inside the datum shift; never hand on what came of it.
+    if (!std::isfinite(result.X) || !std::isfinite(result.Y) ||
+        !std::isfinite(result.BesselHeight)) {
+        throw FloatingPointOverflow();
+    }
+    return result;
+}
+
+} // namespace trmap

@@ -1,0 +1,16 @@
+#include "window/compute/number_format.h"
+
+#include "geodesy/fixed_text.h"
+
+namespace trmap {
+
+std::string FormatFixed(long double value, int width, int decimals,
+                        std::string_view decimalSeparator) {
+    std::string text = geodesy::FixedText(value, width, decimals);
+    if (const std::size_t point = text.find('.'); point != std::string::npos) {
+        text.replace(point, 1, decimalSeparator);
+    }
+    return text;
+}
+
+} // namespace trmap

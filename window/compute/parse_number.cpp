@@ -1,0 +1,127 @@
+#include "window/compute/input.h"
+
+#include <cerrno>
+#include <clocale>
+#include <cstdlib>
+#include <locale.h>
+#include <stdexcept>
+#include <string>
+
+namespace trmap {
+
+namespace {
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The parts of a text that fits the number syntax.
+struct NumberParts {
+    bool Negative = false;
+    std::string_view IntegerDigits;
+    std::string_view FractionDigits;
+    bool HasExponent = false;
+    bool ExponentNegative = false;
+    std::string_view ExponentDigits;
+};
+
+// Scans [blanks][sign]digits[.digits][(E|e)[sign]digit{digit}], where only the space is a blank
+// and both digit runs may be empty. Returns the 0-based index of the first character that does
+// not fit (text.size() when the text ends too early: after blanks and a sign, or inside the
+// exponent), or npos when the whole text fits.
+std::size_t Scan(std::string_view text, NumberParts& parts) {
+    std::size_t i = 0;
+    const auto digitRun = [&] {
+        const std::size_t start = i;
+        while (i < text.size() && IsDigit(text[i])) {
+            ++i;
+        }
+        return text.substr(start, i - start);
+    };
+
+    while (i < text.size() && text[i] == ' ') {
+        ++i;
+    }
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        parts.Negative = text[i] == '-';
+        ++i;
+    }
+    if (i == text.size()) {
+        return i;
+    }
+    parts.IntegerDigits = digitRun();
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        parts.FractionDigits = digitRun();
+    }
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        parts.HasExponent = true;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+            parts.ExponentNegative = text[i] == '-';
+            ++i;
+        }
+        parts.ExponentDigits = digitRun();
+        if (parts.ExponentDigits.empty()) {
+            return i;
+        }
+    }
+    if (i < text.size()) {
+        return i;
+    }
+    return std::string_view::npos;
+}
+
+// A locale-independent "C" locale for strtold_l, owned for the duration of one conversion.
+class CLocale {
+public:
+    CLocale() : locale_(newlocale(LC_ALL_MASK, "C", locale_t{})) {
+        if (locale_ == locale_t{}) {
+            throw std::runtime_error("the C locale is not available");
+        }
+    }
+    ~CLocale() { freelocale(locale_); }
+    CLocale(const CLocale&) = delete;
+    CLocale& operator=(const CLocale&) = delete;
+    locale_t Get() const { return locale_; }
+
+private:
+    locale_t locale_;
+};
+
+// Value of a scanned number, correctly rounded to the nearest long double. A value beyond the
+// range of long double becomes infinite; one below it becomes a subnormal or zero.
+long double ValueOf(const NumberParts& parts) {
+    std::string canonical;
+    canonical += parts.Negative ? "-" : "";
+    canonical += parts.IntegerDigits.empty() ? std::string_view("0") : parts.IntegerDigits;
+    canonical += '.';
+    canonical += parts.FractionDigits;
+    if (parts.HasExponent) {
+        canonical += parts.ExponentNegative ? "e-" : "e";
+        canonical += parts.ExponentDigits;
+    }
+    const CLocale c;
+    char* end = nullptr;
+    const long double value = strtold_l(canonical.c_str(), &end, c.Get());
+    if (end != canonical.c_str() + canonical.size()) {
+        throw std::logic_error("ParseNumber: scanned number not converted: " + canonical);
+    }
+    return value;
+}
+
+} // namespace
+
+ParsedNumber ParseNumber(std::string_view text) {
+    if (text.empty()) {
+        return {0.0L, 1};
+    }
+    NumberParts parts;
+    const std::size_t bad = Scan(text, parts);
+    if (bad != std::string_view::npos) {
+        return {0.0L, static_cast<int>(bad) + 1};
+    }
+    return {ValueOf(parts), 0};
+}
+
+} // namespace trmap

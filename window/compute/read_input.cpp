@@ -1,0 +1,97 @@
+#include "window/compute/input.h"
+
+#include "geodesy/constants.h"
+#include "window/compute/area.h"
+
+#include <cmath>
+#include <vector>
+
+namespace trmap {
+
+namespace {
+
+constexpr int InvalidValues = 1; // a field read is empty or no number
+constexpr int OutOfRange = 2;    // the point lies outside the accepted area
+
+// The texts read for a format and system, in the order they are parsed.
+std::vector<std::string_view> FieldsRead(AngleFormat format, InputSystem system,
+                                         const EntryTexts& texts) {
+    std::vector<std::string_view> fields;
+    if (format == AngleFormat::Dms) {
+        fields = {texts.Edit1, texts.Edit2, texts.Edit3, texts.Edit8, texts.Edit9, texts.Edit10};
+    } else {
+        fields = {texts.Edit11, texts.Edit12};
+    }
+    if (system == InputSystem::Wgs84) {
+        fields.push_back(texts.Edit13);
+    }
+    return fields;
+}
+
+// Degrees, minutes and seconds, each an ordinary real number with its own sign, in decimal
+// degrees: the minutes term first, then the degrees added, then the seconds term.
+long double JoinDms(long double degrees, long double minutes, long double seconds) {
+    return minutes * geodesy::OneOver60 + degrees + seconds * geodesy::OneOver3600;
+}
+
+// The four tests in a fixed order; bounds inclusive.
+bool InArea(long double longitude, long double latitude) {
+    if (longitude < area::WestLongitude) {
+        return false;
+    }
+    if (longitude > area::EastLongitude) {
+        return false;
+    }
+    if (latitude < area::SouthLatitude) {
+        return false;
+    }
+    if (latitude > area::NorthLatitude) {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+InputResult ReadInput(AngleFormat format, InputSystem system, const EntryTexts& texts) {
+    // Every field in the list is parsed, even after an earlier one has failed.
+    std::vector<long double> values;
+    bool allNumbers = true;
+    for (const std::string_view text : FieldsRead(format, system, texts)) {
+        const ParsedNumber parsed = ParseNumber(text);
+        values.push_back(parsed.Value);
+        allNumbers = allNumbers && parsed.ErrorPosition == 0;
+    }
+    if (!allNumbers) {
+        return InvalidValues;
+    }
+
+    CheckedInput point{};
+    if (format == AngleFormat::Dms) {
+        point.Longitude = JoinDms(values[0], values[1], values[2]);
+        point.Latitude = JoinDms(values[3], values[4], values[5]);
+    } else {
+        point.Longitude = values[0];
+        point.Latitude = values[1];
+    }
+    if (system == InputSystem::Wgs84) {
+        point.Height = values.back();
+    }
+
+    // A text beyond the range of long double reads as infinite; such a value (or a sum of
+    // infinities of both signs) is out of range too, whichever field holds it.
+    for (const long double value : values) {
+        if (!std::isfinite(value)) {
+            return OutOfRange;
+        }
+    }
+    if (!std::isfinite(point.Longitude) || !std::isfinite(point.Latitude)) {
+        return OutOfRange;
+    }
+    if (!InArea(point.Longitude, point.Latitude)) {
+        return OutOfRange;
+    }
+    return point;
+}
+
+} // namespace trmap

@@ -1,0 +1,229 @@
+#include "window/compute/windows1250.h"
+
+#include <array>
+#include <cstdint>
+
+namespace trmap {
+
+namespace {
+
+// Unicode code point of each byte 0x80..0xFF of Windows-1250; 0 where the code page has none.
+constexpr std::array<char16_t, 128> UpperHalf = {
+    // 0x80
+    0x20AC,
+    0,
+    0x201A,
+    0,
+    0x201E,
+    0x2026,
+    0x2020,
+    0x2021, //
+    0,
+    0x2030,
+    0x0160,
+    0x2039,
+    0x015A,
+    0x0164,
+    0x017D,
+    0x0179,
+    // 0x90
+    0,
+    0x2018,
+    0x2019,
+    0x201C,
+    0x201D,
+    0x2022,
+    0x2013,
+    0x2014, //
+    0,
+    0x2122,
+    0x0161,
+    0x203A,
+    0x015B,
+    0x0165,
+    0x017E,
+    0x017A,
+    // 0xA0
+    0x00A0,
+    0x02C7,
+    0x02D8,
+    0x0141,
+    0x00A4,
+    0x0104,
+    0x00A6,
+    0x00A7, //
+    0x00A8,
+    0x00A9,
+    0x015E,
+    0x00AB,
+    0x00AC,
+    0x00AD,
+    0x00AE,
+    0x017B,
+    // 0xB0
+    0x00B0,
+    0x00B1,
+    0x02DB,
+    0x0142,
+    0x00B4,
+    0x00B5,
+    0x00B6,
+    0x00B7, //
+    0x00B8,
+    0x0105,
+    0x015F,
+    0x00BB,
+    0x013D,
+    0x02DD,
+    0x013E,
+    0x017C,
+    // 0xC0
+    0x0154,
+    0x00C1,
+    0x00C2,
+    0x0102,
+    0x00C4,
+    0x0139,
+    0x0106,
+    0x00C7, //
+    0x010C,
+    0x00C9,
+    0x0118,
+    0x00CB,
+    0x011A,
+    0x00CD,
+    0x00CE,
+    0x010E,
+    // 0xD0
+    0x0110,
+    0x0143,
+    0x0147,
+    0x00D3,
+    0x00D4,
+    0x0150,
+    0x00D6,
+    0x00D7, //
+    0x0158,
+    0x016E,
+    0x00DA,
+    0x0170,
+    0x00DC,
+    0x00DD,
+    0x0162,
+    0x00DF,
+    // 0xE0
+    0x0155,
+    0x00E1,
+    0x00E2,
+    0x0103,
+    0x00E4,
+    0x013A,
+    0x0107,
+    0x00E7, //
+    0x010D,
+    0x00E9,
+    0x0119,
+    0x00EB,
+    0x011B,
+    0x00ED,
+    0x00EE,
+    0x010F,
+    // 0xF0
+    0x0111,
+    0x0144,
+    0x0148,
+    0x00F3,
+    0x00F4,
+    0x0151,
+    0x00F6,
+    0x00F7, //
+    0x0159,
+    0x016F,
+    0x00FA,
+    0x0171,
+    0x00FC,
+    0x00FD,
+    0x0163,
+    0x02D9,
+};
+
+constexpr char Unmapped = '?';
+constexpr char32_t Invalid = 0xFFFFFFFF;
+
+char ToByte(char32_t codePoint) {
+    if (codePoint < 0x80) {
+        return static_cast<char>(codePoint);
+    }
+    for (std::size_t i = 0; i < UpperHalf.size(); ++i) {
+        if (UpperHalf[i] != 0 && UpperHalf[i] == codePoint) {
+            return static_cast<char>(0x80 + i);
+        }
+    }
+    return Unmapped;
+}
+
+bool IsContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+// Decodes one UTF-8 sequence at `pos` and advances past it. A malformed sequence (a stray
+// continuation byte, a truncated or overlong sequence, a surrogate, a value above U+10FFFF)
+// gives Invalid and advances by one byte.
+char32_t NextCodePoint(std::string_view utf8, std::size_t& pos) {
+    const auto lead = static_cast<unsigned char>(utf8[pos]);
+    std::size_t length = 0;
+    char32_t value = 0;
+    char32_t smallest = 0;
+    if (lead < 0x80) {
+        ++pos;
+        return lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+        length = 2;
+        value = lead & 0x1F;
+        smallest = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3;
+        value = lead & 0x0F;
+        smallest = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4;
+        value = lead & 0x07;
+        smallest = 0x10000;
+    } else {
+        ++pos;
+        return Invalid;
+    }
+    if (pos + length > utf8.size()) {
+        ++pos;
+        return Invalid;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto byte = static_cast<unsigned char>(utf8[pos + i]);
+        if (!IsContinuation(byte)) {
+            ++pos;
+            return Invalid;
+        }
+        value = (value << 6) | (byte & 0x3F);
+    }
+    if (value < smallest || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
+        ++pos;
+        return Invalid;
+    }
+    pos += length;
+    return value;
+}
+
+} // namespace
+
+std::string Utf8ToWindows1250(std::string_view utf8) {
+    std::string bytes;
+    bytes.reserve(utf8.size());
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const char32_t codePoint = NextCodePoint(utf8, pos);
+        bytes.push_back(codePoint == Invalid ? Unmapped : ToByte(codePoint));
+    }
+    return bytes;
+}
+
+} // namespace trmap
