@@ -1,0 +1,68 @@
+#include "cli/convert_point.h"
+
+#include "cli/line_fields.h"
+#include "cli/point_entry.h"
+#include "geodesy/krovak.h"
+#include "window/compute/chain.h"
+
+#include <numeric>
+
+namespace sjtsk {
+namespace {
+
+PointFailure MessageFailure(int number) {
+    return PointFailure{std::string(trmap::ComputeMessage(number))};
+}
+
+int SheetCount(const mapsheets::SheetResults& sheets) {
+    return std::accumulate(sheets.begin(), sheets.end(), 0,
+                           [](int sum, const mapsheets::reclist& r) { return sum + r.Count; });
+}
+
+PointOutcome ConvertChecked(const trmap::CheckedInput& input, trmap::InputSystem system,
+                            mapsheets::SheetLocator& locator) {
+    const trmap::ChainResult plane = trmap::RunCoordinateChain(input, system);
+    ConvertedPoint point{};
+    point.X = plane.X;
+    point.Y = plane.Y;
+    if (system == trmap::InputSystem::Wgs84) {
+        point.Height = plane.BesselHeight;
+    }
+    locator.FindMapSheets(point.Sheets, point.X, point.Y);
+    if (SheetCount(point.Sheets) < 1) {
+        return MessageFailure(3);
+    }
+    geodesy::DmsTexts angles = geodesy::KrovakInverse(point.X, point.Y);
+    point.Longitude = std::move(angles.Longitude);
+    point.Latitude = std::move(angles.Latitude);
+    return point;
+}
+
+} // namespace
+
+PointOutcome ConvertEntry(const trmap::EntryTexts& texts, trmap::AngleFormat format,
+                          trmap::InputSystem system, mapsheets::SheetLocator& locator) {
+    try {
+        const trmap::InputResult input = trmap::ReadInput(format, system, texts);
+        if (const int* message = std::get_if<int>(&input)) {
+            return MessageFailure(*message);
+        }
+        return ConvertChecked(std::get<trmap::CheckedInput>(input), system, locator);
+    } catch (const trmap::FloatingPointOverflow& overflow) {
+        return PointFailure{overflow.what()};
+    } catch (const mapsheets::SheetOverflow& overflow) {
+        return PointFailure{overflow.what()};
+    }
+}
+
+PointOutcome ConvertLine(std::string_view line, const Options& options,
+                         mapsheets::SheetLocator& locator) {
+    const std::optional<trmap::EntryTexts> texts =
+        EntryTextsFromFields(SplitFields(line), options.Format, options.System);
+    if (!texts) {
+        return MessageFailure(1);
+    }
+    return ConvertEntry(*texts, options.Format, options.System, locator);
+}
+
+} // namespace sjtsk

@@ -1,0 +1,59 @@
+// sjtsk: batch conversion of geographic coordinates to S-JTSK plane coordinates.
+#include "cli/batch.h"
+#include "cli/options.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+int UsageFailure(std::string_view reason) {
+    std::cerr << "sjtsk: " << reason << '\n' << sjtsk::UsageText();
+    return sjtsk::ExitUsage;
+}
+
+// Why the named file cannot be read, or nothing when it can.
+std::string OpenFailure(const std::string& name, std::ifstream& file) {
+    std::error_code error;
+    if (std::filesystem::is_directory(name, error)) {
+        return "cannot read '" + name + "': it is a directory";
+    }
+    errno = 0;
+    file.open(name, std::ios::binary);
+    if (!file) {
+        const int cause = errno;
+        return "cannot open '" + name +
+               "': " + (cause != 0 ? std::generic_category().message(cause) : "open failed");
+    }
+    return {};
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const auto parsed = sjtsk::ParseOptions(arguments);
+    if (const auto* error = std::get_if<sjtsk::UsageError>(&parsed)) {
+        return UsageFailure(error->Reason);
+    }
+    const sjtsk::Options& options = std::get<sjtsk::Options>(parsed);
+    if (options.Help) {
+        std::cout << sjtsk::UsageText();
+        return std::cout.flush() ? sjtsk::ExitAllConverted : sjtsk::ExitSomeFailed;
+    }
+    if (!options.File || *options.File == "-") {
+        return sjtsk::ConvertStream(std::cin, std::cout, std::cerr, options);
+    }
+    std::ifstream file;
+    if (const std::string failure = OpenFailure(*options.File, file); !failure.empty()) {
+        return UsageFailure(failure);
+    }
+    return sjtsk::ConvertStream(file, std::cout, std::cerr, options);
+}

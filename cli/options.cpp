@@ -1,0 +1,99 @@
+#include "cli/options.h"
+
+namespace sjtsk {
+namespace {
+
+struct SystemName {
+    std::string_view Name;
+    trmap::InputSystem System;
+};
+constexpr SystemName SystemNames[] = {
+    {"wgs84", trmap::InputSystem::Wgs84},
+    {"sjtsk", trmap::InputSystem::Sjtsk},
+    {"s42", trmap::InputSystem::S42},
+};
+
+std::optional<trmap::InputSystem> SystemNamed(std::string_view name) {
+    for (const SystemName& entry : SystemNames) {
+        if (entry.Name == name) {
+            return entry.System;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<UsageError> SetSystem(Options& options, std::string_view value) {
+    const std::optional<trmap::InputSystem> system = SystemNamed(value);
+    if (!system) {
+        return UsageError{"unknown system '" + std::string(value) +
+                          "' (expected wgs84, sjtsk or s42)"};
+    }
+    options.System = *system;
+    return std::nullopt;
+}
+
+std::optional<UsageError> SetFile(Options& options, std::string_view name) {
+    if (options.File) {
+        return UsageError{"more than one input file ('" + *options.File + "', '" +
+                          std::string(name) + "')"};
+    }
+    options.File = std::string(name);
+    return std::nullopt;
+}
+
+} // namespace
+
+std::variant<Options, UsageError> ParseOptions(std::span<const std::string_view> arguments) {
+    constexpr std::string_view systemPrefix = "--system=";
+    Options options;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        std::optional<UsageError> error;
+        if (optionsEnded || argument == "-" || !argument.starts_with('-')) {
+            error = SetFile(options, argument);
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "--help" || argument == "-h") {
+            options.Help = true;
+        } else if (argument == "--dms") {
+            options.Format = trmap::AngleFormat::Dms;
+        } else if (argument == "--full") {
+            options.Full = true;
+        } else if (argument == "--windows") {
+            options.Windows = true;
+        } else if (argument == "--system") {
+            if (i + 1 == arguments.size()) {
+                return UsageError{"--system needs a value (wgs84, sjtsk or s42)"};
+            }
+            error = SetSystem(options, arguments[++i]);
+        } else if (argument.starts_with(systemPrefix)) {
+            error = SetSystem(options, argument.substr(systemPrefix.size()));
+        } else {
+            error = UsageError{"unknown option '" + std::string(argument) + "'"};
+        }
+        if (error) {
+            return *error;
+        }
+    }
+    return options;
+}
+
+std::string_view UsageText() {
+    return "usage: sjtsk [--system wgs84|sjtsk|s42] [--dms] [--full] [--windows] [FILE]\n"
+           "Converts geographic coordinates, one point a line, to S-JTSK plane coordinates.\n"
+           "Reads FILE, or standard input when FILE is absent or '-'.\n"
+           "\n"
+           "  --system S  input system: wgs84 (default; longitude, latitude, optional height\n"
+           "              in metres), sjtsk (Bessel) or s42 (longitude, latitude)\n"
+           "  --dms       angles as degrees, minutes, seconds (three fields each)\n"
+           "  --full      add the height after the datum shift and the first sheet of each\n"
+           "              map series with the point's Z and J on it in millimetres\n"
+           "  --windows   write Windows-1250 with CR LF line ends\n"
+           "  --help      show this text\n"
+           "\n"
+           "Fields are split at semicolons, else at commas, else at blanks and tabs.\n"
+           "Exit status: 0 every point converted, 1 some line failed, 2 usage error.\n";
+}
+
+} // namespace sjtsk

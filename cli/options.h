@@ -1,0 +1,33 @@
+#pragma once
+// Command-line options of the batch converter.
+#include "window/compute/input.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace sjtsk {
+
+struct Options {
+    trmap::InputSystem System = trmap::InputSystem::Wgs84;
+    trmap::AngleFormat Format = trmap::AngleFormat::Decimal;
+    bool Full = false;    // append the height and the map sheet columns
+    bool Windows = false; // Windows-1250 with CR LF instead of UTF-8 with LF
+    bool Help = false;
+    std::optional<std::string> File; // standard input when absent or "-"
+};
+
+// Why the command line was refused, as one line without the program name.
+struct UsageError {
+    std::string Reason;
+};
+
+// Arguments without the program name.
+std::variant<Options, UsageError> ParseOptions(std::span<const std::string_view> arguments);
+
+// The synopsis and the options, several lines ending in a line feed.
+std::string_view UsageText();
+
+} // namespace sjtsk

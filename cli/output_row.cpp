@@ -1,0 +1,76 @@
+#include "cli/output_row.h"
+
+#include "window/compute/export_line.h"
+#include "window/compute/number_format.h"
+#include "window/compute/windows1250.h"
+
+#include <array>
+
+namespace sjtsk {
+namespace {
+
+struct SeriesColumn {
+    mapsheets::MapSeries Series;
+    std::string_view Name;
+};
+constexpr std::array<SeriesColumn, mapsheets::SeriesCount> SeriesColumns = {{
+    {mapsheets::Zm200, "ZM200"},
+    {mapsheets::Zm100, "ZM100"},
+    {mapsheets::Zm50, "ZM50"},
+    {mapsheets::Zm25, "ZM25"},
+    {mapsheets::Zm10, "ZM10"},
+    {mapsheets::Smo5, "SMO5"},
+}};
+
+std::string Millimetres(long double value) {
+    return trmap::FormatFixed(value, 0, 2);
+}
+
+// Name, Z and J of the first sheet of a series, each after a ",".
+std::string SheetColumns(const mapsheets::reclist& sheets, mapsheets::MapSeries series) {
+    if (sheets.Count < 1) {
+        return ",,,";
+    }
+    // SMO-5 sheets are measured from their south edge line; ZM sheets across the south edge.
+    const long double j = series == mapsheets::Smo5 ? sheets.FromSouth[0] : sheets.AboveSouth[0];
+    return "," + sheets.Names[0] + "," + Millimetres(sheets.FromWest[0]) + "," + Millimetres(j);
+}
+
+} // namespace
+
+std::string HeaderText(bool full) {
+    std::string header(trmap::ExportHeader);
+    if (full) {
+        header += ", H";
+        for (const SeriesColumn& column : SeriesColumns) {
+            const std::string name(column.Name);
+            header += ", " + name + ", " + name + "_Z, " + name + "_J";
+        }
+    }
+    return header;
+}
+
+std::string RowText(const ConvertedPoint& point, bool full) {
+    std::string row =
+        trmap::ExportLine(point.Longitude, point.Latitude, trmap::FormatFixed(point.X, 20, 3),
+                          trmap::FormatFixed(point.Y, 20, 3));
+    if (full) {
+        row += ",";
+        if (point.Height) {
+            row += trmap::FormatFixed(*point.Height, 0, 3);
+        }
+        for (const SeriesColumn& column : SeriesColumns) {
+            row += SheetColumns(mapsheets::ResultOf(point.Sheets, column.Series), column.Series);
+        }
+    }
+    return row;
+}
+
+std::string EncodedLine(std::string_view utf8, bool windows) {
+    if (windows) {
+        return trmap::Utf8ToWindows1250(utf8) + "\r\n";
+    }
+    return std::string(utf8) + "\n";
+}
+
+} // namespace sjtsk

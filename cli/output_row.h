@@ -1,0 +1,22 @@
+#pragma once
+// The header and the rows written for converted points.
+#include "cli/convert_point.h"
+
+#include <string>
+#include <string_view>
+
+namespace sjtsk {
+
+// The export header; with `full` followed by ", H" and three columns per map series
+// (name, Z, J) in series order.
+std::string HeaderText(bool full);
+
+// The six fields of the window's export line, joined by ","; with `full` then the height
+// ("%.3f", empty unless the input was WGS84) and per series the first sheet's name as listed
+// (blanks kept) with its Z and J in millimetres to two decimals, or three empty fields.
+std::string RowText(const ConvertedPoint& point, bool full);
+
+// The bytes of one output line: UTF-8 with LF, or Windows-1250 with CR LF.
+std::string EncodedLine(std::string_view utf8, bool windows);
+
+} // namespace sjtsk

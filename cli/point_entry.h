@@ -1,0 +1,18 @@
+#pragma once
+// The fields of one input line as the texts of the window's entry fields.
+#include "window/compute/input.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sjtsk {
+
+// How many fields a line holds: longitude and latitude (one field each in decimal degrees,
+// three each in degrees, minutes, seconds), then for WGS84 an optional height in metres.
+// Nothing when the count does not fit the format and system.
+std::optional<trmap::EntryTexts> EntryTextsFromFields(const std::vector<std::string>& fields,
+                                                      trmap::AngleFormat format,
+                                                      trmap::InputSystem system);
+
+} // namespace sjtsk

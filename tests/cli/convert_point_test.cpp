@@ -1,0 +1,126 @@
+#include "cli/convert_point.h"
+
+#include "window/compute/number_format.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+using trmap::AngleFormat;
+using trmap::InputSystem;
+
+sjtsk::Options OptionsFor(InputSystem system, AngleFormat format) {
+    sjtsk::Options options;
+    options.System = system;
+    options.Format = format;
+    return options;
+}
+
+std::string Millimetre(long double metres) {
+    return trmap::FormatFixed(metres, 0, 3);
+}
+
+struct PlaneCase {
+    const char* Line;
+    InputSystem System;
+    AngleFormat Format;
+    const char* X; // metres, to the millimetre
+    const char* Y;
+    std::optional<std::string> Height;
+};
+
+class ConvertedLineTest : public testing::TestWithParam<PlaneCase> {
+protected:
+    mapsheets::SheetLocator locator;
+};
+
+TEST_P(ConvertedLineTest, GivesThePlaneCoordinatesOfTheComputeAction) {
+    const PlaneCase& c = GetParam();
+    const sjtsk::PointOutcome outcome =
+        sjtsk::ConvertLine(c.Line, OptionsFor(c.System, c.Format), locator);
+    ASSERT_TRUE(std::holds_alternative<sjtsk::ConvertedPoint>(outcome))
+        << std::get<sjtsk::PointFailure>(outcome).Message;
+    const auto& point = std::get<sjtsk::ConvertedPoint>(outcome);
+    EXPECT_EQ(Millimetre(point.X), c.X);
+    EXPECT_EQ(Millimetre(point.Y), c.Y);
+    EXPECT_EQ(point.Height ? std::optional(Millimetre(*point.Height)) : std::nullopt, c.Height);
+}
+
+constexpr auto Wgs84 = InputSystem::Wgs84;
+constexpr auto Sjtsk = InputSystem::Sjtsk;
+constexpr auto S42 = InputSystem::S42;
+constexpr auto Decimal = AngleFormat::Decimal;
+constexpr auto Dms = AngleFormat::Dms;
+
+INSTANTIATE_TEST_SUITE_P(
+    KnownPoints, ConvertedLineTest,
+    testing::Values(
+        PlaneCase{"15 50", Sjtsk, Decimal, "1058218.922", "703110.915", std::nullopt},
+        PlaneCase{"15 0 0 50 0 0", Sjtsk, Dms, "1058218.922", "703110.915", std::nullopt},
+        // Minutes are not limited to 0..59.
+        PlaneCase{"14;60;0;49;60;0", Sjtsk, Dms, "1058218.922", "703110.915", std::nullopt},
+        PlaneCase{"15 50", S42, Decimal, "1058173.920", "703146.274", std::nullopt},
+        PlaneCase{"15 50 0", Wgs84, Decimal, "1058146.695", "703017.192", "-44.795"},
+        // An absent height is 0 m.
+        PlaneCase{"15,50", Wgs84, Decimal, "1058146.695", "703017.192", "-44.795"},
+        PlaneCase{"15 0 0 50 0 0", Wgs84, Dms, "1058146.695", "703017.192", "-44.795"}));
+
+TEST(ConvertedHeightTest, WgsHeightFollowsTheDatumShift) {
+    mapsheets::SheetLocator locator;
+    const sjtsk::PointOutcome outcome =
+        sjtsk::ConvertLine("14.42 50.08 300", OptionsFor(Wgs84, Decimal), locator);
+    ASSERT_TRUE(std::holds_alternative<sjtsk::ConvertedPoint>(outcome));
+    EXPECT_EQ(Millimetre(*std::get<sjtsk::ConvertedPoint>(outcome).Height), "254.914");
+}
+
+struct FailureCase {
+    const char* Line;
+    InputSystem System;
+    AngleFormat Format;
+    const char* Message;
+};
+
+class FailedLineTest : public testing::TestWithParam<FailureCase> {
+protected:
+    mapsheets::SheetLocator locator;
+};
+
+TEST_P(FailedLineTest, TellsWhy) {
+    const FailureCase& c = GetParam();
+    const sjtsk::PointOutcome outcome =
+        sjtsk::ConvertLine(c.Line, OptionsFor(c.System, c.Format), locator);
+    ASSERT_TRUE(std::holds_alternative<sjtsk::PointFailure>(outcome));
+    EXPECT_EQ(std::get<sjtsk::PointFailure>(outcome).Message, c.Message);
+}
+
+constexpr const char* Wrong = "Chybné nebo chybějící hodnoty";
+constexpr const char* Outside = "Hodnoty mimo povolený rozsah";
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, FailedLineTest,
+    testing::Values(
+        // Wrong field counts.
+        FailureCase{"15", Wgs84, Decimal, Wrong}, FailureCase{"15 50 0", Sjtsk, Decimal, Wrong},
+        FailureCase{"15 50 0", S42, Decimal, Wrong},
+        FailureCase{"15 50 0 1", Wgs84, Decimal, Wrong},
+        FailureCase{"15 0 0 50 0", Wgs84, Dms, Wrong},
+        FailureCase{"15 0 0 50 0 0 0", Sjtsk, Dms, Wrong},
+        // A decimal comma splits the line at the comma, never silently at the blank.
+        FailureCase{"15 49,9", Wgs84, Decimal, Wrong},
+        FailureCase{"15 49,9", Sjtsk, Decimal, Wrong},
+        FailureCase{"15;49,9;300", Wgs84, Decimal, Wrong},
+        // Empty fields and non-numbers.
+        FailureCase{"15;;50", Wgs84, Decimal, Wrong}, FailureCase{"15;50;", Wgs84, Decimal, Wrong},
+        FailureCase{"15 50 x", Wgs84, Decimal, Wrong},
+        FailureCase{"E15 N50", Sjtsk, Decimal, Wrong},
+        // A parse failure wins over a point outside the area.
+        FailureCase{"11 x", Sjtsk, Decimal, Wrong},
+        // Outside the accepted area.
+        FailureCase{"11.9 50", Sjtsk, Decimal, Outside},
+        FailureCase{"15 51.3", Wgs84, Decimal, Outside},
+        FailureCase{"19 0 0.001 50 0 0", S42, Dms, Outside}));
+
+} // namespace

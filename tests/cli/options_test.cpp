@@ -1,0 +1,102 @@
+#include "cli/options.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using trmap::AngleFormat;
+using trmap::InputSystem;
+
+std::variant<sjtsk::Options, sjtsk::UsageError> Parse(std::vector<std::string_view> arguments) {
+    return sjtsk::ParseOptions(arguments);
+}
+
+struct OptionsCase {
+    std::vector<std::string_view> Arguments;
+    InputSystem System;
+    AngleFormat Format;
+    bool Full;
+    bool Windows;
+    bool Help;
+    std::optional<std::string> File;
+};
+
+class AcceptedOptionsTest : public testing::TestWithParam<OptionsCase> {};
+
+TEST_P(AcceptedOptionsTest, ReadsEveryOption) {
+    const OptionsCase& c = GetParam();
+    const auto parsed = Parse(c.Arguments);
+    ASSERT_TRUE(std::holds_alternative<sjtsk::Options>(parsed));
+    const auto& options = std::get<sjtsk::Options>(parsed);
+    EXPECT_EQ(options.System, c.System);
+    EXPECT_EQ(options.Format, c.Format);
+    EXPECT_EQ(options.Full, c.Full);
+    EXPECT_EQ(options.Windows, c.Windows);
+    EXPECT_EQ(options.Help, c.Help);
+    EXPECT_EQ(options.File, c.File);
+}
+
+constexpr auto Wgs84 = InputSystem::Wgs84;
+constexpr auto Decimal = AngleFormat::Decimal;
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, AcceptedOptionsTest,
+    testing::Values(
+        OptionsCase{{}, Wgs84, Decimal, false, false, false, std::nullopt},
+        OptionsCase{{"points.txt"}, Wgs84, Decimal, false, false, false, "points.txt"},
+        OptionsCase{
+            {"--system", "sjtsk"}, InputSystem::Sjtsk, Decimal, false, false, false, std::nullopt},
+        OptionsCase{{"--system=s42", "--dms"},
+                    InputSystem::S42,
+                    AngleFormat::Dms,
+                    false,
+                    false,
+                    false,
+                    std::nullopt},
+        OptionsCase{{"--full", "in.txt", "--windows", "--system", "wgs84"},
+                    Wgs84,
+                    Decimal,
+                    true,
+                    true,
+                    false,
+                    "in.txt"},
+        OptionsCase{{"--system", "s42", "--system", "sjtsk"},
+                    InputSystem::Sjtsk,
+                    Decimal,
+                    false,
+                    false,
+                    false,
+                    std::nullopt},
+        OptionsCase{{"--help"}, Wgs84, Decimal, false, false, true, std::nullopt},
+        OptionsCase{{"-h", "x"}, Wgs84, Decimal, false, false, true, "x"},
+        OptionsCase{{"-"}, Wgs84, Decimal, false, false, false, "-"},
+        OptionsCase{{"--", "--dms"}, Wgs84, Decimal, false, false, false, "--dms"}));
+
+class RefusedOptionsTest : public testing::TestWithParam<std::vector<std::string_view>> {};
+
+TEST_P(RefusedOptionsTest, IsAUsageError) {
+    const auto parsed = Parse(GetParam());
+    ASSERT_TRUE(std::holds_alternative<sjtsk::UsageError>(parsed));
+    EXPECT_FALSE(std::get<sjtsk::UsageError>(parsed).Reason.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, RefusedOptionsTest,
+                         testing::Values(std::vector<std::string_view>{"--verbose"},
+                                         std::vector<std::string_view>{"-x"},
+                                         std::vector<std::string_view>{"--system"},
+                                         std::vector<std::string_view>{"--system", "WGS84"},
+                                         std::vector<std::string_view>{"--system=krovak"},
+                                         std::vector<std::string_view>{"--system="},
+                                         std::vector<std::string_view>{"a.txt", "b.txt"},
+                                         std::vector<std::string_view>{"-", "a.txt"},
+                                         std::vector<std::string_view>{"--DMS"}));
+
+TEST(UsageTextTest, StartsWithTheSynopsis) {
+    EXPECT_TRUE(sjtsk::UsageText().starts_with(
+        "usage: sjtsk [--system wgs84|sjtsk|s42] [--dms] [--full] [--windows] [FILE]\n"));
+}
+
+} // namespace
