@@ -1,0 +1,63 @@
+#include "mapsheets/sheet_frame.h"
+
+#include <cmath>
+
+namespace mapsheets {
+
+Line LineThrough(long double x1, long double y1, long double x2, long double y2) {
+    if (x1 == x2) {
+        return {-1.0L, 0.0L, x1};
+    }
+    const long double a = (y2 - y1) / (x2 - x1);
+    return {a, -1.0L, y1 - a * x1};
+}
+
+long double SignedDistance(const Line& line, long double Y, long double X) {
+    return (line.a * X + line.b * Y + line.c) / sqrtl(line.a * line.a + line.b * line.b);
+}
+
+namespace {
+
+FramePoint Midpoint(const FramePoint& p, const FramePoint& q) {
+    return {(p.Y + q.Y) * 0.5L, (p.X + q.X) * 0.5L};
+}
+
+} // namespace
+
+void UpdateEdgeMidpoints(Frame& frame) {
+    frame.WestMid = Midpoint(frame.Sw, frame.Nw);
+    frame.NorthMid = Midpoint(frame.Nw, frame.Ne);
+    frame.EastMid = Midpoint(frame.Ne, frame.Se);
+    frame.SouthMid = Midpoint(frame.Sw, frame.Se);
+}
+
+void SelectQuadrant(Frame& frame, int q) {
+    frame.Centre.X = (frame.WestMid.X + frame.EastMid.X) * 0.5L;
+    frame.Centre.Y = (frame.NorthMid.Y + frame.SouthMid.Y) * 0.5L;
+    switch (q) {
+    case 1: // north-west: Nw stays
+        frame.Sw = frame.WestMid;
+        frame.Ne = frame.NorthMid;
+        frame.Se = frame.Centre;
+        break;
+    case 2: // north-east: Ne stays
+        frame.Sw = frame.Centre;
+        frame.Nw = frame.NorthMid;
+        frame.Se = frame.EastMid;
+        break;
+    case 3: // south-west: Sw stays
+        frame.Nw = frame.WestMid;
+        frame.Ne = frame.Centre;
+        frame.Se = frame.SouthMid;
+        break;
+    case 4: // south-east: Se stays
+        frame.Sw = frame.SouthMid;
+        frame.Nw = frame.Centre;
+        frame.Ne = frame.EastMid;
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace mapsheets

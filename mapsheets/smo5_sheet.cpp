@@ -1,0 +1,47 @@
+#include "mapsheets/smo5_sheet.h"
+
+#include "mapsheets/smo5_block_table.h"
+#include "mapsheets/smo5_town_names.h"
+
+namespace mapsheets {
+
+namespace {
+
+constexpr long double SheetWidthY = 2500.0L;  // metres
+constexpr long double SheetHeightX = 2000.0L; // metres
+
+} // namespace
+
+Frame Smo5SheetFrame(const Smo5Sheet& sheet) {
+    const Smo5Origin& origin = Smo5BlockOrigin(sheet.Block);
+    const long double column = static_cast<long double>(sheet.Column);
+    const long double row = static_cast<long double>(sheet.Row);
+    // Kilometres * 1000 plus whole metres: exact.
+    const long double north = origin.X0 * 1000.0L + SheetHeightX * row;
+    const long double south = origin.X0 * 1000.0L + SheetHeightX * (row + 1.0L);
+    const long double east = origin.Y0 * 1000.0L + SheetWidthY * column;
+    const long double west = origin.Y0 * 1000.0L + SheetWidthY * (column + 1.0L);
+
+    Frame frame;
+    frame.Sw = {west, south};
+    frame.Nw = {west, north};
+    frame.Ne = {east, north};
+    frame.Se = {east, south};
+    frame.WestMid = {west, north + 1000.0L};
+    frame.NorthMid = {east + 1250.0L, north};
+    frame.EastMid = {east, north + 1000.0L};
+    frame.SouthMid = {east + 1250.0L, south};
+    frame.Centre = {east + 1250.0L, north + 1000.0L};
+    return frame;
+}
+
+std::string Smo5SheetName(const Smo5Sheet& sheet) {
+    std::string name(Smo5TownName(sheet.Block));
+    name += ' ';
+    name += static_cast<char>('0' + sheet.Column);
+    name += '-';
+    name += static_cast<char>('0' + sheet.Row);
+    return name;
+}
+
+} // namespace mapsheets

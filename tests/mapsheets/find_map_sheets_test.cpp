@@ -1,0 +1,87 @@
+// The lookup over all six series.
+#include "lookup.h"
+
+#include "mapsheets/zm_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace mapsheets {
+namespace {
+
+using testing::CornerMean;
+using testing::Lookup;
+using testing::NamesOf;
+
+void ExpectNoSheets(const SheetResults& results) {
+    for (int s = Zm200; s <= Smo5; ++s) {
+        EXPECT_EQ(ResultOf(results, MapSeries(s)).Count, 0) << "series " << s;
+    }
+}
+
+TEST(FindMapSheets, PointOutsideEveryMapIsOnNoSheet) {
+    ExpectNoSheets(Lookup(1000000.0L, 300000.0L));
+}
+
+TEST(FindMapSheets, PointInPragueIsOnOneSheetOfEverySeries) {
+    const SheetResults results = Lookup(1055000.0L, 733750.0L);
+    for (int s = Zm200; s <= Smo5; ++s) {
+        EXPECT_EQ(ResultOf(results, MapSeries(s)).Count, 1) << "series " << s;
+    }
+    EXPECT_EQ(ResultOf(results, Smo5).Names[0], "PRAHA 3-7");
+}
+
+// Without a guard a NaN distance passes every edge test, so the point would be put on every
+// ZM sheet and overflow the record.
+TEST(FindMapSheets, PointThatIsNotFiniteIsOnNoSheet) {
+    constexpr long double nan = std::numeric_limits<long double>::quiet_NaN();
+    constexpr long double inf = std::numeric_limits<long double>::infinity();
+    const long double X = 1055000.0L, Y = 733750.0L;
+    for (auto [x, y] :
+         {std::pair{nan, Y}, {X, nan}, {nan, nan}, {inf, Y}, {X, -inf}, {-inf, inf}}) {
+        SheetResults results;
+        SheetLocator locator;
+        ASSERT_NO_THROW(locator.FindMapSheets(results, x, y)) << x << ", " << y;
+        ExpectNoSheets(results);
+    }
+}
+
+TEST(FindMapSheets, SecondLookupKeepsNothingOfTheFirst) {
+    const FramePoint corner = CornerMean(ComputeZmFrame({12, 0, 0, 0}, Zm200));
+    const long double X = 1055000.0L, Y = 733750.0L;
+    SheetLocator locator;
+    SheetResults results;
+    locator.FindMapSheets(results, corner.X, corner.Y);
+    ASSERT_EQ(ResultOf(results, Zm10).Count, 4);
+    locator.FindMapSheets(results, X, Y);
+    const SheetResults fresh = Lookup(X, Y);
+    for (int s = Zm200; s <= Smo5; ++s) {
+        const reclist& got = ResultOf(results, MapSeries(s));
+        const reclist& want = ResultOf(fresh, MapSeries(s));
+        SCOPED_TRACE(s);
+        ASSERT_EQ(got.Count, want.Count);
+        for (int k = 0; k < got.Count; ++k) {
+            EXPECT_EQ(got.Names[k], want.Names[k]);
+            EXPECT_EQ(got.MergedInto[k], want.MergedInto[k]);
+            EXPECT_EQ(got.FromWest[k], want.FromWest[k]);
+            EXPECT_EQ(got.FromSouth[k], want.FromSouth[k]);
+            if (s != Smo5) {
+                EXPECT_EQ(got.AlongSouth[k], want.AlongSouth[k]);
+                EXPECT_EQ(got.AboveSouth[k], want.AboveSouth[k]);
+            }
+        }
+    }
+}
+
+TEST(FindMapSheets, MergedNameIsJoinedInTheResultOnly) {
+    const FramePoint p = CornerMean(ComputeZmFrame({11, 1, 1, 22}, Zm10));
+    SheetLocator locator;
+    SheetResults first, second;
+    locator.FindMapSheets(first, p.X, p.Y);
+    locator.FindMapSheets(second, p.X, p.Y); // a second join would read "A + A + B"
+    EXPECT_EQ(NamesOf(ResultOf(second, Zm10)), std::vector<std::string>{"11-11-23 + 11-11-22"});
+}
+
+} // namespace
+} // namespace mapsheets

@@ -1,0 +1,28 @@
+#pragma once
+// Shared helpers of the map-sheet tests.
+#include "mapsheets/sheet_frame.h"
+#include "mapsheets/sheet_locator.h"
+
+#include <string>
+#include <vector>
+
+namespace mapsheets::testing {
+
+inline SheetResults Lookup(long double X, long double Y) {
+    SheetLocator locator;
+    SheetResults results;
+    locator.FindMapSheets(results, X, Y);
+    return results;
+}
+
+// Names of slots 1 to Count.
+inline std::vector<std::string> NamesOf(const reclist& found) {
+    return {found.Names.begin(), found.Names.begin() + found.Count};
+}
+
+// Mean of the four corners.
+inline FramePoint CornerMean(const Frame& f) {
+    return {(f.Sw.Y + f.Nw.Y + f.Ne.Y + f.Se.Y) / 4.0L, (f.Sw.X + f.Nw.X + f.Ne.X + f.Se.X) / 4.0L};
+}
+
+} // namespace mapsheets::testing
