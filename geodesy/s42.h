@@ -12,7 +12,8 @@ struct S42Corrections {
 // At the S-JTSK plane point X, Y (metres).
 S42Corrections S42Correction(long double X, long double Y);
 
-// The same differences in arc seconds, before the conversion to radians.
+// The same differences in arc seconds (the fields then hold arc seconds), before the
+// conversion to radians.
 S42Corrections S42CorrectionArcSeconds(long double X, long double Y);
 
 } // namespace geodesy

@@ -19,14 +19,32 @@ struct S42Polynomial {
     long double Cyyy;
 };
 
+// Latitude difference, arc seconds.
 inline constexpr S42Polynomial S42LatitudePolynomial = {
-    6.4581309976L, -25.2396636867L, -6.31688387734L, 25.3931214924L,    6.479497342L,
-    2.8729496693L, -7.3246633461L,  -2.42395424509L, -1.1948940070888L, -0.1977771878L,
+    .C1 = 6.4581309976L,
+    .Cx = -25.2396636867L,
+    .Cy = -6.31688387734L,
+    .Cxx = 25.3931214924L,
+    .Cxy = 6.479497342L,
+    .Cyy = 2.8729496693L,
+    .Cxxx = -7.3246633461L,
+    .Cxxy = -2.42395424509L,
+    .Cxyy = -1.1948940070888L,
+    .Cyyy = -0.1977771878L,
 };
 
+// Longitude difference, arc seconds.
 inline constexpr S42Polynomial S42LongitudePolynomial = {
-    2.763002544688L, -21.17728368056L, 9.7515238404L,    20.98226652614L,  0.929265490037L,
-    -1.52922105939L, -5.861019136333L, -2.860928322308L, 0.8723432775432L, 0.438453018241L,
+    .C1 = 2.763002544688L,
+    .Cx = -21.17728368056L,
+    .Cy = 9.7515238404L,
+    .Cxx = 20.98226652614L,
+    .Cxy = 0.929265490037L,
+    .Cyy = -1.52922105939L,
+    .Cxxx = -5.861019136333L,
+    .Cxxy = -2.860928322308L,
+    .Cxyy = 0.8723432775432L,
+    .Cyyy = 0.438453018241L,
 };
 
 // Metres to the polynomials' unit.

@@ -62,6 +62,9 @@ const MessageCase MessageCases[] = {
     {"longitude 19", AngleFormat::Decimal, InputSystem::Sjtsk, Decimal("19", "50"), 0},
     {"latitude 48.5", AngleFormat::Decimal, InputSystem::Sjtsk, Decimal("15", "48.5"), 0},
     {"latitude 51.2", AngleFormat::Decimal, InputSystem::Sjtsk, Decimal("15", "51.2"), 0},
+    // Below the double nearest to 51.2, above the extended one.
+    {"north of 51.2 by 1e-16", AngleFormat::Decimal, InputSystem::Sjtsk,
+     Decimal("15", "51.2000000000000001"), 2},
     {"latitude 51.3", AngleFormat::Decimal, InputSystem::Sjtsk, Decimal("15", "51.3"), 2},
     {"west of 12", AngleFormat::Decimal, InputSystem::Sjtsk, Decimal("11.9999999", "50"), 2},
     {"east of 19", AngleFormat::Decimal, InputSystem::Sjtsk, Decimal("19.0000001", "50"), 2},
@@ -110,14 +113,21 @@ TEST(ReadInput, BoundsAreTheExtendedValues) {
     EXPECT_EQ(dms.Latitude, 51.2L);
 }
 
-TEST(ReadInput, JoinsDmsFieldsEachWithItsOwnSign) {
+TEST(ReadInput, JoinsDmsFieldsInOrderEachWithItsOwnSign) {
     // Minutes and seconds are not limited to 0..59.
     const CheckedInput p = Point(
         ReadInput(AngleFormat::Dms, InputSystem::Sjtsk, Dms("14", "75", "0", "49", "30", "36")));
     EXPECT_EQ(p.Longitude, 15.25L);
-    // Minutes term, plus degrees, plus seconds term, in extended precision.
-    EXPECT_EQ(p.Latitude,
-              30.0L * 0.016666666666666666667L + 49.0L + 36.0L * 0.00027777777777777777778L);
+
+    // Minutes term, plus degrees, plus seconds term: for 12 28' 21" the other groupings differ
+    // in the last bit.
+    const CheckedInput q = Point(
+        ReadInput(AngleFormat::Dms, InputSystem::Sjtsk, Dms("12", "28", "21", "50", "0", "0")));
+    constexpr long double minutes = 28.0L * 0.016666666666666666667L;
+    constexpr long double seconds = 21.0L * 0.00027777777777777777778L;
+    EXPECT_EQ(q.Longitude, (minutes + 12.0L) + seconds);
+    EXPECT_NE(q.Longitude, 12.0L + (minutes + seconds));
+    EXPECT_NE(q.Longitude, (12.0L + seconds) + minutes);
 
     // A sign belongs to its own field: 20 degrees and -60 minutes are 20 - 1, not -(20 + 1).
     const CheckedInput signs = Point(
