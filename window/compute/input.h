@@ -38,6 +38,8 @@ struct CheckedInput {
 
 // Value and the 1-based position of the first character that breaks the number syntax
 // (0 when the whole text is a number). The full stop is the decimal separator, always.
+// A number beyond the range of long double (1e5000) reads as an infinity, one below it
+// (1e-5000) as zero or a subnormal; ReadInput answers an infinity with message 2.
 struct ParsedNumber {
     long double Value;
     int ErrorPosition;
