@@ -20,8 +20,8 @@ namespace mapsheets {
 
 namespace {
 
-// A point closer than this to a ZM edge passes it on either side: 0.05 mm on the map, as a
-// fraction of the scale denominator in metres.
+// A point closer than tolerance = scale denominator * this (metres) to a ZM edge passes it on
+// either side: 0.05 mm on the map, e.g. 0.5 m at 1:10 000.
 constexpr long double ZmEdgeTolerancePerScale = 5e-05L;
 
 // SMO-5 sheets accept a point up to (not including) 0.25 m outside any of their edges.
