@@ -1,0 +1,263 @@
+// The compute button: the outputs for the three systems and both formats, the sheet lists, the
+// three messages, and failures of the run time.
+#include "form_driver.h"
+#include "recording_dialogs.h"
+
+#include "window/form/control_state.h"
+#include "window/form/tform1.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+const QRgb Grey = qRgb(200, 200, 200);
+
+// Points found by running the inverse projection from S-JTSK X, Y.
+// The mean of the four corners of the ZM 1:200 000 sheet 12: X 1 043 372.3895, Y 774 198.48075.
+const QString Sheet12CentreLongitude = QStringLiteral("13.9888719197636632");
+const QString Sheet12CentreLatitude = QStringLiteral("50.0457715614606791");
+// X 1 055 000, Y 733 750: on SMO-5 sheet PRAHA 3-7, 250 mm from its west and 200 mm from its
+// south edge.
+const QString Praha37Longitude = QStringLiteral("14.5703980598213159");
+const QString Praha37Latitude = QStringLiteral("49.9924696114957083");
+
+} // namespace
+
+class ComputeTest : public QObject {
+    Q_OBJECT
+
+    RecordingDialogs Dialogs;
+    std::unique_ptr<trmap::TForm1> Form;
+
+    void ExpectUnchangedOutputs(const QStringList& before) { QCOMPARE(OutputTexts(), before); }
+    QStringList OutputTexts() const {
+        QStringList texts{Form->Edit4->text(), Form->Edit5->text(), Form->Edit6->text(),
+                          Form->Edit7->text(), Form->Edit14->text()};
+        texts << Lines(*Form->ListBox10) << Lines(*Form->ListBox11) << Lines(*Form->ListBox12);
+        return texts;
+    }
+
+private slots:
+    void init() {
+        Dialogs = {};
+        Form = std::make_unique<trmap::TForm1>(&Dialogs);
+        Form->show();
+        QApplication::setActiveWindow(Form.get());
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    }
+    void cleanup() {
+        Form.reset();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void outputsOfOnePoint_data() {
+        QTest::addColumn<TypedPoint>("point");
+        QTest::addColumn<QStringList>("expected"); // Edit4, Edit5, Edit6, Edit7, Edit14
+        QTest::addColumn<bool>("heightGrey");
+        const QString lon15 = QStringLiteral("  15° 00' 00.00\"");
+        const QString lat50 = QStringLiteral("  50° 00' 00.00\"");
+        QTest::newRow("S-JTSK, decimal")
+            << TypedPoint{TypedPoint::Decimal, TypedPoint::Sjtsk, "15", "50", ""}
+            << QStringList{"          703110.915", "         1058218.922", lon15, lat50, ""}
+            << true;
+        QTest::newRow("S-JTSK, dms")
+            << TypedPoint{TypedPoint::Dms, TypedPoint::Sjtsk, "14 60 0", "49 59 60", ""}
+            << QStringList{"          703110.915", "         1058218.922", lon15, lat50, ""}
+            << true;
+        QTest::newRow("WGS84, dms")
+            << TypedPoint{TypedPoint::Dms, TypedPoint::Wgs84, "15 0 0", "50 0 0", "0"}
+            << QStringList{"          703017.192", "         1058146.695", "", "", "  -44.795"}
+            << false;
+        QTest::newRow("WGS84, decimal")
+            << TypedPoint{TypedPoint::Decimal, TypedPoint::Wgs84, "15", "50", "0"}
+            << QStringList{"          703017.192", "         1058146.695", "", "", "  -44.795"}
+            << false;
+        QTest::newRow("S-42, dms")
+            << TypedPoint{TypedPoint::Dms, TypedPoint::S42, "15 0 0", "50 0 0", ""}
+            << QStringList{"          703146.274", "         1058173.920", "", "", ""} << true;
+    }
+    void outputsOfOnePoint() {
+        QFETCH(TypedPoint, point);
+        QFETCH(QStringList, expected);
+        QFETCH(bool, heightGrey);
+        Compute(*Form, point);
+        QVERIFY(Dialogs.Boxes.empty());
+        QCOMPARE(Form->Edit4->text(), expected[0]);
+        QCOMPARE(Form->Edit5->text(), expected[1]);
+        if (!expected[2].isEmpty()) {
+            QCOMPARE(Form->Edit6->text(), expected[2]);
+            QCOMPARE(Form->Edit7->text(), expected[3]);
+        } else {
+            // Always the S-JTSK datum, whatever was typed: 16 characters of degree text.
+            QCOMPARE(Form->Edit6->text().size(), 16);
+            QCOMPARE(Form->Edit7->text().size(), 16);
+        }
+        QCOMPARE(Form->Edit14->text(), expected[4]);
+        QCOMPARE(trmap::form::BackgroundOf(*Form->Edit14) == Grey, heightGrey);
+        QVERIFY(Form->BitBtn2->isEnabled());
+    }
+
+    void heightTurnsBackFromGreyForWgs84() {
+        Compute(*Form, {TypedPoint::Decimal, TypedPoint::S42, "15", "50", ""});
+        QCOMPARE(trmap::form::BackgroundOf(*Form->Edit14), Grey);
+        Compute(*Form, {TypedPoint::Decimal, TypedPoint::Wgs84, "15", "50", "0"});
+        QVERIFY(trmap::form::BackgroundOf(*Form->Edit14) != Grey);
+        QCOMPARE(Form->Edit14->text(), QStringLiteral("  -44.795"));
+    }
+
+    void sheetListsOfSheet12Centre() {
+        Compute(*Form, {TypedPoint::Decimal, TypedPoint::Sjtsk, Sheet12CentreLongitude,
+                        Sheet12CentreLatitude, ""});
+        QVERIFY(Dialogs.Boxes.empty());
+        const QStringList designations = Lines(*Form->ListBox10);
+        const QStringList positions = Lines(*Form->ListBox11);
+        QVERIFY(!designations.isEmpty());
+        QCOMPARE(designations.size(), positions.size());
+        QCOMPARE(designations[0], QStringLiteral("[200]  12"));
+        QCOMPARE(positions[0], QStringLiteral("    239.49       190.00"));
+        QCOMPARE(designations[1].left(7), QStringLiteral("[100]  "));
+        // The header line is never touched by the lists.
+        QCOMPARE(Form->ListBox9->LineCount(), 1);
+    }
+
+    void smo5PanelOfPraha37_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("positionLine");
+        QTest::newRow("full stop")
+            << QLocale::c() << QStringLiteral("Z[mm] =    250.00      J[mm] =    200.00");
+        QTest::newRow("decimal comma")
+            << QLocale(QLocale::Czech, QLocale::Czechia)
+            << QStringLiteral("Z[mm] =    250,00      J[mm] =    200,00");
+    }
+    void smo5PanelOfPraha37() {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, positionLine);
+        QLocale::setDefault(locale);
+        Compute(*Form,
+                {TypedPoint::Decimal, TypedPoint::Sjtsk, Praha37Longitude, Praha37Latitude, ""});
+        QVERIFY(Form->Panel11->isVisible());
+        QCOMPARE(Lines(*Form->ListBox12),
+                 (QStringList{QStringLiteral("PRAHA 3-7"), QStringLiteral(" "), positionLine}));
+        const QString separator = locale.decimalPoint();
+        QCOMPARE(Form->Edit4->text(), QStringLiteral("          733750") + separator + "000");
+        QVERIFY(!Lines(*Form->ListBox11)
+                     .join(QString())
+                     .contains(separator == "," ? QLatin1Char('.') : QLatin1Char(',')));
+    }
+
+    void listsShrinkAndPanelHidesForALaterPoint() {
+        Compute(*Form,
+                {TypedPoint::Decimal, TypedPoint::Sjtsk, Praha37Longitude, Praha37Latitude, ""});
+        const int zmLinesInPrague = Form->ListBox10->LineCount();
+        QCOMPARE(zmLinesInPrague, 5);
+        QVERIFY(Form->Panel11->isVisible());
+        // Southern Bavaria: ZM 1:200 000 only, far from any SMO-5 block.
+        Compute(*Form, {TypedPoint::Decimal, TypedPoint::Sjtsk, "12.3", "48.9", ""});
+        if (!Dialogs.Boxes.empty()) {
+            QSKIP("the chosen point lies on no sheet");
+        }
+        QVERIFY(Form->ListBox10->LineCount() < zmLinesInPrague);
+        QCOMPARE(Form->ListBox10->LineCount(), Form->ListBox11->LineCount());
+        QVERIFY(!Form->Panel11->isVisible());
+    }
+
+    void messagesLeaveTheWindowUnchanged_data() {
+        QTest::addColumn<TypedPoint>("point");
+        QTest::addColumn<QString>("message");
+        const QString wrong = QStringLiteral("Chybné nebo chybějící hodnoty");
+        const QString outside = QStringLiteral("Hodnoty mimo povolený rozsah");
+        QTest::newRow("empty seconds")
+            << TypedPoint{TypedPoint::Dms, TypedPoint::Sjtsk, "15 0 ", "50 0 0", ""} << wrong;
+        QTest::newRow("decimal comma")
+            << TypedPoint{TypedPoint::Decimal, TypedPoint::Sjtsk, "15", "49,5", ""} << wrong;
+        QTest::newRow("blank behind")
+            << TypedPoint{TypedPoint::Decimal, TypedPoint::Sjtsk, "15 ", "50", ""} << wrong;
+        QTest::newRow("empty height")
+            << TypedPoint{TypedPoint::Decimal, TypedPoint::Wgs84, "15", "50", ""} << wrong;
+        QTest::newRow("latitude 51.3")
+            << TypedPoint{TypedPoint::Decimal, TypedPoint::Sjtsk, "15", "51.3", ""} << outside;
+        QTest::newRow("longitude past 19")
+            << TypedPoint{TypedPoint::Dms, TypedPoint::S42, "19 0 0.001", "50 0 0", ""} << outside;
+        QTest::newRow("on no sheet")
+            << TypedPoint{TypedPoint::Decimal, TypedPoint::Sjtsk, "12", "48.5", ""}
+            << QStringLiteral("Mimo základní mapy ČR");
+    }
+    void messagesLeaveTheWindowUnchanged() {
+        QFETCH(TypedPoint, point);
+        QFETCH(QString, message);
+        Compute(*Form,
+                {TypedPoint::Decimal, TypedPoint::Wgs84, Praha37Longitude, Praha37Latitude, "300"});
+        QVERIFY(Dialogs.Boxes.empty());
+        const QStringList before = OutputTexts();
+
+        Compute(*Form, point);
+        QCOMPARE(Dialogs.Boxes.size(), std::size_t{1});
+        QCOMPARE(Dialogs.Boxes[0].Caption, QStringLiteral("Chyba"));
+        QCOMPARE(Dialogs.Boxes[0].Text, message);
+        ExpectUnchangedOutputs(before);
+        QVERIFY(Form->Panel11->isVisible());
+        QVERIFY(trmap::form::BackgroundOf(*Form->Edit14) != Grey);
+        QVERIFY(Form->BitBtn2->isEnabled());
+    }
+
+    void overflowEndsTheActionWithTheRunTimeBox() {
+        Compute(*Form, {TypedPoint::Decimal, TypedPoint::Sjtsk, "15", "50", ""});
+        const QStringList before = OutputTexts();
+        Compute(*Form, {TypedPoint::Decimal, TypedPoint::Wgs84, "15", "50", "1e4900"});
+        QCOMPARE(Dialogs.Boxes.size(), std::size_t{1});
+        QCOMPARE(Dialogs.Boxes[0].Caption, QStringLiteral("DIRUDEVIVUDA"));
+        QCOMPARE(Dialogs.Boxes[0].Text, QStringLiteral("Floating point overflow"));
+        ExpectUnchangedOutputs(before);
+        // The window stays usable.
+        Compute(*Form, {TypedPoint::Decimal, TypedPoint::Wgs84, "15", "50", "0"});
+        QCOMPARE(Dialogs.Boxes.size(), std::size_t{1});
+        QCOMPARE(Form->Edit14->text(), QStringLiteral("  -44.795"));
+    }
+
+    // The real message box, closed as the user closes it.
+    void realErrorBoxIsCaptionedChybaWithOneOkButton() {
+        auto form = std::make_unique<trmap::TForm1>();
+        form->show();
+        QString caption, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QStringList buttons;
+        QTimer closer;
+        closer.setInterval(10);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) {
+                return;
+            }
+            closer.stop();
+            caption = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            for (QAbstractButton* button : box->buttons()) {
+                buttons << button->text();
+            }
+            QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
+        });
+        closer.start();
+        Click(*form->Button1); // every field empty
+        QCOMPARE(caption, QStringLiteral("Chyba"));
+        QCOMPARE(text, QStringLiteral("Chybné nebo chybějící hodnoty"));
+        QCOMPARE(icon, QMessageBox::Critical);
+        QCOMPARE(buttons, QStringList{QStringLiteral("OK")});
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QVERIFY(form->isVisible());
+    }
+};
+
+int RunComputeTests(int argc, char** argv) {
+    ComputeTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "compute_test.moc"

@@ -1,0 +1,75 @@
+#include "form_driver.h"
+
+#include <QTest>
+
+#include <algorithm>
+
+#include <algorithm>
+
+void TypeInto(QWidget& field, const QString& text) {
+    field.setFocus();
+    QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&field, Qt::Key_Delete);
+    QTest::keyClicks(&field, text);
+}
+
+// Near the left edge, where a radio button's mark is: a radio button takes clicks only on its
+// mark and caption, not over its whole width.
+void Click(QWidget& control) {
+    const QPoint near(std::min(8, control.width() / 2), control.height() / 2);
+    QTest::mouseClick(&control, Qt::LeftButton, Qt::NoModifier, near);
+}
+
+void PressEnter(QWidget& control) {
+    QTest::keyClick(&control, Qt::Key_Return);
+}
+
+namespace {
+
+QRadioButton& FormatButton(trmap::TForm1& form, TypedPoint::Format format) {
+    return format == TypedPoint::Dms ? *form.RadioButton7 : *form.RadioButton6;
+}
+
+QRadioButton& SystemButton(trmap::TForm1& form, TypedPoint::System system) {
+    switch (system) {
+    case TypedPoint::Sjtsk:
+        return *form.RadioButton4;
+    case TypedPoint::S42:
+        return *form.RadioButton5;
+    default:
+        return *form.RadioButton3;
+    }
+}
+
+void TypeDms(QWidget& degrees, QWidget& minutes, QWidget& seconds, const QString& dms) {
+    const QStringList parts = dms.split(QLatin1Char(' '));
+    TypeInto(degrees, parts.value(0));
+    TypeInto(minutes, parts.value(1));
+    TypeInto(seconds, parts.value(2));
+}
+
+} // namespace
+
+void Compute(trmap::TForm1& form, const TypedPoint& point) {
+    Click(FormatButton(form, point.AngleFormat));
+    Click(SystemButton(form, point.InputSystem));
+    if (point.AngleFormat == TypedPoint::Dms) {
+        TypeDms(*form.Edit1, *form.Edit2, *form.Edit3, point.Longitude);
+        TypeDms(*form.Edit8, *form.Edit9, *form.Edit10, point.Latitude);
+    } else {
+        TypeInto(*form.Edit11, point.Longitude);
+        TypeInto(*form.Edit12, point.Latitude);
+    }
+    if (point.InputSystem == TypedPoint::Wgs84) {
+        TypeInto(*form.Edit13, point.Height);
+    }
+    Click(*form.Button1);
+}
+
+QStringList Lines(const trmap::form::LineList& list) {
+    QStringList lines;
+    for (int i = 0; i < list.LineCount(); ++i) {
+        lines << list.Line(i);
+    }
+    return lines;
+}

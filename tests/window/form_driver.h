@@ -1,0 +1,30 @@
+#pragma once
+// Drives the window as a user does: types into fields, clicks, presses Enter.
+#include "window/form/tform1.h"
+
+#include <QMetaType>
+#include <QString>
+
+#include <vector>
+
+class QWidget;
+
+// Replaces the text of a field by typing, as a user who selects all and types over it.
+void TypeInto(QWidget& field, const QString& text);
+void Click(QWidget& control);
+void PressEnter(QWidget& control);
+
+// A point typed into the window: the format, the system and the texts of the fields it reads.
+struct TypedPoint {
+    enum Format { Dms, Decimal } AngleFormat;
+    enum System { Wgs84, Sjtsk, S42 } InputSystem;
+    QString Longitude; // "d m s" for Dms, a number for Decimal
+    QString Latitude;
+    QString Height; // typed only for Wgs84
+};
+Q_DECLARE_METATYPE(TypedPoint)
+
+// Chooses the format and the system with the mouse, types the point and presses "VÝPOČET".
+void Compute(trmap::TForm1& form, const TypedPoint& point);
+
+QStringList Lines(const trmap::form::LineList& list);

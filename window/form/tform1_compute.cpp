@@ -1,0 +1,89 @@
+// The compute action: from the typed point to the S-JTSK coordinates, the S-JTSK geographic
+// texts, the height and the sheet lists.
+#include "geodesy/krovak.h"
+#include "window/compute/chain.h"
+#include "window/compute/number_format.h"
+#include "window/form/colours.h"
+#include "window/form/control_state.h"
+#include "window/form/sheet_list_lines.h"
+#include "window/form/tform1.h"
+
+#include <numeric>
+
+namespace trmap {
+
+namespace {
+
+constexpr int NoSheetMessage = 3;
+constexpr int LastZmSeries = mapsheets::Zm10;
+
+QString Text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+int TotalSheets(const mapsheets::SheetResults& results) {
+    return std::accumulate(results.begin(), results.end(), 0,
+                           [](int sum, const mapsheets::reclist& r) { return sum + r.Count; });
+}
+
+} // namespace
+
+void TForm1::Button1Click() {
+    const InputSystem system = SelectedSystem();
+    const InputResult input = ReadInput(SelectedFormat(), system, EnteredTexts());
+    if (const int* message = std::get_if<int>(&input)) {
+        ShowComputeMessage(*message);
+        return;
+    }
+    const ChainResult point = RunCoordinateChain(std::get<CheckedInput>(input), system);
+    Locator.FindMapSheets(DisplayedResults, point.X, point.Y);
+    if (TotalSheets(DisplayedResults) < 1) {
+        ShowComputeMessage(NoSheetMessage);
+        return;
+    }
+
+    ShowSheetLists();
+    const std::string separator = DecimalSeparator();
+    Edit4->setText(Text(FormatFixed(point.Y, 20, 3, separator)));
+    Edit5->setText(Text(FormatFixed(point.X, 20, 3, separator)));
+    const geodesy::DmsTexts geographic = geodesy::KrovakInverse(point.X, point.Y);
+    Edit6->setText(Text(geographic.Longitude));
+    Edit7->setText(Text(geographic.Latitude));
+    if (system == InputSystem::Wgs84) {
+        form::SetNormalBackground(*Edit14);
+        Edit14->setText(Text(FormatFixed(point.BesselHeight, 9, 3, separator)));
+    } else {
+        Edit14->clear();
+        form::SetBackground(*Edit14, form::ScrollBarGrey);
+    }
+    form::Enable(*BitBtn2);
+}
+
+void TForm1::ShowSheetLists() {
+    const std::string separator = DecimalSeparator();
+    ListBox10->Clear();
+    ListBox11->Clear();
+    for (int series = mapsheets::Zm200; series <= LastZmSeries; ++series) {
+        const mapsheets::reclist& found = DisplayedResults[series - 1];
+        if (found.Count > 0) {
+            ListBox10->Append(Text(form::ZmDesignationLine(series, found)));
+            ListBox11->Append(Text(form::ZmPositionLine(found, separator)));
+        }
+    }
+    const mapsheets::reclist& smo5 = mapsheets::ResultOf(DisplayedResults, mapsheets::Smo5);
+    if (smo5.Count > 0) {
+        form::Show(*Panel11);
+        ListBox12->Clear();
+        for (const std::string& line : form::Smo5Lines(smo5, separator)) {
+            ListBox12->Append(Text(line));
+        }
+    } else {
+        form::Hide(*Panel11);
+    }
+}
+
+void TForm1::ShowComputeMessage(int number) {
+    Dialogs.ShowErrorBox(QStringLiteral("Chyba"), Text(ComputeMessage(number)));
+}
+
+} // namespace trmap
