@@ -152,20 +152,27 @@ private slots:
                      .contains(separator == "," ? QLatin1Char('.') : QLatin1Char(',')));
     }
 
-    void listsShrinkAndPanelHidesForALaterPoint() {
-        Compute(*Form,
-                {TypedPoint::Decimal, TypedPoint::Sjtsk, Praha37Longitude, Praha37Latitude, ""});
-        const int zmLinesInPrague = Form->ListBox10->LineCount();
-        QCOMPARE(zmLinesInPrague, 5);
-        QVERIFY(Form->Panel11->isVisible());
-        // Southern Bavaria: ZM 1:200 000 only, far from any SMO-5 block.
-        Compute(*Form, {TypedPoint::Decimal, TypedPoint::Sjtsk, "12.3", "48.9", ""});
-        if (!Dialogs.Boxes.empty()) {
-            QSKIP("the chosen point lies on no sheet");
-        }
-        QVERIFY(Form->ListBox10->LineCount() < zmLinesInPrague);
-        QCOMPARE(Form->ListBox10->LineCount(), Form->ListBox11->LineCount());
+    // The lists are cleared for every point, not overwritten line by line.
+    void listsFollowTheSeriesOfEachPoint() {
+        const TypedPoint zmOnly{TypedPoint::Decimal, TypedPoint::Sjtsk, "12", "49.1", ""};
+        const TypedPoint smo5Only{TypedPoint::Decimal, TypedPoint::Sjtsk, "13.2", "49", ""};
+        Compute(*Form, zmOnly);
+        QCOMPARE(Form->ListBox10->LineCount(), 5);
+        QCOMPARE(Form->ListBox11->LineCount(), 5);
         QVERIFY(!Form->Panel11->isVisible());
+
+        Compute(*Form, smo5Only);
+        QCOMPARE(Form->ListBox10->LineCount(), 0);
+        QCOMPARE(Form->ListBox11->LineCount(), 0);
+        QVERIFY(Form->Panel11->isVisible());
+        const QStringList smo5Lines = Lines(*Form->ListBox12);
+        QCOMPARE(smo5Lines.size(), 3);
+
+        Compute(*Form, zmOnly);
+        QCOMPARE(Form->ListBox10->LineCount(), 5);
+        QVERIFY(!Form->Panel11->isVisible());
+        QCOMPARE(Lines(*Form->ListBox12), smo5Lines); // kept, unseen
+        QVERIFY(Dialogs.Boxes.empty());
     }
 
     void messagesLeaveTheWindowUnchanged_data() {
