@@ -17,9 +17,12 @@ void SetFont(QWidget& control, int pixels, Weight weight, QRgb textColour) {
     control.setFont(SansFont(pixels, weight));
     QPalette palette = control.palette();
     const QColor colour(textColour);
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    palette.setColor(QPalette::ButtonText, colour);
+    // A disabled control keeps the style's grey text.
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, colour);
+        palette.setColor(group, QPalette::Text, colour);
+        palette.setColor(group, QPalette::ButtonText, colour);
+    }
     control.setPalette(palette);
 }
 

@@ -12,7 +12,8 @@ enum class Weight { Normal, Bold };
 // The window's own sans (metric-compatible with Arial), `pixels` high.
 QFont SansFont(int pixels, Weight weight);
 
-// Gives the control its font and its text colour (labels, fields, lists and buttons alike).
+// Gives the control its font and, while it is enabled, its text colour (labels, fields, lists
+// and buttons alike).
 void SetFont(QWidget& control, int pixels, Weight weight, QRgb textColour);
 
 } // namespace trmap::form
