@@ -54,8 +54,8 @@ QRadioButton* CreateRadioButton(QWidget* parent, const char* name, const QString
     return button;
 }
 
-QGroupBox* CreateGroupBox(QWidget* parent, const char* name, const QString& caption) {
-    auto* box = Create<QGroupBox>(parent, name);
+form::EtchedGroupBox* CreateGroupBox(QWidget* parent, const char* name, const QString& caption) {
+    auto* box = Create<form::EtchedGroupBox>(parent, name);
     box->setTitle(caption);
     SetFont(*box, DefaultPixels, Weight::Normal, form::Black);
     return box;

@@ -7,13 +7,13 @@
 #include "window/form/command_button.h"
 #include "window/form/edge_separator.h"
 #include "window/form/entry_field.h"
+#include "window/form/etched_group_box.h"
 #include "window/form/export_file.h"
 #include "window/form/frames.h"
 #include "window/form/line_list.h"
 #include "window/form/user_dialogs.h"
 
 #include <QChar>
-#include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QString>
@@ -45,9 +45,9 @@ public:
     form::BevelFrame* Bevel1;
     form::BevelFrame* Bevel2;
     form::BevelFrame* Bevel3;
-    QGroupBox* GroupBox1;
-    QGroupBox* GroupBox2;
-    QGroupBox* GroupBox3;
+    form::EtchedGroupBox* GroupBox1;
+    form::EtchedGroupBox* GroupBox2;
+    form::EtchedGroupBox* GroupBox3;
     QRadioButton* RadioButton1; // "Soubor", never selectable
     QRadioButton* RadioButton3; // WGS84
     QRadioButton* RadioButton4; // S-JTSK
