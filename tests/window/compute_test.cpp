@@ -127,6 +127,15 @@ private slots:
         QCOMPARE(Form->ListBox9->LineCount(), 1);
     }
 
+    // West of sheet 11-11-22, which is merged into its neighbour 11-11-23: the position is
+    // measured on the partner's frame and comes out negative.
+    void sheetListsShowMergedSheetsAndNegativePositions() {
+        Compute(*Form, {TypedPoint::Decimal, TypedPoint::Sjtsk, "12.06", "50.22", ""});
+        QVERIFY(Dialogs.Boxes.empty());
+        QCOMPARE(Lines(*Form->ListBox10).constLast(), QStringLiteral(" [10]  11-11-23 + 11-11-22"));
+        QCOMPARE(Lines(*Form->ListBox11).constLast(), QStringLiteral("   -385.05       142.60"));
+    }
+
     void smo5PanelOfPraha37_data() {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("positionLine");
