@@ -29,7 +29,7 @@ constexpr QRgb Purple = qRgb(128, 0, 128);
 constexpr int AutoSize = -1; // a label as wide and high as its caption
 constexpr int NoFont = 0;
 
-struct ControlSpec {
+struct ExpectedControl {
     const char* Name;
     const char* Parent;
     int Left, Top, Width, Height;
@@ -40,7 +40,7 @@ struct ControlSpec {
 };
 
 // clang-format off
-const ControlSpec Controls[] = {
+const ExpectedControl Controls[] = {
     {"GroupBox1",    "Form1",     17,  11, 346, 145, "Parametry vstupu",      11, false, Black},
     {"GroupBox3",    "GroupBox1", 24,  21, 153, 113, "Formát",                11, false, Black},
     {"RadioButton7", "GroupBox3", 16,  23, 129,  17, "Stupně/minuty/vteřiny", 11, false, Black},
@@ -152,23 +152,23 @@ private slots:
     }
 
     void everyControlHasItsPlaceCaptionFontAndColour() {
-        for (const ControlSpec& spec : Controls) {
-            const auto* control = Form->findChild<QWidget*>(QString::fromLatin1(spec.Name));
-            QVERIFY2(control != nullptr, spec.Name);
-            QCOMPARE(control->parentWidget()->objectName(), QString::fromLatin1(spec.Parent));
-            QCOMPARE(control->pos(), QPoint(spec.Left, spec.Top));
-            if (spec.Width != AutoSize) {
-                QCOMPARE(control->size(), QSize(spec.Width, spec.Height));
+        for (const ExpectedControl& expected : Controls) {
+            const auto* control = Form->findChild<QWidget*>(QString::fromLatin1(expected.Name));
+            QVERIFY2(control != nullptr, expected.Name);
+            QCOMPARE(control->parentWidget()->objectName(), QString::fromLatin1(expected.Parent));
+            QCOMPARE(control->pos(), QPoint(expected.Left, expected.Top));
+            if (expected.Width != AutoSize) {
+                QCOMPARE(control->size(), QSize(expected.Width, expected.Height));
             } else {
                 QCOMPARE(control->size(), control->sizeHint());
             }
-            if (spec.Caption != nullptr) {
-                QCOMPARE(CaptionOf(*control), QString::fromUtf8(spec.Caption));
+            if (expected.Caption != nullptr) {
+                QCOMPARE(CaptionOf(*control), QString::fromUtf8(expected.Caption));
             }
-            if (spec.Pixels != NoFont) {
-                QCOMPARE(control->font().pixelSize(), spec.Pixels);
-                QCOMPARE(control->font().bold(), spec.Bold);
-                QCOMPARE(QColor(TextColourOf(*control)), QColor(spec.Colour));
+            if (expected.Pixels != NoFont) {
+                QCOMPARE(control->font().pixelSize(), expected.Pixels);
+                QCOMPARE(control->font().bold(), expected.Bold);
+                QCOMPARE(QColor(TextColourOf(*control)), QColor(expected.Colour));
             }
         }
     }
