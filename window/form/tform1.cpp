@@ -232,8 +232,9 @@ void TForm1::CreateOutputControls() {
     form::SetNormalBackground(*Edit14);
 }
 
+// The SMO-5 panel takes its place in the order through its list; each radio group is one stop.
 void TForm1::SetTabOrder() {
-    const QWidget* order[] = {
+    QWidget* const order[] = {
         Edit1,        Edit2,        Edit3,        Edit8,        Edit9,        Edit10,
         ListBox9,     Button1,      ListBox10,    ListBox11,    ListBox12,    Edit4,
         Edit5,        Edit6,        Edit7,        BitBtn2,      RadioButton7, RadioButton6,
@@ -241,7 +242,7 @@ void TForm1::SetTabOrder() {
         Edit13,       Edit14,
     };
     for (std::size_t i = 1; i < std::size(order); ++i) {
-        setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
+        setTabOrder(order[i - 1], order[i]);
     }
 }
 
