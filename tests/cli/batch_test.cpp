@@ -13,7 +13,7 @@ struct BatchRun {
     std::string Err;
 };
 
-BatchRun Run(const std::string& input, const sjtsk::Options& options) {
+BatchRun Convert(const std::string& input, const sjtsk::Options& options) {
     std::istringstream in(input);
     std::ostringstream out;
     std::ostringstream err;
@@ -32,15 +32,15 @@ constexpr const char* Row15x50 =
     "15°00'00.00\",50°00'00.00\",1058218.922,703110.915,-703110.915,-1058218.922\n";
 
 TEST(BatchTest, FailedLinesAreReportedByPhysicalLineNumberAndTheRunGoesOn) {
-    const BatchRun run = Run("# S-JTSK points\r\n"
-                             "\r\n"
-                             "15 50\r\n"
-                             "15 49,9\n"
-                             "   \t\n"
-                             "11 50\n"
-                             "15;50;300\n"
-                             "15,50", // last line without a line end
-                             BesselOptions());
+    const BatchRun run = Convert("# S-JTSK points\r\n"
+                                 "\r\n"
+                                 "15 50\r\n"
+                                 "15 49,9\n"
+                                 "   \t\n"
+                                 "11 50\n"
+                                 "15;50;300\n"
+                                 "15,50", // last line without a line end
+                                 BesselOptions());
     EXPECT_EQ(run.Status, sjtsk::ExitSomeFailed);
     EXPECT_EQ(run.Out, std::string(Header) + Row15x50 + Row15x50);
     EXPECT_EQ(run.Err, "line 4: Chybné nebo chybějící hodnoty\n"
@@ -49,14 +49,14 @@ TEST(BatchTest, FailedLinesAreReportedByPhysicalLineNumberAndTheRunGoesOn) {
 }
 
 TEST(BatchTest, EveryPointConvertedIsStatusZero) {
-    const BatchRun run = Run("15 50\n# done\n", BesselOptions());
+    const BatchRun run = Convert("15 50\n# done\n", BesselOptions());
     EXPECT_EQ(run.Status, sjtsk::ExitAllConverted);
     EXPECT_EQ(run.Out, std::string(Header) + Row15x50);
     EXPECT_EQ(run.Err, "");
 }
 
 TEST(BatchTest, EmptyInputGivesTheHeaderOnly) {
-    const BatchRun run = Run("", BesselOptions());
+    const BatchRun run = Convert("", BesselOptions());
     EXPECT_EQ(run.Status, sjtsk::ExitAllConverted);
     EXPECT_EQ(run.Out, Header);
 }
@@ -64,7 +64,7 @@ TEST(BatchTest, EmptyInputGivesTheHeaderOnly) {
 TEST(BatchTest, WindowsOutputHasCrLfAndDegreeByte) {
     sjtsk::Options options = BesselOptions();
     options.Windows = true;
-    const BatchRun run = Run("15 50\n", options);
+    const BatchRun run = Convert("15 50\n", options);
     EXPECT_EQ(run.Out, "ZD, ZS, XJTSK, YJTSK, X_ArcView, Y_ArcView\r\n"
                        "15\xB0"
                        "00'00.00\",50\xB0"

@@ -1,8 +1,11 @@
 #include "cli/convert_point.h"
 
+#include "cli/output_row.h"
 #include "window/compute/number_format.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 #include <optional>
 #include <string>
@@ -31,6 +34,26 @@ struct PlaneCase {
     const char* Y;
     std::optional<std::string> Height;
 };
+
+const char* Name(InputSystem system) {
+    switch (system) {
+    case InputSystem::Wgs84:
+        return "wgs84";
+    case InputSystem::Sjtsk:
+        return "sjtsk";
+    case InputSystem::S42:
+        return "s42";
+    }
+    return "?";
+}
+
+const char* Name(AngleFormat format) {
+    return format == AngleFormat::Dms ? "dms" : "decimal";
+}
+
+void PrintTo(const PlaneCase& c, std::ostream* os) {
+    *os << Name(c.System) << ' ' << Name(c.Format) << " \"" << c.Line << '"';
+}
 
 class ConvertedLineTest : public testing::TestWithParam<PlaneCase> {
 protected:
@@ -83,6 +106,10 @@ struct FailureCase {
     const char* Message;
 };
 
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << Name(c.System) << ' ' << Name(c.Format) << " \"" << c.Line << '"';
+}
+
 class FailedLineTest : public testing::TestWithParam<FailureCase> {
 protected:
     mapsheets::SheetLocator locator;
@@ -122,5 +149,60 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"11.9 50", Sjtsk, Decimal, Outside},
         FailureCase{"15 51.3", Wgs84, Decimal, Outside},
         FailureCase{"19 0 0.001 50 0 0", S42, Dms, Outside}));
+
+} // namespace
+
+namespace {
+
+struct SheetCase {
+    const char* Line;            // S-JTSK longitude and latitude
+    mapsheets::MapSeries Series; // the series to look at
+    const char* Columns;         // its name, Z and J as the full row writes them
+};
+
+void PrintTo(const SheetCase& c, std::ostream* os) {
+    *os << '"' << c.Line << "\" series " << c.Series;
+}
+
+class SheetColumnsTest : public testing::TestWithParam<SheetCase> {
+protected:
+    mapsheets::SheetLocator locator;
+};
+
+TEST_P(SheetColumnsTest, FullRowNamesTheFirstSheetWithItsPosition) {
+    const SheetCase& c = GetParam();
+    const sjtsk::PointOutcome outcome =
+        sjtsk::ConvertLine(c.Line, OptionsFor(Sjtsk, Decimal), locator);
+    ASSERT_TRUE(std::holds_alternative<sjtsk::ConvertedPoint>(outcome));
+    const std::string row = sjtsk::RowText(std::get<sjtsk::ConvertedPoint>(outcome), true);
+    EXPECT_NE(row.find(std::string(",") + c.Columns), std::string::npos) << row;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KnownSheets, SheetColumnsTest,
+    testing::Values(
+        // The centre of PRAHA 3-7, Y 733750 m, X 1055000 m: SMO-5 measures J from the south
+        // edge line.
+        SheetCase{"14.570398059821316 49.992469611495708", mapsheets::Smo5,
+                  "PRAHA 3-7,250.00,200.00"},
+        // On 11-11-22, measured on the sheet it is merged into, west of its west edge.
+        SheetCase{"12.088 50.22", mapsheets::Zm10, "11-11-23 + 11-11-22,-185.27,139.61"},
+        SheetCase{"12.088 50.22", mapsheets::Smo5, "ŠTÍTARY 2-1,411.10,155.84"}));
+
+TEST(NoSheetTest, PointInTheAreaButOnNoSheetFailsWithMessageThree) {
+    mapsheets::SheetLocator locator;
+    const sjtsk::PointOutcome outcome =
+        sjtsk::ConvertLine("18.9 51.1", OptionsFor(Wgs84, Decimal), locator);
+    ASSERT_TRUE(std::holds_alternative<sjtsk::PointFailure>(outcome));
+    EXPECT_EQ(std::get<sjtsk::PointFailure>(outcome).Message, "Mimo základní mapy ČR");
+}
+
+TEST(OverflowTest, HugeHeightFailsTheLineWithTheOverflowText) {
+    mapsheets::SheetLocator locator;
+    const sjtsk::PointOutcome outcome =
+        sjtsk::ConvertLine("15 50 1e4000", OptionsFor(Wgs84, Decimal), locator);
+    ASSERT_TRUE(std::holds_alternative<sjtsk::PointFailure>(outcome));
+    EXPECT_EQ(std::get<sjtsk::PointFailure>(outcome).Message, "Floating point overflow");
+}
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -13,6 +15,15 @@ struct SplitCase {
     const char* Line;
     Fields Expected;
 };
+
+// Tabs shown as \t, so that test names stay on one readable line.
+void PrintTo(const SplitCase& c, std::ostream* os) {
+    *os << '"';
+    for (const char* p = c.Line; *p != '\0'; ++p) {
+        *os << (*p == '\t' ? std::string("\\t") : std::string(1, *p));
+    }
+    *os << '"';
+}
 
 class SplitFieldsTest : public testing::TestWithParam<SplitCase> {};
 

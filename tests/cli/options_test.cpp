@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string_view>
 #include <vector>
 
@@ -23,6 +25,13 @@ struct OptionsCase {
     bool Help;
     std::optional<std::string> File;
 };
+
+void PrintTo(const OptionsCase& c, std::ostream* os) {
+    *os << "arguments";
+    for (std::string_view argument : c.Arguments) {
+        *os << ' ' << argument;
+    }
+}
 
 class AcceptedOptionsTest : public testing::TestWithParam<OptionsCase> {};
 

@@ -56,11 +56,12 @@ TEST_F(RowTest, FullRowAddsHeightAndFirstSheetOfEachSeries) {
 TEST_F(RowTest, WindowsLineIsCodePage1250WithCrLf) {
     ResultOf(point.Sheets, mapsheets::Smo5).Names[0] = "ČESKÉ BUDĚJOVICE 1-1";
     const std::string bytes = sjtsk::EncodedLine(sjtsk::RowText(point, true), true);
-    EXPECT_EQ(bytes.substr(0, 12), "15\xB0"
+    EXPECT_EQ(bytes.substr(0, 26), "15\xB0"
+                                   "00'00.00\",50\xB0"
                                    "00'00.00\",");
-    EXPECT_EQ(bytes.substr(12, 12), "50\xB0"
-                                    "00'00.00\",");
-    EXPECT_NE(bytes.find(",\xC8\xC9SK\xC9 BUD\xCCJOVICE 1-1,250.00,200.00\r\n"), std::string::npos);
+    EXPECT_TRUE(bytes.ends_with(",\xC8"
+                                "ESK\xC9 BUD\xCC"
+                                "JOVICE 1-1,250.00,200.00\r\n"));
     EXPECT_EQ(bytes.find('\n'), bytes.size() - 1);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -16,6 +18,26 @@ struct CountCase {
     std::size_t FieldCount;
     bool Accepted;
 };
+
+const char* Name(InputSystem system) {
+    switch (system) {
+    case InputSystem::Wgs84:
+        return "wgs84";
+    case InputSystem::Sjtsk:
+        return "sjtsk";
+    case InputSystem::S42:
+        return "s42";
+    }
+    return "?";
+}
+
+const char* Name(AngleFormat format) {
+    return format == AngleFormat::Dms ? "dms" : "decimal";
+}
+
+void PrintTo(const CountCase& c, std::ostream* os) {
+    *os << Name(c.System) << ' ' << Name(c.Format) << ' ' << c.FieldCount << " fields";
+}
 
 class FieldCountTest : public testing::TestWithParam<CountCase> {};
 
