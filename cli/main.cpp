@@ -14,7 +14,7 @@
 namespace {
 
 int UsageFailure(std::string_view reason) {
-    std::cerr << "sjtsk: " << reason << '\n' << sjtsk::UsageText();
+    std::cerr << "sjtsk: " << reason << '\n' << sjtsk::ShortUsageText();
     return sjtsk::ExitUsage;
 }
 

@@ -3,6 +3,9 @@
 namespace sjtsk {
 namespace {
 
+constexpr std::string_view Synopsis =
+    "usage: sjtsk [--system wgs84|sjtsk|s42] [--dms] [--full] [--windows] [FILE]\n";
+
 struct SystemName {
     std::string_view Name;
     trmap::InputSystem System;
@@ -79,21 +82,26 @@ std::variant<Options, UsageError> ParseOptions(std::span<const std::string_view>
     return options;
 }
 
-std::string_view UsageText() {
-    return "usage: sjtsk [--system wgs84|sjtsk|s42] [--dms] [--full] [--windows] [FILE]\n"
-           "Converts geographic coordinates, one point a line, to S-JTSK plane coordinates.\n"
-           "Reads FILE, or standard input when FILE is absent or '-'.\n"
-           "\n"
-           "  --system S  input system: wgs84 (default; longitude, latitude, optional height\n"
-           "              in metres), sjtsk (Bessel) or s42 (longitude, latitude)\n"
-           "  --dms       angles as degrees, minutes, seconds (three fields each)\n"
-           "  --full      add the height after the datum shift and the first sheet of each\n"
-           "              map series with the point's Z and J on it in millimetres\n"
-           "  --windows   write Windows-1250 with CR LF line ends\n"
-           "  --help      show this text\n"
-           "\n"
-           "Fields are split at semicolons, else at commas, else at blanks and tabs.\n"
-           "Exit status: 0 every point converted, 1 some line failed, 2 usage error.\n";
+std::string UsageText() {
+    constexpr std::string_view details =
+        "Converts geographic coordinates, one point a line, to S-JTSK plane coordinates.\n"
+        "Reads FILE, or standard input when FILE is absent or '-'.\n"
+        "\n"
+        "  --system S  input system: wgs84 (default; longitude, latitude, optional height\n"
+        "              in metres), sjtsk (Bessel) or s42 (longitude, latitude)\n"
+        "  --dms       angles as degrees, minutes, seconds (three fields each)\n"
+        "  --full      add the height after the datum shift and the first sheet of each\n"
+        "              map series with the point's Z and J on it in millimetres\n"
+        "  --windows   write Windows-1250 with CR LF line ends\n"
+        "  --help      show this text\n"
+        "\n"
+        "Fields are split at semicolons, else at commas, else at blanks and tabs.\n"
+        "Exit status: 0 every point converted, 1 some line failed, 2 usage error.\n";
+    return std::string(Synopsis) + std::string(details);
+}
+
+std::string ShortUsageText() {
+    return std::string(Synopsis) + "Try 'sjtsk --help' for the options.\n";
 }
 
 } // namespace sjtsk

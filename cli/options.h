@@ -27,7 +27,10 @@ struct UsageError {
 // Arguments without the program name.
 std::variant<Options, UsageError> ParseOptions(std::span<const std::string_view> arguments);
 
-// The synopsis and the options, several lines ending in a line feed.
-std::string_view UsageText();
+// The synopsis and the options, several lines ending in a line feed (for --help).
+std::string UsageText();
+
+// The synopsis and a pointer to --help (after a usage error).
+std::string ShortUsageText();
 
 } // namespace sjtsk
