@@ -6,9 +6,14 @@
 #include "window/compute/chain.h"
 
 #include <numeric>
+#include <utility>
 
 namespace sjtsk {
 namespace {
+
+// Numbers of the compute action's messages that the converter raises itself.
+constexpr int WrongValuesMessage = 1; // here: a wrong number of fields
+constexpr int NoMapSheetMessage = 3;
 
 PointFailure MessageFailure(int number) {
     return PointFailure{std::string(trmap::ComputeMessage(number))};
@@ -30,7 +35,7 @@ PointOutcome ConvertChecked(const trmap::CheckedInput& input, trmap::InputSystem
     }
     locator.FindMapSheets(point.Sheets, point.X, point.Y);
     if (SheetCount(point.Sheets) < 1) {
-        return MessageFailure(3);
+        return MessageFailure(NoMapSheetMessage);
     }
     geodesy::DmsTexts angles = geodesy::KrovakInverse(point.X, point.Y);
     point.Longitude = std::move(angles.Longitude);
@@ -60,7 +65,7 @@ PointOutcome ConvertLine(std::string_view line, const Options& options,
     const std::optional<trmap::EntryTexts> texts =
         EntryTextsFromFields(SplitFields(line), options.Format, options.System);
     if (!texts) {
-        return MessageFailure(1);
+        return MessageFailure(WrongValuesMessage);
     }
     return ConvertEntry(*texts, options.Format, options.System, locator);
 }
