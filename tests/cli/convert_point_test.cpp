@@ -1,5 +1,7 @@
 #include "cli/convert_point.h"
 
+#include "tests/cli/case_names.h"
+
 #include "cli/output_row.h"
 #include "window/compute/number_format.h"
 
@@ -34,22 +36,6 @@ struct PlaneCase {
     const char* Y;
     std::optional<std::string> Height;
 };
-
-const char* Name(InputSystem system) {
-    switch (system) {
-    case InputSystem::Wgs84:
-        return "wgs84";
-    case InputSystem::Sjtsk:
-        return "sjtsk";
-    case InputSystem::S42:
-        return "s42";
-    }
-    return "?";
-}
-
-const char* Name(AngleFormat format) {
-    return format == AngleFormat::Dms ? "dms" : "decimal";
-}
 
 void PrintTo(const PlaneCase& c, std::ostream* os) {
     *os << Name(c.System) << ' ' << Name(c.Format) << " \"" << c.Line << '"';

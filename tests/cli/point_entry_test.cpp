@@ -1,5 +1,7 @@
 #include "cli/point_entry.h"
 
+#include "tests/cli/case_names.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -18,22 +20,6 @@ struct CountCase {
     std::size_t FieldCount;
     bool Accepted;
 };
-
-const char* Name(InputSystem system) {
-    switch (system) {
-    case InputSystem::Wgs84:
-        return "wgs84";
-    case InputSystem::Sjtsk:
-        return "sjtsk";
-    case InputSystem::S42:
-        return "s42";
-    }
-    return "?";
-}
-
-const char* Name(AngleFormat format) {
-    return format == AngleFormat::Dms ? "dms" : "decimal";
-}
 
 void PrintTo(const CountCase& c, std::ostream* os) {
     *os << Name(c.System) << ' ' << Name(c.Format) << ' ' << c.FieldCount << " fields";

@@ -48,9 +48,7 @@ private slots:
     void init() {
         Dialogs = {};
         Form = std::make_unique<trmap::TForm1>(&Dialogs);
-        Form->show();
-        QApplication::setActiveWindow(Form.get());
-        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        QVERIFY(ShowActive(*Form));
     }
     void cleanup() {
         Form.reset();

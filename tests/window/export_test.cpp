@@ -61,9 +61,7 @@ private slots:
         QVERIFY(QDir::setCurrent(Folder->path()));
         Dialogs = {};
         Form = std::make_unique<trmap::TForm1>(&Dialogs);
-        Form->show();
-        QApplication::setActiveWindow(Form.get());
-        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        QVERIFY(ShowActive(*Form));
     }
     void cleanup() {
         Form.reset();

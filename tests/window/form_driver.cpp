@@ -1,10 +1,15 @@
 #include "form_driver.h"
 
+#include <QApplication>
 #include <QTest>
 
 #include <algorithm>
 
-#include <algorithm>
+bool ShowActive(QWidget& window) {
+    window.show();
+    QApplication::setActiveWindow(&window);
+    return QTest::qWaitForWindowActive(&window);
+}
 
 void TypeInto(QWidget& field, const QString& text) {
     field.setFocus();

@@ -9,6 +9,9 @@
 
 class QWidget;
 
+// Shows the window and waits until it is the active one, as it is for a user typing into it.
+bool ShowActive(QWidget& window);
+
 // Replaces the text of a field by typing, as a user who selects all and types over it.
 void TypeInto(QWidget& field, const QString& text);
 void Click(QWidget& control);

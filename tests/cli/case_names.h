@@ -1,0 +1,19 @@
+#pragma once
+// Short names of the input system and angle format, for naming table cases in test output.
+#include "window/compute/input.h"
+
+inline const char* Name(trmap::InputSystem system) {
+    switch (system) {
+    case trmap::InputSystem::Wgs84:
+        return "wgs84";
+    case trmap::InputSystem::Sjtsk:
+        return "sjtsk";
+    case trmap::InputSystem::S42:
+        return "s42";
+    }
+    return "?";
+}
+
+inline const char* Name(trmap::AngleFormat format) {
+    return format == trmap::AngleFormat::Dms ? "dms" : "decimal";
+}
