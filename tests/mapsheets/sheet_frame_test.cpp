@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <array>
 
 namespace mapsheets {
@@ -50,10 +52,15 @@ Frame Smo5LikeFrame(long double Y0, long double X0) {
 }
 
 struct PositionCase {
+    const char* Where;
     long double dY, dX; // point - (Y0, X0), metres
     long double z, j;   // EdgeDistancesMm
     long double t, s;   // SouthEdgeAxesMm
 };
+
+void PrintTo(const PositionCase& c, std::ostream* os) {
+    *os << c.Where;
+}
 
 class Smo5FramePosition : public ::testing::TestWithParam<PositionCase> {};
 
@@ -71,12 +78,12 @@ TEST_P(Smo5FramePosition, MillimetresFromWestAndSouthEdges) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Smo5FramePosition,
-    ::testing::Values(PositionCase{1250.0L, 1000.0L, 250.0L, 200.0L, 250.0L, 200.0L}, // centre
-                      PositionCase{2500.0L, 2000.0L, 0.0L, 0.0L, 0.0L, 0.0L},         // Sw corner
-                      PositionCase{2500.0L, 500.0L, 0.0L, 300.0L, 0.0L, 300.0L},      // west edge
-                      PositionCase{1000.0L, 2000.0L, 300.0L, 0.0L, 300.0L, 0.0L},     // south edge
-                      PositionCase{2600.0L, 2100.0L, -20.0L, -20.0L, -20.0L,
-                                   -20.0L})); // SW outside
+    ::testing::Values(PositionCase{"centre", 1250.0L, 1000.0L, 250.0L, 200.0L, 250.0L, 200.0L},
+                      PositionCase{"sw_corner", 2500.0L, 2000.0L, 0.0L, 0.0L, 0.0L, 0.0L},
+                      PositionCase{"west_edge", 2500.0L, 500.0L, 0.0L, 300.0L, 0.0L, 300.0L},
+                      PositionCase{"south_edge", 1000.0L, 2000.0L, 300.0L, 0.0L, 300.0L, 0.0L},
+                      PositionCase{"outside_sw", 2600.0L, 2100.0L, -20.0L, -20.0L, -20.0L, -20.0L}),
+    [](const ::testing::TestParamInfo<PositionCase>& info) { return info.param.Where; });
 
 TEST(SouthEdgeAxes, SlopedSouthEdgeGivesSPerpendicularAndPositiveNorth) {
     // A frame turned so the south edge climbs to the east like a ZM sheet's (X grows east).
