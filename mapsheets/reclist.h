@@ -34,7 +34,9 @@ struct reclist {
 // One reclist per series; the entry of series s sits at index s - 1.
 using SheetResults = std::array<reclist, SeriesCount>;
 
-inline reclist& ResultOf(SheetResults& results, MapSeries s) { return results[s - 1]; }
+inline reclist& ResultOf(SheetResults& results, MapSeries s) {
+    return results[s - 1];
+}
 inline const reclist& ResultOf(const SheetResults& results, MapSeries s) {
     return results[s - 1];
 }
