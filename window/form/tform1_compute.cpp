@@ -7,6 +7,7 @@
 #include "window/form/control_state.h"
 #include "window/form/sheet_list_lines.h"
 #include "window/form/tform1.h"
+#include "window/form/utf8_text.h"
 
 #include <numeric>
 
@@ -16,10 +17,6 @@ namespace {
 
 constexpr int NoSheetMessage = 3;
 constexpr int LastZmSeries = mapsheets::Zm10;
-
-QString Text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 int TotalSheets(const mapsheets::SheetResults& results) {
     return std::accumulate(results.begin(), results.end(), 0,
@@ -44,14 +41,14 @@ void TForm1::Button1Click() {
 
     ShowSheetLists();
     const std::string separator = DecimalSeparator();
-    Edit4->setText(Text(FormatFixed(point.Y, 20, 3, separator)));
-    Edit5->setText(Text(FormatFixed(point.X, 20, 3, separator)));
+    Edit4->setText(form::FromUtf8(FormatFixed(point.Y, 20, 3, separator)));
+    Edit5->setText(form::FromUtf8(FormatFixed(point.X, 20, 3, separator)));
     const geodesy::DmsTexts geographic = geodesy::KrovakInverse(point.X, point.Y);
-    Edit6->setText(Text(geographic.Longitude));
-    Edit7->setText(Text(geographic.Latitude));
+    Edit6->setText(form::FromUtf8(geographic.Longitude));
+    Edit7->setText(form::FromUtf8(geographic.Latitude));
     if (system == InputSystem::Wgs84) {
         form::SetNormalBackground(*Edit14);
-        Edit14->setText(Text(FormatFixed(point.BesselHeight, 9, 3, separator)));
+        Edit14->setText(form::FromUtf8(FormatFixed(point.BesselHeight, 9, 3, separator)));
     } else {
         Edit14->clear();
         form::SetBackground(*Edit14, form::ScrollBarGrey);
@@ -66,8 +63,8 @@ void TForm1::ShowSheetLists() {
     for (int series = mapsheets::Zm200; series <= LastZmSeries; ++series) {
         const mapsheets::reclist& found = DisplayedResults[series - 1];
         if (found.Count > 0) {
-            ListBox10->Append(Text(form::ZmDesignationLine(series, found)));
-            ListBox11->Append(Text(form::ZmPositionLine(found, separator)));
+            ListBox10->Append(form::FromUtf8(form::ZmDesignationLine(series, found)));
+            ListBox11->Append(form::FromUtf8(form::ZmPositionLine(found, separator)));
         }
     }
     const mapsheets::reclist& smo5 = mapsheets::ResultOf(DisplayedResults, mapsheets::Smo5);
@@ -75,7 +72,7 @@ void TForm1::ShowSheetLists() {
         form::Show(*Panel11);
         ListBox12->Clear();
         for (const std::string& line : form::Smo5Lines(smo5, separator)) {
-            ListBox12->Append(Text(line));
+            ListBox12->Append(form::FromUtf8(line));
         }
     } else {
         form::Hide(*Panel11);
@@ -83,7 +80,7 @@ void TForm1::ShowSheetLists() {
 }
 
 void TForm1::ShowComputeMessage(int number) {
-    Dialogs.ShowErrorBox(QStringLiteral("Chyba"), Text(ComputeMessage(number)));
+    Dialogs.ShowErrorBox(QStringLiteral("Chyba"), form::FromUtf8(ComputeMessage(number)));
 }
 
 } // namespace trmap

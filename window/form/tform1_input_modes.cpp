@@ -4,6 +4,7 @@
 #include "window/form/control_state.h"
 #include "window/form/sheet_list_lines.h"
 #include "window/form/tform1.h"
+#include "window/form/utf8_text.h"
 
 namespace trmap {
 
@@ -22,8 +23,7 @@ void FocusOnEnter(QChar key, QWidget& next) {
 void TForm1::FormCreate() {
     ApplicationTitle = QStringLiteral("DIRUDEVIVUDA");
     ListBox9->Clear();
-    ListBox9->Append(QString::fromUtf8(form::ZmListHeader.data(),
-                                       static_cast<qsizetype>(form::ZmListHeader.size())));
+    ListBox9->Append(form::FromUtf8(form::ZmListHeader));
 }
 
 void TForm1::RadioButton1Click() {
