@@ -5,23 +5,13 @@
 #include "geodesy/krovak.h"
 #include "window/compute/chain.h"
 
-#include <numeric>
 #include <utility>
 
 namespace sjtsk {
 namespace {
 
-// Numbers of the compute action's messages that the converter raises itself.
-constexpr int WrongValuesMessage = 1; // here: a wrong number of fields
-constexpr int NoMapSheetMessage = 3;
-
 PointFailure MessageFailure(int number) {
     return PointFailure{std::string(trmap::ComputeMessage(number))};
-}
-
-int SheetCount(const mapsheets::SheetResults& sheets) {
-    return std::accumulate(sheets.begin(), sheets.end(), 0,
-                           [](int sum, const mapsheets::reclist& r) { return sum + r.Count; });
 }
 
 PointOutcome ConvertChecked(const trmap::CheckedInput& input, trmap::InputSystem system,
@@ -34,8 +24,8 @@ PointOutcome ConvertChecked(const trmap::CheckedInput& input, trmap::InputSystem
         point.Height = plane.BesselHeight;
     }
     locator.FindMapSheets(point.Sheets, point.X, point.Y);
-    if (SheetCount(point.Sheets) < 1) {
-        return MessageFailure(NoMapSheetMessage);
+    if (mapsheets::TotalSheetCount(point.Sheets) < 1) {
+        return MessageFailure(trmap::NoMapSheetMessage);
     }
     geodesy::DmsTexts angles = geodesy::KrovakInverse(point.X, point.Y);
     point.Longitude = std::move(angles.Longitude);
@@ -65,7 +55,8 @@ PointOutcome ConvertLine(std::string_view line, const Options& options,
     const std::optional<trmap::EntryTexts> texts =
         EntryTextsFromFields(SplitFields(line), options.Format, options.System);
     if (!texts) {
-        return MessageFailure(WrongValuesMessage);
+        // A wrong number of fields counts as wrong or missing values.
+        return MessageFailure(trmap::InvalidValuesMessage);
     }
     return ConvertEntry(*texts, options.Format, options.System, locator);
 }

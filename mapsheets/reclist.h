@@ -41,4 +41,13 @@ inline const reclist& ResultOf(const SheetResults& results, MapSeries s) {
     return results[s - 1];
 }
 
+// Sheets found over all six series; 0 means the point lies on no map sheet.
+inline int TotalSheetCount(const SheetResults& results) {
+    int total = 0;
+    for (const reclist& r : results) {
+        total += r.Count;
+    }
+    return total;
+}
+
 } // namespace mapsheets

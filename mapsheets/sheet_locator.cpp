@@ -69,6 +69,11 @@ void SheetLocator::SearchAllSeries(long double X, long double Y) {
 void SheetLocator::SearchZmSeries(long double X, long double Y) {
     ZmLastBound = CurrentSeries == Zm10 ? Zm10LastBound : BoundOf(SheetNumberPart::Last).Last;
     FoundSheets.Count = 0;
+    // Every distance from a NaN or infinite point fails the side test in the same way and would
+    // put the point on every sheet: such a point lies on none.
+    if (!IsFinitePoint(X, Y)) {
+        return;
+    }
     const LoopBound bound = BoundOf(SheetNumberPart::N200);
     for (std::int32_t n200 = bound.First; n200 <= bound.Last; ++n200) {
         if (!IsZm200Sheet(n200)) {
@@ -115,11 +120,6 @@ void SheetLocator::SearchLastSheets(long double X, long double Y) {
 }
 
 void SheetLocator::TestZmSheet(long double X, long double Y) {
-    // Every distance from a NaN or infinite point would fail the side test in the same way and
-    // put the point on every sheet.
-    if (!IsFinitePoint(X, Y)) {
-        return;
-    }
     SheetFrame = ComputeZmFrame(SheetNumber, CurrentSeries);
     const std::array<Line, 4> edges = EdgeLines(SheetFrame);
     const long double tolerance = ScaleOf(CurrentSeries) * ZmEdgeTolerancePerScale;

@@ -18,6 +18,9 @@ inline constexpr std::array<std::string_view, 3> ComputeMessages = {
     "Hodnoty mimo povolený rozsah",  // 2: the point lies outside the accepted area
     "Mimo základní mapy ČR",         // 3: no sheet of any series holds the point
 };
+inline constexpr int InvalidValuesMessage = 1;
+inline constexpr int OutOfRangeMessage = 2;
+inline constexpr int NoMapSheetMessage = 3;
 inline std::string_view ComputeMessage(int number) {
     return ComputeMessages.at(number - 1);
 }

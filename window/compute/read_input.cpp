@@ -10,9 +10,6 @@ namespace trmap {
 
 namespace {
 
-constexpr int InvalidValues = 1; // a field read is empty or no number
-constexpr int OutOfRange = 2;    // the point lies outside the accepted area
-
 // The texts read for a format and system, in the order they are parsed.
 std::vector<std::string_view> FieldsRead(AngleFormat format, InputSystem system,
                                          const EntryTexts& texts) {
@@ -63,7 +60,7 @@ InputResult ReadInput(AngleFormat format, InputSystem system, const EntryTexts& 
         allNumbers = allNumbers && parsed.ErrorPosition == 0;
     }
     if (!allNumbers) {
-        return InvalidValues;
+        return InvalidValuesMessage;
     }
 
     CheckedInput point{};
@@ -78,18 +75,17 @@ InputResult ReadInput(AngleFormat format, InputSystem system, const EntryTexts& 
         point.Height = values.back();
     }
 
-    // A text beyond the range of long double reads as infinite; such a value (or a sum of
-    // infinities of both signs) is out of range too, whichever field holds it.
+    // A text beyond the range of long double reads as infinite; such a value is out of range
+    // too, whichever field holds it (infinite minutes and seconds of opposite signs would
+    // otherwise sum to a NaN that passes every area test). Sums of finite values that overflow
+    // are infinite, never NaN, and fail the area test.
     for (const long double value : values) {
         if (!std::isfinite(value)) {
-            return OutOfRange;
+            return OutOfRangeMessage;
         }
     }
-    if (!std::isfinite(point.Longitude) || !std::isfinite(point.Latitude)) {
-        return OutOfRange;
-    }
     if (!InArea(point.Longitude, point.Latitude)) {
-        return OutOfRange;
+        return OutOfRangeMessage;
     }
     return point;
 }

@@ -9,19 +9,11 @@
 #include "window/form/tform1.h"
 #include "window/form/utf8_text.h"
 
-#include <numeric>
-
 namespace trmap {
 
 namespace {
 
-constexpr int NoSheetMessage = 3;
 constexpr int LastZmSeries = mapsheets::Zm10;
-
-int TotalSheets(const mapsheets::SheetResults& results) {
-    return std::accumulate(results.begin(), results.end(), 0,
-                           [](int sum, const mapsheets::reclist& r) { return sum + r.Count; });
-}
 
 } // namespace
 
@@ -34,8 +26,8 @@ void TForm1::Button1Click() {
     }
     const ChainResult point = RunCoordinateChain(std::get<CheckedInput>(input), system);
     Locator.FindMapSheets(DisplayedResults, point.X, point.Y);
-    if (TotalSheets(DisplayedResults) < 1) {
-        ShowComputeMessage(NoSheetMessage);
+    if (mapsheets::TotalSheetCount(DisplayedResults) < 1) {
+        ShowComputeMessage(NoMapSheetMessage);
         return;
     }
 
