@@ -2,8 +2,8 @@
 
 #include "cli/line_fields.h"
 #include "cli/point_entry.h"
-#include "geodesy/krovak.h"
-#include "window/compute/chain.h"
+#include "conversion/chain.h"
+#include "mapsheets/sheet_locator.h"
 
 #include <utility>
 
@@ -14,35 +14,16 @@ PointFailure MessageFailure(int number) {
     return PointFailure{std::string(trmap::ComputeMessage(number))};
 }
 
-PointOutcome ConvertChecked(const trmap::CheckedInput& input, trmap::InputSystem system,
-                            mapsheets::SheetLocator& locator) {
-    const trmap::ChainResult plane = trmap::RunCoordinateChain(input, system);
-    ConvertedPoint point{};
-    point.X = plane.X;
-    point.Y = plane.Y;
-    if (system == trmap::InputSystem::Wgs84) {
-        point.Height = plane.BesselHeight;
-    }
-    locator.FindMapSheets(point.Sheets, point.X, point.Y);
-    if (mapsheets::TotalSheetCount(point.Sheets) < 1) {
-        return MessageFailure(trmap::NoMapSheetMessage);
-    }
-    geodesy::DmsTexts angles = geodesy::KrovakInverse(point.X, point.Y);
-    point.Longitude = std::move(angles.Longitude);
-    point.Latitude = std::move(angles.Latitude);
-    return point;
-}
-
 } // namespace
 
 PointOutcome ConvertEntry(const trmap::EntryTexts& texts, trmap::AngleFormat format,
-                          trmap::InputSystem system, mapsheets::SheetLocator& locator) {
+                          trmap::InputSystem system) {
     try {
-        const trmap::InputResult input = trmap::ReadInput(format, system, texts);
-        if (const int* message = std::get_if<int>(&input)) {
+        trmap::ComputeOutcome outcome = trmap::ComputePoint(format, system, texts);
+        if (const int* message = std::get_if<int>(&outcome)) {
             return MessageFailure(*message);
         }
-        return ConvertChecked(std::get<trmap::CheckedInput>(input), system, locator);
+        return std::move(std::get<trmap::ComputedPoint>(outcome));
     } catch (const trmap::FloatingPointOverflow& overflow) {
         return PointFailure{overflow.what()};
     } catch (const mapsheets::SheetOverflow& overflow) {
@@ -50,15 +31,14 @@ PointOutcome ConvertEntry(const trmap::EntryTexts& texts, trmap::AngleFormat for
     }
 }
 
-PointOutcome ConvertLine(std::string_view line, const Options& options,
-                         mapsheets::SheetLocator& locator) {
+PointOutcome ConvertLine(std::string_view line, const Options& options) {
     const std::optional<trmap::EntryTexts> texts =
         EntryTextsFromFields(SplitFields(line), options.Format, options.System);
     if (!texts) {
         // A wrong number of fields counts as wrong or missing values.
         return MessageFailure(trmap::InvalidValuesMessage);
     }
-    return ConvertEntry(*texts, options.Format, options.System, locator);
+    return ConvertEntry(*texts, options.Format, options.System);
 }
 
 } // namespace sjtsk

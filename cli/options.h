@@ -1,6 +1,6 @@
 #pragma once
 // Command-line options of the batch converter.
-#include "window/compute/input.h"
+#include "conversion/input.h"
 
 #include <optional>
 #include <span>

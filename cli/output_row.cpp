@@ -1,8 +1,9 @@
 #include "cli/output_row.h"
 
-#include "window/compute/export_line.h"
-#include "window/compute/number_format.h"
-#include "window/compute/windows1250.h"
+#include "conversion/export_line.h"
+#include "conversion/number_format.h"
+#include "conversion/shown_sheet.h"
+#include "conversion/windows1250.h"
 
 #include <array>
 
@@ -26,14 +27,16 @@ std::string Millimetres(long double value) {
     return trmap::FormatFixed(value, 0, 2);
 }
 
-// Name, Z and J of the first sheet of a series, each after a ",".
-std::string SheetColumns(const mapsheets::reclist& sheets, mapsheets::MapSeries series) {
-    if (sheets.Count < 1) {
+// Name, Z and J of the sheet a series shows, each after a ",".
+std::string SheetColumns(const mapsheets::SheetResults& sheets, mapsheets::MapSeries series) {
+    const auto shown = trmap::FirstShownSheet(sheets, series);
+    if (!shown) {
         return ",,,";
     }
-    // SMO-5 sheets are measured from their south edge line; ZM sheets across the south edge.
-    const long double j = series == mapsheets::Smo5 ? sheets.FromSouth[0] : sheets.AboveSouth[0];
-    return "," + sheets.Names[0] + "," + Millimetres(sheets.FromWest[0]) + "," + Millimetres(j);
+    std::string columns = ",";
+    columns += shown->Name;
+    columns += "," + Millimetres(shown->Z) + "," + Millimetres(shown->J);
+    return columns;
 }
 
 } // namespace
@@ -60,7 +63,7 @@ std::string RowText(const ConvertedPoint& point, bool full) {
             row += trmap::FormatFixed(*point.Height, 0, 3);
         }
         for (const SeriesColumn& column : SeriesColumns) {
-            row += SheetColumns(mapsheets::ResultOf(point.Sheets, column.Series), column.Series);
+            row += SheetColumns(point.Sheets, column.Series);
         }
     }
     return row;

@@ -1,6 +1,6 @@
 #pragma once
 // The fields of one input line as the texts of the window's entry fields.
-#include "window/compute/input.h"
+#include "conversion/input.h"
 
 #include <optional>
 #include <string>

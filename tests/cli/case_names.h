@@ -1,6 +1,6 @@
 #pragma once
 // Short names of the input system and angle format, for naming table cases in test output.
-#include "window/compute/input.h"
+#include "conversion/input.h"
 
 inline const char* Name(trmap::InputSystem system) {
     switch (system) {

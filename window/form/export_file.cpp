@@ -1,6 +1,6 @@
 #include "window/form/export_file.h"
 
-#include "window/compute/windows1250.h"
+#include "conversion/windows1250.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,25 +1,26 @@
 #include "window/form/sheet_list_lines.h"
 
-#include "window/compute/number_format.h"
+#include "conversion/number_format.h"
 
 namespace trmap::form {
 
-std::string ZmDesignationLine(int series, const mapsheets::reclist& found) {
-    return std::string(SeriesPrefixes.at(series - 1)) + found.Names[0];
+std::string ZmDesignationLine(int series, const ShownSheet& sheet) {
+    std::string line(SeriesPrefixes.at(series - 1));
+    line += sheet.Name;
+    return line;
 }
 
-std::string ZmPositionLine(const mapsheets::reclist& found, std::string_view decimalSeparator) {
-    return FormatFixed(found.FromWest[0], 10, 2, decimalSeparator) +
-           FormatFixed(found.AboveSouth[0], 13, 2, decimalSeparator);
+std::string ZmPositionLine(const ShownSheet& sheet, std::string_view decimalSeparator) {
+    return FormatFixed(sheet.Z, 10, 2, decimalSeparator) +
+           FormatFixed(sheet.J, 13, 2, decimalSeparator);
 }
 
-std::array<std::string, 3> Smo5Lines(const mapsheets::reclist& found,
-                                     std::string_view decimalSeparator) {
+std::array<std::string, 3> Smo5Lines(const ShownSheet& sheet, std::string_view decimalSeparator) {
     return {
-        found.Names[0],
+        std::string(sheet.Name),
         " ",
-        "Z[mm] = " + FormatFixed(found.FromWest[0], 9, 2, decimalSeparator) +
-            "      J[mm] = " + FormatFixed(found.FromSouth[0], 9, 2, decimalSeparator),
+        "Z[mm] = " + FormatFixed(sheet.Z, 9, 2, decimalSeparator) +
+            "      J[mm] = " + FormatFixed(sheet.J, 9, 2, decimalSeparator),
     };
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 // The main window "PŘEVOD ZEMĚPISNÝCH SOUŘADNIC": the entry of one point on the left, its
 // S-JTSK coordinates and map sheets on the right, and the export of shown points to a file.
+#include "conversion/input.h"
 #include "mapsheets/reclist.h"
-#include "mapsheets/sheet_locator.h"
-#include "window/compute/input.h"
 #include "window/form/command_button.h"
 #include "window/form/edge_separator.h"
 #include "window/form/entry_field.h"
@@ -139,7 +138,6 @@ private:
 
     std::unique_ptr<form::UserDialogs> OwnDialogs;
     form::UserDialogs& Dialogs;
-    mapsheets::SheetLocator Locator;
 };
 
 } // namespace trmap

@@ -1,8 +1,7 @@
 // The compute action: from the typed point to the S-JTSK coordinates, the S-JTSK geographic
 // texts, the height and the sheet lists.
-#include "geodesy/krovak.h"
-#include "window/compute/chain.h"
-#include "window/compute/number_format.h"
+#include "conversion/compute_point.h"
+#include "conversion/number_format.h"
 #include "window/form/colours.h"
 #include "window/form/control_state.h"
 #include "window/form/sheet_list_lines.h"
@@ -19,28 +18,23 @@ constexpr int LastZmSeries = mapsheets::Zm10;
 
 void TForm1::Button1Click() {
     const InputSystem system = SelectedSystem();
-    const InputResult input = ReadInput(SelectedFormat(), system, EnteredTexts());
-    if (const int* message = std::get_if<int>(&input)) {
+    ComputeOutcome outcome = ComputePoint(SelectedFormat(), system, EnteredTexts());
+    if (const int* message = std::get_if<int>(&outcome)) {
         ShowComputeMessage(*message);
         return;
     }
-    const ChainResult point = RunCoordinateChain(std::get<CheckedInput>(input), system);
-    Locator.FindMapSheets(DisplayedResults, point.X, point.Y);
-    if (mapsheets::TotalSheetCount(DisplayedResults) < 1) {
-        ShowComputeMessage(NoMapSheetMessage);
-        return;
-    }
+    const ComputedPoint& point = std::get<ComputedPoint>(outcome);
+    DisplayedResults = point.Sheets;
 
     ShowSheetLists();
     const std::string separator = DecimalSeparator();
     Edit4->setText(form::FromUtf8(FormatFixed(point.Y, 20, 3, separator)));
     Edit5->setText(form::FromUtf8(FormatFixed(point.X, 20, 3, separator)));
-    const geodesy::DmsTexts geographic = geodesy::KrovakInverse(point.X, point.Y);
-    Edit6->setText(form::FromUtf8(geographic.Longitude));
-    Edit7->setText(form::FromUtf8(geographic.Latitude));
-    if (system == InputSystem::Wgs84) {
+    Edit6->setText(form::FromUtf8(point.Longitude));
+    Edit7->setText(form::FromUtf8(point.Latitude));
+    if (point.Height) {
         form::SetNormalBackground(*Edit14);
-        Edit14->setText(form::FromUtf8(FormatFixed(point.BesselHeight, 9, 3, separator)));
+        Edit14->setText(form::FromUtf8(FormatFixed(*point.Height, 9, 3, separator)));
     } else {
         Edit14->clear();
         form::SetBackground(*Edit14, form::ScrollBarGrey);
@@ -53,17 +47,17 @@ void TForm1::ShowSheetLists() {
     ListBox10->Clear();
     ListBox11->Clear();
     for (int series = mapsheets::Zm200; series <= LastZmSeries; ++series) {
-        const mapsheets::reclist& found = DisplayedResults[series - 1];
-        if (found.Count > 0) {
-            ListBox10->Append(form::FromUtf8(form::ZmDesignationLine(series, found)));
-            ListBox11->Append(form::FromUtf8(form::ZmPositionLine(found, separator)));
+        const auto shown =
+            FirstShownSheet(DisplayedResults, static_cast<mapsheets::MapSeries>(series));
+        if (shown) {
+            ListBox10->Append(form::FromUtf8(form::ZmDesignationLine(series, *shown)));
+            ListBox11->Append(form::FromUtf8(form::ZmPositionLine(*shown, separator)));
         }
     }
-    const mapsheets::reclist& smo5 = mapsheets::ResultOf(DisplayedResults, mapsheets::Smo5);
-    if (smo5.Count > 0) {
+    if (const auto smo5 = FirstShownSheet(DisplayedResults, mapsheets::Smo5)) {
         form::Show(*Panel11);
         ListBox12->Clear();
-        for (const std::string& line : form::Smo5Lines(smo5, separator)) {
+        for (const std::string& line : form::Smo5Lines(*smo5, separator)) {
             ListBox12->Append(form::FromUtf8(line));
         }
     } else {

@@ -1,6 +1,6 @@
 // The export of the shown point: one comma-separated line per click, appended to the file of
 // the run, whose name is asked for at the first export.
-#include "window/compute/export_line.h"
+#include "conversion/export_line.h"
 #include "window/form/control_state.h"
 #include "window/form/tform1.h"
 

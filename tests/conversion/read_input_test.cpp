@@ -1,4 +1,4 @@
-#include "window/compute/input.h"
+#include "conversion/input.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "window/compute/input.h"
+#include "conversion/input.h"
 
+#include "conversion/area.h"
 #include "geodesy/constants.h"
-#include "window/compute/area.h"
 
 #include <cmath>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "window/compute/chain.h"
+#include "conversion/chain.h"
 
 #include "geodesy/angles.h"
 #include "geodesy/constants.h"

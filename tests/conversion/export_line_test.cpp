@@ -1,10 +1,10 @@
-#include "window/compute/export_line.h"
+#include "conversion/export_line.h"
 
+#include "conversion/chain.h"
+#include "conversion/number_format.h"
+#include "conversion/windows1250.h"
 #include "geodesy/angles.h"
 #include "geodesy/krovak.h"
-#include "window/compute/chain.h"
-#include "window/compute/number_format.h"
-#include "window/compute/windows1250.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "window/compute/export_line.h"
+#include "conversion/export_line.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "window/compute/chain.h"
+#include "conversion/chain.h"
 
 #include "geodesy/fixed_text.h"
 

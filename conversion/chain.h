@@ -1,6 +1,6 @@
 #pragma once
 // From a checked point in one of the three input systems to S-JTSK plane coordinates.
-#include "window/compute/input.h"
+#include "conversion/input.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "window/compute/windows1250.h"
+#include "conversion/windows1250.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "window/compute/number_format.h"
+#include "conversion/number_format.h"
 
 #include "geodesy/fixed_text.h"
 

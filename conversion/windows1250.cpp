@@ -1,4 +1,4 @@
-#include "window/compute/windows1250.h"
+#include "conversion/windows1250.h"
 
 #include <array>
 #include <cstdint>
