@@ -2,38 +2,170 @@
 
 #include "cli/convert_point.h"
 #include "cli/line_fields.h"
+#include "cli/line_reader.h"
 #include "cli/output_row.h"
 
+#include <algorithm>
+#include <atomic>
+#include <cstddef>
+#include <exception>
+#include <new>
+#include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace sjtsk {
+namespace {
 
-int ConvertStream(std::istream& in, std::ostream& out, std::ostream& err, const Options& options) {
-    out << EncodedLine(HeaderText(options.Full), options.Windows);
-    bool anyFailed = false;
-    std::string rawLine;
-    for (long lineNumber = 1; std::getline(in, rawLine); ++lineNumber) {
-        const std::string_view line = WithoutCarriageReturn(rawLine);
-        if (IsSkippedLine(line)) {
+// Lines read, converted and written as one batch; bounds the memory of a run.
+constexpr std::size_t BatchLines = 4096;
+// Lines a worker takes at a time from the batch.
+constexpr std::size_t ShareLines = 32;
+
+// What one line gives: a row to write, or the reason it holds no convertible point.
+struct LineOutcome {
+    bool Failed = false;
+    std::string Text; // the encoded row, or the reason
+};
+
+std::string LineTooLongReason() {
+    return "longer than " + std::to_string(MaxLineBytes) + " bytes";
+}
+
+LineOutcome ConvertPointLine(std::string_view line, const Options& options) {
+    const PointOutcome outcome = ConvertLine(line, options);
+    if (const auto* point = std::get_if<ConvertedPoint>(&outcome)) {
+        return {false, EncodedLine(RowText(*point, options.Full), options.Windows)};
+    }
+    return {true, std::get<PointFailure>(outcome).Message};
+}
+
+// Nothing for a blank or comment line. Whatever goes wrong stays on its line.
+std::optional<LineOutcome> ConvertInputLine(const InputLine& line, const Options& options) {
+    if (line.TooLong) {
+        return LineOutcome{true, LineTooLongReason()};
+    }
+    const std::string_view text = line.Text;
+    if (IsSkippedLine(text)) {
+        return std::nullopt;
+    }
+    try {
+        return ConvertPointLine(text, options);
+    } catch (const std::bad_alloc&) {
+        return LineOutcome{true, "out of memory"};
+    } catch (const std::exception& error) {
+        return LineOutcome{true, error.what()};
+    }
+}
+
+struct Batch {
+    std::vector<InputLine> Lines;
+    std::vector<std::optional<LineOutcome>> Outcomes;
+};
+
+// Fills `batch` with up to BatchLines lines; false when the input is at its end.
+bool ReadBatch(LineReader& reader, Batch& batch) {
+    batch.Lines.resize(BatchLines);
+    std::size_t count = 0;
+    while (count < BatchLines && reader.Next(batch.Lines[count])) {
+        ++count;
+    }
+    batch.Lines.resize(count);
+    return count > 0;
+}
+
+// Converts every line of `batch` on `jobs` threads, taking ShareLines lines at a time.
+// `meanwhile` runs on the calling thread during the conversion.
+template <class Work>
+void ConvertBatch(Batch& batch, const Options& options, int jobs, Work meanwhile) {
+    batch.Outcomes.assign(batch.Lines.size(), std::nullopt);
+    std::atomic<std::size_t> next{0};
+    auto convertShares = [&] {
+        for (;;) {
+            const std::size_t first = next.fetch_add(ShareLines);
+            if (first >= batch.Lines.size()) {
+                return;
+            }
+            const std::size_t last = std::min(first + ShareLines, batch.Lines.size());
+            for (std::size_t i = first; i < last; ++i) {
+                batch.Outcomes[i] = ConvertInputLine(batch.Lines[i], options);
+            }
+        }
+    };
+    std::vector<std::jthread> workers;
+    for (int j = 0; j < jobs; ++j) {
+        workers.emplace_back(convertShares);
+    }
+    meanwhile();
+}
+
+// Rows to `out` and messages to `err`, in line order. False when `out` failed.
+bool WriteBatch(const Batch& batch, OutputSink& out, std::ostream& err, bool& anyFailed) {
+    std::string rows;
+    for (std::size_t i = 0; i < batch.Lines.size(); ++i) {
+        const std::optional<LineOutcome>& outcome = batch.Outcomes[i];
+        if (!outcome) {
             continue;
         }
-        const PointOutcome outcome = ConvertLine(line, options);
-        if (const auto* point = std::get_if<ConvertedPoint>(&outcome)) {
-            out << EncodedLine(RowText(*point, options.Full), options.Windows);
-        } else {
-            err << "line " << lineNumber << ": " << std::get<PointFailure>(outcome).Message << '\n';
+        if (outcome->Failed) {
+            err << "line " << batch.Lines[i].Number << ": " << outcome->Text << '\n';
             anyFailed = true;
+        } else {
+            rows += outcome->Text;
         }
     }
-    if (in.bad()) {
+    return out.Write(rows);
+}
+
+int DefaultJobs() {
+    return static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+}
+
+void ReportWriteFailure(const OutputSink& out, std::ostream& err) {
+    const std::string reason = out.FailureReason();
+    err << "sjtsk: cannot write the output" << (reason.empty() ? "" : ": " + reason) << '\n';
+}
+
+} // namespace
+
+int ConvertStream(std::istream& in, OutputSink& out, std::ostream& err, const Options& options) {
+    const int jobs = options.Jobs > 0 ? options.Jobs : DefaultJobs();
+    bool anyFailed = false;
+    bool written = out.Write(EncodedLine(HeaderText(options.Full), options.Windows));
+    LineReader reader(in);
+    // While `current` is converted, the batch before it is written and the one after it read.
+    Batch done;
+    Batch current;
+    Batch next;
+    bool more = written && ReadBatch(reader, current);
+    while (more) {
+        bool nextRead = false;
+        ConvertBatch(current, options, jobs, [&] {
+            written = done.Lines.empty() || WriteBatch(done, out, err, anyFailed);
+            nextRead = written && ReadBatch(reader, next);
+        });
+        std::swap(done, current);
+        std::swap(current, next);
+        more = nextRead;
+    }
+    if (written && !done.Lines.empty()) {
+        written = WriteBatch(done, out, err, anyFailed);
+    }
+    if (reader.Failed()) {
         err << "sjtsk: the input could not be read to its end\n";
         anyFailed = true;
     }
-    if (!out.flush()) {
-        err << "sjtsk: the output could not be written\n";
+    if (!written || !out.Flush()) {
+        ReportWriteFailure(out, err);
         anyFailed = true;
     }
     return anyFailed ? ExitSomeFailed : ExitAllConverted;
+}
+
+int ConvertStream(std::istream& in, std::ostream& out, std::ostream& err, const Options& options) {
+    StreamSink sink(out);
+    return ConvertStream(in, sink, err, options);
 }
 
 } // namespace sjtsk

@@ -1,6 +1,7 @@
 #pragma once
 // Converting a whole input of points, one a line.
 #include "cli/options.h"
+#include "cli/output_sink.h"
 
 #include <istream>
 #include <ostream>
@@ -14,7 +15,10 @@ inline constexpr int ExitUsage = 2;
 
 // Writes the header and a row per converted point to `out`, and "line N: <reason>" to `err`
 // for every line that holds no convertible point (N counts every physical line from 1).
+// Lines are converted by options.Jobs threads; rows and messages keep the input's order, and
+// the bytes are those of one thread. The run stops at the first failed write of `out`.
 // Returns ExitAllConverted or ExitSomeFailed.
+int ConvertStream(std::istream& in, OutputSink& out, std::ostream& err, const Options& options);
 int ConvertStream(std::istream& in, std::ostream& out, std::ostream& err, const Options& options);
 
 } // namespace sjtsk

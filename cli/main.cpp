@@ -3,6 +3,7 @@
 #include "cli/options.h"
 
 #include <cerrno>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -10,6 +11,8 @@
 #include <string_view>
 #include <system_error>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -34,10 +37,7 @@ std::string OpenFailure(const std::string& name, std::ifstream& file) {
     return {};
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    std::ios::sync_with_stdio(false);
+int Run(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     const auto parsed = sjtsk::ParseOptions(arguments);
     if (const auto* error = std::get_if<sjtsk::UsageError>(&parsed)) {
@@ -48,12 +48,27 @@ int main(int argc, char** argv) {
         std::cout << sjtsk::UsageText();
         return std::cout.flush() ? sjtsk::ExitAllConverted : sjtsk::ExitSomeFailed;
     }
+    sjtsk::DescriptorSink out(STDOUT_FILENO);
     if (!options.File || *options.File == "-") {
-        return sjtsk::ConvertStream(std::cin, std::cout, std::cerr, options);
+        return sjtsk::ConvertStream(std::cin, out, std::cerr, options);
     }
     std::ifstream file;
     if (const std::string failure = OpenFailure(*options.File, file); !failure.empty()) {
         return UsageFailure(failure);
     }
-    return sjtsk::ConvertStream(file, std::cout, std::cerr, options);
+    return sjtsk::ConvertStream(file, out, std::cerr, options);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "sjtsk: " << error.what() << '\n';
+    } catch (...) {
+        std::cerr << "sjtsk: an unknown error stopped the run\n";
+    }
+    return sjtsk::ExitSomeFailed;
 }

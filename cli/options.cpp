@@ -1,10 +1,13 @@
 #include "cli/options.h"
 
+#include <charconv>
+#include <system_error>
+
 namespace sjtsk {
 namespace {
 
 constexpr std::string_view Synopsis =
-    "usage: sjtsk [--system wgs84|sjtsk|s42] [--dms] [--full] [--windows] [FILE]\n";
+    "usage: sjtsk [--system wgs84|sjtsk|s42] [--dms] [--full] [--windows] [--jobs N] [FILE]\n";
 
 struct SystemName {
     std::string_view Name;
@@ -44,10 +47,25 @@ std::optional<UsageError> SetFile(Options& options, std::string_view name) {
     return std::nullopt;
 }
 
+// A whole number of threads from 1 to MaxJobs.
+std::optional<UsageError> SetJobs(Options& options, std::string_view value) {
+    constexpr int MaxJobs = 1024;
+    int jobs = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), jobs);
+    if (error != std::errc() || end != value.data() + value.size() || jobs < 1 ||
+        jobs > MaxJobs) {
+        return UsageError{"--jobs takes a whole number from 1 to " + std::to_string(MaxJobs) +
+                          ", not '" + std::string(value) + "'"};
+    }
+    options.Jobs = jobs;
+    return std::nullopt;
+}
+
 } // namespace
 
 std::variant<Options, UsageError> ParseOptions(std::span<const std::string_view> arguments) {
     constexpr std::string_view systemPrefix = "--system=";
+    constexpr std::string_view jobsPrefix = "--jobs=";
     Options options;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -70,6 +88,13 @@ std::variant<Options, UsageError> ParseOptions(std::span<const std::string_view>
                 return UsageError{"--system needs a value (wgs84, sjtsk or s42)"};
             }
             error = SetSystem(options, arguments[++i]);
+        } else if (argument == "--jobs") {
+            if (i + 1 == arguments.size()) {
+                return UsageError{"--jobs needs a value (a number of threads)"};
+            }
+            error = SetJobs(options, arguments[++i]);
+        } else if (argument.starts_with(jobsPrefix)) {
+            error = SetJobs(options, argument.substr(jobsPrefix.size()));
         } else if (argument.starts_with(systemPrefix)) {
             error = SetSystem(options, argument.substr(systemPrefix.size()));
         } else {
@@ -93,6 +118,8 @@ std::string UsageText() {
         "  --full      add the height after the datum shift and the first sheet of each\n"
         "              map series with the point's Z and J on it in millimetres\n"
         "  --windows   write Windows-1250 with CR LF line ends\n"
+        "  --jobs N    convert on N threads (default: one per processor core); the output\n"
+        "              is the same for every N\n"
         "  --help      show this text\n"
         "\n"
         "Fields are split at semicolons, else at commas, else at blanks and tabs.\n"

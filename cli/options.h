@@ -16,6 +16,7 @@ struct Options {
     bool Full = false;    // append the height and the map sheet columns
     bool Windows = false; // Windows-1250 with CR LF instead of UTF-8 with LF
     bool Help = false;
+    int Jobs = 0; // threads that convert points; 0 means one per processor core
     std::optional<std::string> File; // standard input when absent or "-"
 };
 

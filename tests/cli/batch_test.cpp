@@ -1,9 +1,15 @@
 #include "cli/batch.h"
 
+#include "cli/line_reader.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
+#include <string_view>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -69,6 +75,107 @@ TEST(BatchTest, WindowsOutputHasCrLfAndDegreeByte) {
                        "15\xB0"
                        "00'00.00\",50\xB0"
                        "00'00.00\",1058218.922,703110.915,-703110.915,-1058218.922\r\n");
+}
+
+TEST(BatchTest, LineEndsAndAByteOrderMark) {
+    const struct {
+        const char* Input;
+        int Rows;
+        const char* Err;
+    } cases[] = {
+        {"\xEF\xBB\xBF" "15 50\n", 1, ""},      // the mark is no part of line 1
+        {"15 50\r15 50\r", 2, ""},                // lone CR line ends
+        {"x\r\r\nx\rx", 0,                        // CR LF is one line end, CR CR two
+         "line 1: Chybné nebo chybějící hodnoty\n"
+         "line 3: Chybné nebo chybějící hodnoty\n"
+         "line 4: Chybné nebo chybějící hodnoty\n"},
+        {"\xEF\xBB" "15 50\n", 0, "line 1: Chybné nebo chybějící hodnoty\n"},
+    };
+    for (const auto& c : cases) {
+        const BatchRun run = Convert(c.Input, BesselOptions());
+        std::string rows = Header;
+        for (int i = 0; i < c.Rows; ++i) {
+            rows += Row15x50;
+        }
+        EXPECT_EQ(run.Out, rows) << c.Input;
+        EXPECT_EQ(run.Err, c.Err) << c.Input;
+    }
+}
+
+TEST(BatchTest, ALineOverTheLimitIsReportedAndTheRunGoesOn) {
+    const std::string longest(sjtsk::MaxLineBytes, '1');
+    const BatchRun run = Convert("15 50\n" + longest + "\n" + longest + "1\r\n15 50",
+                                 BesselOptions());
+    EXPECT_EQ(run.Status, sjtsk::ExitSomeFailed);
+    EXPECT_EQ(run.Out, std::string(Header) + Row15x50 + Row15x50);
+    EXPECT_EQ(run.Err, "line 2: Chybné nebo chybějící hodnoty\n"
+                       "line 3: longer than 65536 bytes\n");
+}
+
+// Valid, failed, skipped and off-map lines in a long enough run to spread over threads and
+// batches.
+std::string MixedInput(int points) {
+    std::string input = "# mixed\n";
+    for (int i = 0; i < points; ++i) {
+        const int lon = 12 + i % 8; // 19 is the east bound, 20 lies outside
+        input += std::to_string(lon) + "." + std::to_string(i % 997) + " 49." +
+                 std::to_string(i % 89) + (i % 5 == 0 ? " x\n" : "\n");
+        if (i % 50 == 0) {
+            input += "\n";
+        }
+    }
+    return input;
+}
+
+TEST(BatchTest, EveryThreadCountWritesTheBytesOfOne) {
+    sjtsk::Options options;
+    options.Full = true;
+    options.Jobs = 1;
+    const std::string input = MixedInput(600);
+    const BatchRun one = Convert(input, options);
+    ASSERT_NE(one.Err, "");
+    for (const int jobs : {2, 3, 8}) {
+        options.Jobs = jobs;
+        const BatchRun many = Convert(input, options);
+        EXPECT_EQ(many.Status, one.Status) << jobs;
+        EXPECT_EQ(many.Out, one.Out) << jobs;
+        EXPECT_EQ(many.Err, one.Err) << jobs;
+    }
+}
+
+// Takes the header, then fails every write.
+class FailingSink final : public sjtsk::OutputSink {
+public:
+    bool Write(std::string_view) override { return ++writes_ == 1; }
+    bool Flush() override { return writes_ <= 1; }
+    std::string FailureReason() const override { return "No space left on device"; }
+
+private:
+    int writes_ = 0;
+};
+
+TEST(BatchTest, AFailedWriteStopsTheRunAndSaysWhy) {
+    std::string input;
+    for (int i = 0; i < 400000; ++i) {
+        input += "x\n";
+    }
+    std::istringstream in(input);
+    FailingSink out;
+    std::ostringstream err;
+    EXPECT_EQ(sjtsk::ConvertStream(in, out, err, BesselOptions()), sjtsk::ExitSomeFailed);
+    EXPECT_TRUE(err.str().ends_with("sjtsk: cannot write the output: No space left on device\n"));
+    in.clear();
+    EXPECT_LT(static_cast<std::size_t>(in.tellg()), input.size() / 2) << "read on after failing";
+}
+
+TEST(DescriptorSinkTest, GivesTheSystemsReasonForAFailedWrite) {
+    const int full = ::open("/dev/full", O_WRONLY);
+    ASSERT_GE(full, 0);
+    sjtsk::DescriptorSink out(full);
+    EXPECT_FALSE(out.Write("15 50\n"));
+    EXPECT_FALSE(out.Flush());
+    EXPECT_EQ(out.FailureReason(), "No space left on device");
+    ::close(full);
 }
 
 } // namespace

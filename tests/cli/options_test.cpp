@@ -101,11 +101,29 @@ INSTANTIATE_TEST_SUITE_P(Arguments, RefusedOptionsTest,
                                          std::vector<std::string_view>{"--system="},
                                          std::vector<std::string_view>{"a.txt", "b.txt"},
                                          std::vector<std::string_view>{"-", "a.txt"},
-                                         std::vector<std::string_view>{"--DMS"}));
+                                         std::vector<std::string_view>{"--DMS"},
+                                         std::vector<std::string_view>{"--jobs"},
+                                         std::vector<std::string_view>{"--jobs", "0"},
+                                         std::vector<std::string_view>{"--jobs=-1"},
+                                         std::vector<std::string_view>{"--jobs=2x"},
+                                         std::vector<std::string_view>{"--jobs=1025"},
+                                         std::vector<std::string_view>{"--jobs="}));
+
+TEST(JobsOptionTest, TakesAThreadCountOrLeavesItToTheCores) {
+    const struct {
+        std::vector<std::string_view> Arguments;
+        int Jobs;
+    } cases[] = {{{}, 0}, {{"--jobs", "3"}, 3}, {{"--jobs=1"}, 1}, {{"--jobs=1024"}, 1024}};
+    for (const auto& c : cases) {
+        const auto parsed = Parse(c.Arguments);
+        ASSERT_TRUE(std::holds_alternative<sjtsk::Options>(parsed));
+        EXPECT_EQ(std::get<sjtsk::Options>(parsed).Jobs, c.Jobs);
+    }
+}
 
 TEST(UsageTextTest, StartsWithTheSynopsis) {
     EXPECT_TRUE(sjtsk::UsageText().starts_with(
-        "usage: sjtsk [--system wgs84|sjtsk|s42] [--dms] [--full] [--windows] [FILE]\n"));
+        "usage: sjtsk [--system wgs84|sjtsk|s42] [--dms] [--full] [--windows] [--jobs N] [FILE]\n"));
 }
 
 } // namespace

@@ -1,0 +1,46 @@
+#pragma once
+// Where the rows go: a file descriptor (the program) or a stream (tests), with the reason of
+// the first failed write.
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace sjtsk {
+
+class OutputSink {
+public:
+    virtual ~OutputSink() = default;
+    // Writes all of `bytes`; false when the output failed (then and ever after).
+    virtual bool Write(std::string_view bytes) = 0;
+    // Makes what was written reach its destination; false when that failed.
+    virtual bool Flush() = 0;
+    // Why the output failed, e.g. "No space left on device"; empty when it did not or the
+    // reason is unknown.
+    virtual std::string FailureReason() const = 0;
+};
+
+// Writes with write(2), so that a failure carries the operating system's reason.
+class DescriptorSink final : public OutputSink {
+public:
+    explicit DescriptorSink(int descriptor) : descriptor_(descriptor) {}
+    bool Write(std::string_view bytes) override;
+    bool Flush() override { return failure_ == 0; }
+    std::string FailureReason() const override;
+
+private:
+    int descriptor_;
+    int failure_ = 0; // errno of the failed write
+};
+
+class StreamSink final : public OutputSink {
+public:
+    explicit StreamSink(std::ostream& out) : out_(out) {}
+    bool Write(std::string_view bytes) override;
+    bool Flush() override;
+    std::string FailureReason() const override { return {}; }
+
+private:
+    std::ostream& out_;
+};
+
+} // namespace sjtsk
