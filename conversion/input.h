@@ -3,6 +3,7 @@
 #include "geodesy/extended.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -45,7 +46,7 @@ struct CheckedInput {
 // (1e-5000) as zero or a subnormal; ReadInput answers an infinity with message 2.
 struct ParsedNumber {
     long double Value;
-    int ErrorPosition;
+    std::size_t ErrorPosition;
 };
 ParsedNumber ParseNumber(std::string_view text);
 

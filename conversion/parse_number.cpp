@@ -119,7 +119,7 @@ ParsedNumber ParseNumber(std::string_view text) {
     NumberParts parts;
     const std::size_t bad = Scan(text, parts);
     if (bad != std::string_view::npos) {
-        return {0.0L, static_cast<int>(bad) + 1};
+        return {0.0L, bad + 1};
     }
     return {ValueOf(parts), 0};
 }

@@ -48,6 +48,10 @@ bool InArea(long double longitude, long double latitude) {
     return true;
 }
 
+bool InHeightRange(long double height) {
+    return height >= area::LowestHeight && height <= area::HighestHeight;
+}
+
 } // namespace
 
 InputResult ReadInput(AngleFormat format, InputSystem system, const EntryTexts& texts) {
@@ -85,6 +89,9 @@ InputResult ReadInput(AngleFormat format, InputSystem system, const EntryTexts& 
         }
     }
     if (!InArea(point.Longitude, point.Latitude)) {
+        return OutOfRangeMessage;
+    }
+    if (system == InputSystem::Wgs84 && !InHeightRange(point.Height)) {
         return OutOfRangeMessage;
     }
     return point;

@@ -168,11 +168,13 @@ TEST(NoSheetTest, PointInTheAreaButOnNoSheetFailsWithMessageThree) {
     EXPECT_EQ(std::get<sjtsk::PointFailure>(outcome).Message, "Mimo základní mapy ČR");
 }
 
-TEST(OverflowTest, HugeHeightFailsTheLineWithTheOverflowText) {
-    const sjtsk::PointOutcome outcome =
-        sjtsk::ConvertLine("15 50 1e4000", OptionsFor(Wgs84, Decimal));
-    ASSERT_TRUE(std::holds_alternative<sjtsk::PointFailure>(outcome));
-    EXPECT_EQ(std::get<sjtsk::PointFailure>(outcome).Message, "Floating point overflow");
+TEST(HeightBoundsTest, HeightsBeyondTheBoundsAreOutOfRange) {
+    for (const char* line : {"15 50 1e4000", "15 50 -6000000", "15 50 100000.5"}) {
+        const sjtsk::PointOutcome outcome = sjtsk::ConvertLine(line, OptionsFor(Wgs84, Decimal));
+        ASSERT_TRUE(std::holds_alternative<sjtsk::PointFailure>(outcome)) << line;
+        EXPECT_EQ(std::get<sjtsk::PointFailure>(outcome).Message, "Hodnoty mimo povolený rozsah")
+            << line;
+    }
 }
 
 } // namespace

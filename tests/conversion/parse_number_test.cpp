@@ -55,7 +55,7 @@ TEST(ParseNumber, ReadsNumbers) {
 
 struct ErrorCase {
     const char* Text;
-    int Position; // 1-based
+    std::size_t Position; // 1-based
 };
 
 const ErrorCase Errors[] = {

@@ -86,7 +86,17 @@ const MessageCase MessageCases[] = {
     {"underflow is just zero", AngleFormat::Dms, InputSystem::Sjtsk,
      Dms("15", "1e-5000", "0", "50", "0", "0"), 0},
     {"huge but finite height", AngleFormat::Decimal, InputSystem::Wgs84,
-     Decimal("15", "50", "1e4000"), 0},
+     Decimal("15", "50", "1e4000"), 2},
+    {"lowest height", AngleFormat::Decimal, InputSystem::Wgs84, Decimal("15", "50", "-11000"), 0},
+    {"highest height", AngleFormat::Decimal, InputSystem::Wgs84, Decimal("15", "50", "1e5"), 0},
+    {"below the lowest height", AngleFormat::Decimal, InputSystem::Wgs84,
+     Decimal("15", "50", "-11000.001"), 2},
+    {"above the highest height", AngleFormat::Dms, InputSystem::Wgs84,
+     Dms("15", "0", "0", "50", "0", "0", "100000.001"), 2},
+    {"height of a point 6000 km down", AngleFormat::Decimal, InputSystem::Wgs84,
+     Decimal("15", "50", "-6000000"), 2},
+    {"a height typed for Bessel input is not read", AngleFormat::Decimal, InputSystem::Sjtsk,
+     Decimal("15", "50", "1e9"), 0},
 };
 
 TEST(ReadInput, MessagesAndAcceptance) {

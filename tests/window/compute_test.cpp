@@ -221,17 +221,22 @@ private slots:
         QVERIFY(Form->BitBtn2->isEnabled());
     }
 
-    void overflowEndsTheActionWithTheRunTimeBox() {
+    // A height far beyond any on Earth would give a row that looks right and is not, or no
+    // finite result at all.
+    void heightBeyondItsBoundsIsOutOfRange() {
         Compute(*Form, {TypedPoint::Decimal, TypedPoint::Sjtsk, "15", "50", ""});
         const QStringList before = OutputTexts();
-        Compute(*Form, {TypedPoint::Decimal, TypedPoint::Wgs84, "15", "50", "1e4900"});
-        QCOMPARE(Dialogs.Boxes.size(), std::size_t{1});
-        QCOMPARE(Dialogs.Boxes[0].Caption, QStringLiteral("DIRUDEVIVUDA"));
-        QCOMPARE(Dialogs.Boxes[0].Text, QStringLiteral("Floating point overflow"));
-        ExpectUnchangedOutputs(before);
-        // The window stays usable.
+        for (const char* height : {"1e4900", "-6000000", "100000.001", "-11000.001"}) {
+            Dialogs.Boxes.clear();
+            Compute(*Form, {TypedPoint::Decimal, TypedPoint::Wgs84, "15", "50", height});
+            QCOMPARE(Dialogs.Boxes.size(), std::size_t{1});
+            QCOMPARE(Dialogs.Boxes[0].Caption, QStringLiteral("Chyba"));
+            QCOMPARE(Dialogs.Boxes[0].Text, QStringLiteral("Hodnoty mimo povolený rozsah"));
+            ExpectUnchangedOutputs(before);
+        }
+        Dialogs.Boxes.clear();
         Compute(*Form, {TypedPoint::Decimal, TypedPoint::Wgs84, "15", "50", "0"});
-        QCOMPARE(Dialogs.Boxes.size(), std::size_t{1});
+        QCOMPARE(Dialogs.Boxes.size(), std::size_t{0});
         QCOMPARE(Form->Edit14->text(), QStringLiteral("  -44.795"));
     }
 
