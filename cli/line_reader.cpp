@@ -11,49 +11,49 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 } // namespace
 
-LineReader::LineReader(std::istream& in) : in_(in), buffer_(ChunkBytes) {}
+LineReader::LineReader(std::istream& in) : In(in), Buffer(ChunkBytes) {}
 
 bool LineReader::Refill() {
-    if (!in_) {
+    if (!In) {
         return false;
     }
-    in_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-    begin_ = 0;
-    end_ = static_cast<std::size_t>(in_.gcount());
-    return end_ > 0;
+    In.read(Buffer.data(), static_cast<std::streamsize>(Buffer.size()));
+    Begin = 0;
+    End = static_cast<std::size_t>(In.gcount());
+    return End > 0;
 }
 
 int LineReader::PeekByte() {
-    if (begin_ == end_ && !Refill()) {
+    if (Begin == End && !Refill()) {
         return -1;
     }
-    return static_cast<unsigned char>(buffer_[begin_]);
+    return static_cast<unsigned char>(Buffer[Begin]);
 }
 
 void LineReader::AtEndOfLine() {
     if (PeekByte() == '\n') {
-        ++begin_;
+        ++Begin;
     }
 }
 
 bool LineReader::Next(InputLine& line) {
-    if (!started_) {
-        started_ = true;
+    if (!Started) {
+        Started = true;
         // The mark may reach over a chunk's end only on inputs of fewer than three bytes.
-        if (PeekByte() == 0xEF && end_ - begin_ >= ByteOrderMark.size() &&
-            std::string_view(buffer_.data() + begin_, ByteOrderMark.size()) == ByteOrderMark) {
-            begin_ += ByteOrderMark.size();
+        if (PeekByte() == 0xEF && End - Begin >= ByteOrderMark.size() &&
+            std::string_view(Buffer.data() + Begin, ByteOrderMark.size()) == ByteOrderMark) {
+            Begin += ByteOrderMark.size();
         }
     }
     if (PeekByte() < 0) {
         return false;
     }
-    line.Number = ++number_;
+    line.Number = ++LinesRead;
     line.Text.clear();
     line.TooLong = false;
     while (PeekByte() >= 0) {
-        const char* from = buffer_.data() + begin_;
-        const char* to = buffer_.data() + end_;
+        const char* from = Buffer.data() + Begin;
+        const char* to = Buffer.data() + End;
         const char* stop = std::find_if(from, to, [](char c) { return c == '\n' || c == '\r'; });
         const auto length = static_cast<std::size_t>(stop - from);
         if (!line.TooLong && line.Text.size() + length > MaxLineBytes) {
@@ -64,9 +64,9 @@ bool LineReader::Next(InputLine& line) {
         if (!line.TooLong) {
             line.Text.append(from, length);
         }
-        begin_ += length;
+        Begin += length;
         if (stop != to) {
-            ++begin_;
+            ++Begin;
             if (*stop == '\r') {
                 AtEndOfLine();
             }

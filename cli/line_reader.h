@@ -26,19 +26,19 @@ public:
     bool Next(InputLine& line);
 
     // True when the input broke down (not at its plain end).
-    bool Failed() const { return in_.bad(); }
+    bool Failed() const { return In.bad(); }
 
 private:
     bool Refill();        // false at the end of the input
     void AtEndOfLine();   // a CR just read: eat the LF of a CR LF
     int PeekByte();       // the next byte, or -1 at the end
 
-    std::istream& in_;
-    std::vector<char> buffer_;
-    std::size_t begin_ = 0; // next unread byte of buffer_
-    std::size_t end_ = 0;   // end of the bytes read into buffer_
-    long number_ = 0;
-    bool started_ = false;
+    std::istream& In;
+    std::vector<char> Buffer;
+    std::size_t Begin = 0; // next unread byte of Buffer
+    std::size_t End = 0;   // end of the bytes read into Buffer
+    long LinesRead = 0;
+    bool Started = false;
 };
 
 } // namespace sjtsk

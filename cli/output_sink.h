@@ -22,25 +22,25 @@ public:
 // Writes with write(2), so that a failure carries the operating system's reason.
 class DescriptorSink final : public OutputSink {
 public:
-    explicit DescriptorSink(int descriptor) : descriptor_(descriptor) {}
+    explicit DescriptorSink(int descriptor) : Descriptor(descriptor) {}
     bool Write(std::string_view bytes) override;
-    bool Flush() override { return failure_ == 0; }
+    bool Flush() override { return Failure == 0; }
     std::string FailureReason() const override;
 
 private:
-    int descriptor_;
-    int failure_ = 0; // errno of the failed write
+    int Descriptor;
+    int Failure = 0; // errno of the failed write
 };
 
 class StreamSink final : public OutputSink {
 public:
-    explicit StreamSink(std::ostream& out) : out_(out) {}
+    explicit StreamSink(std::ostream& out) : Out(out) {}
     bool Write(std::string_view bytes) override;
     bool Flush() override;
     std::string FailureReason() const override { return {}; }
 
 private:
-    std::ostream& out_;
+    std::ostream& Out;
 };
 
 } // namespace sjtsk

@@ -146,12 +146,12 @@ TEST(BatchTest, EveryThreadCountWritesTheBytesOfOne) {
 // Takes the header, then fails every write.
 class FailingSink final : public sjtsk::OutputSink {
 public:
-    bool Write(std::string_view) override { return ++writes_ == 1; }
-    bool Flush() override { return writes_ <= 1; }
+    bool Write(std::string_view) override { return ++Writes == 1; }
+    bool Flush() override { return Writes <= 1; }
     std::string FailureReason() const override { return "No space left on device"; }
 
 private:
-    int writes_ = 0;
+    int Writes = 0;
 };
 
 TEST(BatchTest, AFailedWriteStopsTheRunAndSaysWhy) {
