@@ -33,10 +33,18 @@ std::string LineTooLongReason() {
     return "longer than " + std::to_string(MaxLineBytes) + " bytes";
 }
 
+// With --id the first field is the point's ID, any text, written as it stands.
 LineOutcome ConvertPointLine(std::string_view line, const Options& options) {
-    const PointOutcome outcome = ConvertLine(line, options);
+    std::vector<std::string> fields = SplitFields(line);
+    std::string id;
+    if (options.Id && !fields.empty()) {
+        id = std::move(fields.front());
+        fields.erase(fields.begin());
+    }
+    const PointOutcome outcome = ConvertFields(fields, options);
     if (const auto* point = std::get_if<ConvertedPoint>(&outcome)) {
-        return {false, EncodedLine(RowText(*point, options.Full), options.Windows)};
+        const std::string row = RowText(*point, options.Full);
+        return {false, EncodedLine(options.Id ? WithId(id, row) : row, options.Windows)};
     }
     return {true, std::get<PointFailure>(outcome).Message};
 }
@@ -132,7 +140,9 @@ void ReportWriteFailure(const OutputSink& out, std::ostream& err) {
 int ConvertStream(std::istream& in, OutputSink& out, std::ostream& err, const Options& options) {
     const int jobs = options.Jobs > 0 ? options.Jobs : DefaultJobs();
     bool anyFailed = false;
-    bool written = out.Write(EncodedLine(HeaderText(options.Full), options.Windows));
+    const std::string header = HeaderText(options.Full);
+    bool written = out.Write(
+        EncodedLine(options.Id ? std::string(IdHeader) + header : header, options.Windows));
     LineReader reader(in);
     // While `current` is converted, the batch before it is written and the one after it read.
     Batch done;

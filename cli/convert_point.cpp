@@ -31,14 +31,18 @@ PointOutcome ConvertEntry(const trmap::EntryTexts& texts, trmap::AngleFormat for
     }
 }
 
-PointOutcome ConvertLine(std::string_view line, const Options& options) {
+PointOutcome ConvertFields(const std::vector<std::string>& fields, const Options& options) {
     const std::optional<trmap::EntryTexts> texts =
-        EntryTextsFromFields(SplitFields(line), options.Format, options.System);
+        EntryTextsFromFields(fields, options.Format, options.System);
     if (!texts) {
         // A wrong number of fields counts as wrong or missing values.
         return MessageFailure(trmap::InvalidValuesMessage);
     }
     return ConvertEntry(*texts, options.Format, options.System);
+}
+
+PointOutcome ConvertLine(std::string_view line, const Options& options) {
+    return ConvertFields(SplitFields(line), options);
 }
 
 } // namespace sjtsk

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace sjtsk {
 
@@ -21,7 +22,10 @@ using PointOutcome = std::variant<ConvertedPoint, PointFailure>;
 PointOutcome ConvertEntry(const trmap::EntryTexts& texts, trmap::AngleFormat format,
                           trmap::InputSystem system);
 
-// One line that holds a point (not blank, not a comment, without its line end).
+// The fields of one point, as SplitFields gives them (without an ID).
+PointOutcome ConvertFields(const std::vector<std::string>& fields, const Options& options);
+
+// One line that holds a point (not blank, not a comment, without its line end) and no ID.
 PointOutcome ConvertLine(std::string_view line, const Options& options);
 
 } // namespace sjtsk

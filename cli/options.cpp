@@ -7,7 +7,7 @@ namespace sjtsk {
 namespace {
 
 constexpr std::string_view Synopsis =
-    "usage: sjtsk [--system wgs84|sjtsk|s42] [--dms] [--full] [--windows] [--jobs N] [FILE]\n";
+    "usage: sjtsk [--system wgs84|sjtsk|s42] [--dms] [--full] [--windows] [--id] [--jobs N] [FILE]\n";
 
 struct SystemName {
     std::string_view Name;
@@ -83,6 +83,8 @@ std::variant<Options, UsageError> ParseOptions(std::span<const std::string_view>
             options.Full = true;
         } else if (argument == "--windows") {
             options.Windows = true;
+        } else if (argument == "--id") {
+            options.Id = true;
         } else if (argument == "--system") {
             if (i + 1 == arguments.size()) {
                 return UsageError{"--system needs a value (wgs84, sjtsk or s42)"};
@@ -118,6 +120,8 @@ std::string UsageText() {
         "  --full      add the height after the datum shift and the first sheet of each\n"
         "              map series with the point's Z and J on it in millimetres\n"
         "  --windows   write Windows-1250 with CR LF line ends\n"
+        "  --id        the first field of every line is a point ID (any text), written as\n"
+        "              the first column ID\n"
         "  --jobs N    convert on N threads (default: one per processor core); the output\n"
         "              is the same for every N\n"
         "  --help      show this text\n"

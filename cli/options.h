@@ -15,6 +15,7 @@ struct Options {
     trmap::AngleFormat Format = trmap::AngleFormat::Decimal;
     bool Full = false;    // append the height and the map sheet columns
     bool Windows = false; // Windows-1250 with CR LF instead of UTF-8 with LF
+    bool Id = false;      // the first field of every line is a point ID
     bool Help = false;
     int Jobs = 0; // threads that convert points; 0 means one per processor core
     std::optional<std::string> File; // standard input when absent or "-"

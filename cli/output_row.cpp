@@ -69,6 +69,13 @@ std::string RowText(const ConvertedPoint& point, bool full) {
     return row;
 }
 
+std::string WithId(std::string_view id, std::string_view row) {
+    std::string line;
+    line.reserve(id.size() + 1 + row.size());
+    line.append(id).append(",").append(row);
+    return line;
+}
+
 std::string EncodedLine(std::string_view utf8, bool windows) {
     if (windows) {
         return trmap::Utf8ToWindows1250(utf8) + "\r\n";

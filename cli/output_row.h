@@ -16,6 +16,10 @@ std::string HeaderText(bool full);
 // (blanks kept) with its Z and J in millimetres to two decimals, or three empty fields.
 std::string RowText(const ConvertedPoint& point, bool full);
 
+// With --id, the header and every row start with the point's ID column.
+inline constexpr std::string_view IdHeader = "ID, ";
+std::string WithId(std::string_view id, std::string_view row);
+
 // The bytes of one output line: UTF-8 with LF, or Windows-1250 with CR LF.
 std::string EncodedLine(std::string_view utf8, bool windows);
 

@@ -112,6 +112,21 @@ TEST(BatchTest, ALineOverTheLimitIsReportedAndTheRunGoesOn) {
                        "line 3: longer than 65536 bytes\n");
 }
 
+TEST(BatchTest, IdsComeFirstAsTheyStand) {
+    sjtsk::Options options = BesselOptions();
+    options.Id = true;
+    const BatchRun run = Convert("P1 15 50\n"
+                                 "bod 2; 15; 50\n"
+                                 "kostel sv. Jana,15,50\n"
+                                 "P4 15\n"
+                                 "P5\n",
+                                 options);
+    EXPECT_EQ(run.Out, std::string("ID, ") + Header + "P1," + Row15x50 + "bod 2," + Row15x50 +
+                           "kostel sv. Jana," + Row15x50);
+    EXPECT_EQ(run.Err, "line 4: Chybné nebo chybějící hodnoty\n"
+                       "line 5: Chybné nebo chybějící hodnoty\n");
+}
+
 // Valid, failed, skipped and off-map lines in a long enough run to spread over threads and
 // batches.
 std::string MixedInput(int points) {

@@ -109,6 +109,11 @@ INSTANTIATE_TEST_SUITE_P(Arguments, RefusedOptionsTest,
                                          std::vector<std::string_view>{"--jobs=1025"},
                                          std::vector<std::string_view>{"--jobs="}));
 
+TEST(IdOptionTest, MarksTheFirstFieldAsTheId) {
+    EXPECT_FALSE(std::get<sjtsk::Options>(Parse({"x.txt"})).Id);
+    EXPECT_TRUE(std::get<sjtsk::Options>(Parse({"--id", "x.txt"})).Id);
+}
+
 TEST(JobsOptionTest, TakesAThreadCountOrLeavesItToTheCores) {
     const struct {
         std::vector<std::string_view> Arguments;
@@ -123,7 +128,7 @@ TEST(JobsOptionTest, TakesAThreadCountOrLeavesItToTheCores) {
 
 TEST(UsageTextTest, StartsWithTheSynopsis) {
     EXPECT_TRUE(sjtsk::UsageText().starts_with(
-        "usage: sjtsk [--system wgs84|sjtsk|s42] [--dms] [--full] [--windows] [--jobs N] [FILE]\n"));
+        "usage: sjtsk [--system wgs84|sjtsk|s42] [--dms] [--full] [--windows] [--id] [--jobs N] [FILE]\n"));
 }
 
 } // namespace
