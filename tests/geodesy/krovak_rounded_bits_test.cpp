@@ -1,6 +1,6 @@
 // The Krovak forward and inverse of the rounded S-JTSK constants, compared bit for bit with the
 // outputs the code gave before the projection took its definition as a value (data file written
-// then, see its header).
+// then, see its header): the old entry points and the forward given RoundedKrovak.
 #include "geodesy/krovak.h"
 
 #include <gtest/gtest.h>
@@ -59,8 +59,10 @@ TEST(KrovakRoundedBits, ForwardAndInverseGiveTheRecordedBits) {
     int differing = 0;
     for (const RecordedPoint& p : points) {
         const PlanePoint plane = KrovakForward(p.Latitude, p.LongitudeFerro);
+        const PlanePoint defined = KrovakForward(RoundedKrovak, p.Latitude, p.LongitudeFerro);
         const GeographicDegrees back = KrovakInverseDegrees(p.X, p.Y);
         const bool same = SameBits(plane.X, p.X) && SameBits(plane.Y, p.Y) &&
+                          SameBits(defined.X, p.X) && SameBits(defined.Y, p.Y) &&
                           SameBits(back.Latitude, p.InverseLatitude) &&
                           SameBits(back.Longitude, p.InverseLongitude);
         differing += same ? 0 : 1;
