@@ -42,9 +42,11 @@ Sphere PlaneToSphere(const KrovakDefinition& definition, long double x, long dou
 // Ellipsoidal latitude from the Gaussian latitude by fixed-point iteration of
 // phi = 2 (atan(K^(-1/alpha) tan^(1/alpha)(U / 2 + pi / 4)
 //                ((1 + e sin phi) / (1 - e sin phi))^(e / 2)) - pi / 4),
-// starting from U. Each step shrinks the error about a hundredfold.
+// starting from U. Each step shrinks the error about a hundredfold; the iteration stops when a
+// step moves the latitude by no more than a few units in the last place.
 long double IteratedLatitude(const KrovakDefinition& definition, long double gaussianLatitude) {
     constexpr int maximumSteps = 40;
+    constexpr long double StillAngle = 0x1p-62L; // rad, about 1e-12 m on the ground
     const long double e = definition.Eccentricity;
     const long double base = Power(Tan(gaussianLatitude * 0.5L + krovak::QuarterPi) / definition.K,
                                    definition.InverseAlpha);
@@ -54,10 +56,11 @@ long double IteratedLatitude(const KrovakDefinition& definition, long double gau
         const long double next =
             2.0L *
             (atanl(base * Power((1.0L + e * s) / (1.0L - e * s), e * 0.5L)) - krovak::QuarterPi);
-        if (next == latitude) {
+        const bool still = fabsl(next - latitude) <= StillAngle;
+        latitude = next;
+        if (still) {
             break;
         }
-        latitude = next;
     }
     return latitude;
 }
