@@ -1,7 +1,5 @@
 #include "geodesy/correction_grid.h"
 
-#include "geodesy/grid_interpolation.h"
-
 #include <cmath>
 #include <string>
 #include <utility>
@@ -39,49 +37,84 @@ CorrectionGrid::CorrectionGrid(GeotiffGrid grid) : grid_(std::move(grid)) {
     RequireBand(grid_, 1, "north");
 }
 
-std::optional<CorrectionGrid::Shift> CorrectionGrid::ShiftAt(long double east,
-                                                             long double north) const {
+std::optional<CorrectionGrid::EastNorth> CorrectionGrid::ShiftAt(long double east,
+                                                                 long double north) const {
     const std::optional<long double> dEast = Biquadratic(grid_, 0, east, north);
     const std::optional<long double> dNorth = Biquadratic(grid_, 1, east, north);
     if (!dEast || !dNorth) {
         return std::nullopt;
     }
-    return Shift{*dEast, *dNorth};
+    return EastNorth{*dEast, *dNorth};
 }
 
 std::optional<PlanePoint> CorrectionGrid::ToSjtsk05(const PlanePoint& sjtsk) const {
-    const std::optional<Shift> shift = ShiftAt(-sjtsk.Y, -sjtsk.X);
+    const std::optional<EastNorth> shift = ShiftAt(-sjtsk.Y, -sjtsk.X);
     if (!shift) {
         return std::nullopt;
     }
     return PlanePoint{sjtsk.X - shift->North, sjtsk.Y - shift->East};
 }
 
-std::optional<PlanePoint> CorrectionGrid::FromSjtsk05(const PlanePoint& sjtsk05) const {
-    // The shifts change by under 1e-3 m per 2 km node, so each step gains about six digits; a
-    // step can only stall where the nearest node changes, within the shifts' own rounding.
+// E = E05 - dE(E, N), N = N05 - dN(E, N) with dE, dN from one block. The shifts change by under
+// 1e-5 per metre, so each step gains about five digits.
+std::optional<CorrectionGrid::EastNorth>
+CorrectionGrid::SolveOnBlock(const GridNode& middle, const EastNorth& shifted) const {
     constexpr int maximumSteps = 20;
     constexpr long double stillDistance = 1e-12L; // metres
-    const long double east05 = -sjtsk05.Y;
-    const long double north05 = -sjtsk05.X;
-    long double east = east05;
-    long double north = north05;
+    EastNorth point = shifted;
     for (int step = 0; step < maximumSteps; ++step) {
-        const std::optional<Shift> shift = ShiftAt(east, north);
-        if (!shift) {
+        const std::optional<long double> dEast =
+            BiquadraticOn(grid_, 0, middle, point.East, point.North);
+        const std::optional<long double> dNorth =
+            BiquadraticOn(grid_, 1, middle, point.East, point.North);
+        if (!dEast || !dNorth) {
             return std::nullopt;
         }
-        const long double nextEast = east05 - shift->East;
-        const long double nextNorth = north05 - shift->North;
-        const bool still =
-            fabsl(nextEast - east) <= stillDistance && fabsl(nextNorth - north) <= stillDistance;
-        east = nextEast;
-        north = nextNorth;
+        const EastNorth next{shifted.East - *dEast, shifted.North - *dNorth};
+        const bool still = fabsl(next.East - point.East) <= stillDistance &&
+                           fabsl(next.North - point.North) <= stillDistance;
+        point = next;
         if (still) {
             break;
         }
     }
-    return PlanePoint{-north, -east};
+    return point;
+}
+
+std::optional<PlanePoint> CorrectionGrid::FromSjtsk05(const PlanePoint& sjtsk05) const {
+    const EastNorth shifted{-sjtsk05.Y, -sjtsk05.X};
+    const std::optional<GridNode> nearest = BiquadraticBlock(grid_, shifted.East, shifted.North);
+    if (!nearest) {
+        return std::nullopt;
+    }
+    // The nearest block first, then its neighbours row by row.
+    std::optional<EastNorth> firstSolution;
+    for (int k = -1; k < 9; ++k) {
+        const int dColumn = k < 0 ? 0 : k % 3 - 1;
+        const int dRow = k < 0 ? 0 : k / 3 - 1;
+        if (k == 4) {
+            continue; // the nearest block itself, tried first
+        }
+        const GridNode middle{nearest->Column + dColumn, nearest->Row + dRow};
+        if (middle.Column < 1 || middle.Row < 1 || middle.Column + 2 > grid_.Columns ||
+            middle.Row + 2 > grid_.Rows) {
+            continue;
+        }
+        const std::optional<EastNorth> solution = SolveOnBlock(middle, shifted);
+        if (!solution) {
+            continue;
+        }
+        if (BiquadraticBlock(grid_, solution->East, solution->North) == middle) {
+            return PlanePoint{-solution->North, -solution->East};
+        }
+        if (k < 0) {
+            firstSolution = solution;
+        }
+    }
+    if (!firstSolution) {
+        return std::nullopt;
+    }
+    return PlanePoint{-firstSolution->North, -firstSolution->East};
 }
 
 CorrectionGrid LoadCorrectionGrid(const std::filesystem::path& file) {

@@ -8,6 +8,7 @@
 // S-JTSK/05 in its east-north form (EPSG:5516), which the two cancel.
 #include "geodesy/extended.h"
 #include "geodesy/geotiff_grid.h"
+#include "geodesy/grid_interpolation.h"
 #include "geodesy/krovak.h"
 
 #include <filesystem>
@@ -26,17 +27,23 @@ public:
     std::optional<PlanePoint> ToSjtsk05(const PlanePoint& sjtsk) const;
 
     // S-JTSK/05 to official S-JTSK: E = E05 - dE(E, N), N = N05 - dN(E, N) iterated until the
-    // point stands still; empty off the grid.
+    // point stands still; empty off the grid. The biquadratic shift jumps (by 2 mm typically, a
+    // few centimetres at most) half-way between nodes, where the block of nine nodes changes, so
+    // the iteration holds one block at a time: that of the node nearest to the S-JTSK/05 point
+    // first, then its neighbours, and takes the first solution whose own nearest node is the
+    // block's middle, i.e. a point that ToSjtsk05 maps back exactly. A point in the thin strip
+    // that no S-JTSK point maps to gets the solution of the first block.
     std::optional<PlanePoint> FromSjtsk05(const PlanePoint& sjtsk05) const;
 
     const GeotiffGrid& Grid() const { return grid_; }
 
 private:
-    struct Shift {
+    struct EastNorth {
         long double East;
         long double North;
     };
-    std::optional<Shift> ShiftAt(long double east, long double north) const;
+    std::optional<EastNorth> ShiftAt(long double east, long double north) const;
+    std::optional<EastNorth> SolveOnBlock(const GridNode& middle, const EastNorth& shifted) const;
 
     GeotiffGrid grid_;
 };

@@ -48,22 +48,26 @@ std::optional<long double> Bilinear(const GeotiffGrid& grid, std::size_t band, l
     return (1.0L - v) * ((1.0L - u) * v00 + u * v10) + v * ((1.0L - u) * v01 + u * v11);
 }
 
-std::optional<long double> Biquadratic(const GeotiffGrid& grid, std::size_t band, long double x,
-                                       long double y) {
+std::optional<GridNode> BiquadraticBlock(const GeotiffGrid& grid, long double x, long double y) {
     const long double column = grid.ColumnOf(x);
     const long double row = grid.RowOf(y);
     if (grid.Columns < 3 || grid.Rows < 3 || !WithinNodes(grid, column, row)) {
         return std::nullopt;
     }
-    const std::size_t c = MiddleNode(column, grid.Columns);
-    const std::size_t r = MiddleNode(row, grid.Rows);
-    const std::array<long double, 3> wc = QuadraticWeights(column - static_cast<long double>(c));
-    const std::array<long double, 3> wr = QuadraticWeights(row - static_cast<long double>(r));
+    return GridNode{MiddleNode(column, grid.Columns), MiddleNode(row, grid.Rows)};
+}
+
+std::optional<long double> BiquadraticOn(const GeotiffGrid& grid, std::size_t band,
+                                         const GridNode& middle, long double x, long double y) {
+    const std::array<long double, 3> wc =
+        QuadraticWeights(grid.ColumnOf(x) - static_cast<long double>(middle.Column));
+    const std::array<long double, 3> wr =
+        QuadraticWeights(grid.RowOf(y) - static_cast<long double>(middle.Row));
     long double sum = 0.0L;
     for (std::size_t j = 0; j < 3; ++j) {
         long double rowSum = 0.0L;
         for (std::size_t i = 0; i < 3; ++i) {
-            const long double value = grid.Sample(c - 1 + i, r - 1 + j, band);
+            const long double value = grid.Sample(middle.Column - 1 + i, middle.Row - 1 + j, band);
             if (grid.IsNoData(value)) {
                 return std::nullopt;
             }
@@ -72,6 +76,15 @@ std::optional<long double> Biquadratic(const GeotiffGrid& grid, std::size_t band
         sum += wr[j] * rowSum;
     }
     return sum;
+}
+
+std::optional<long double> Biquadratic(const GeotiffGrid& grid, std::size_t band, long double x,
+                                       long double y) {
+    const std::optional<GridNode> middle = BiquadraticBlock(grid, x, y);
+    if (!middle) {
+        return std::nullopt;
+    }
+    return BiquadraticOn(grid, band, *middle, x, y);
 }
 
 } // namespace geodesy
