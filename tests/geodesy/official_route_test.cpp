@@ -16,8 +16,9 @@ const OfficialGrids& Grids() {
     return grids;
 }
 
-// ETRS89 to official S-JTSK and Bpv with table v1710 and CR-2005, as given with the task that
-// introduced this route (computed elsewhere, to the millimetre).
+// ETRS89 to official S-JTSK and Bpv by the ČÚZK route (EPSG:5226, table v1710, CR-2005), to
+// the millimetre as they were handed to this project with the task of the route; not computed
+// by this program.
 struct ReferencePoint {
     long double Latitude;  // degrees
     long double Longitude; // degrees east
