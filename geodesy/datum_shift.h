@@ -2,20 +2,9 @@
 // WGS84 geographic coordinates to the S-JTSK datum on the Bessel ellipsoid, through
 // Earth-centred Cartesian coordinates and a seven-parameter Helmert transformation.
 #include "geodesy/extended.h"
+#include "geodesy/geocentric.h"
 
 namespace geodesy {
-
-struct Geocentric {
-    long double X; // metres
-    long double Y;
-    long double Z;
-};
-
-struct Geodetic {
-    long double Latitude;  // rad, north positive
-    long double Longitude; // rad, east of Greenwich
-    long double Height;    // metres above the ellipsoid
-};
 
 Geocentric GeodeticToGeocentric(long double latitude, long double longitude, long double height);
 Geocentric HelmertToJtsk(const Geocentric& wgs84);

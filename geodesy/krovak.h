@@ -2,6 +2,7 @@
 // Krovak oblique conformal conic projection of the Bessel ellipsoid (S-JTSK).
 // Plane coordinates in metres: X grows to the south, Y to the west; both positive over Czechia.
 #include "geodesy/extended.h"
+#include "geodesy/krovak_definition.h"
 
 #include <string>
 
@@ -13,11 +14,23 @@ struct PlanePoint {
 };
 
 // Latitude (rad, north positive) and longitude east of Ferro (rad) on the Bessel ellipsoid
-// to S-JTSK X, Y.
+// to S-JTSK X, Y, with the rounded constants (RoundedKrovak).
 PlanePoint KrovakForward(long double latitude, long double longitudeFerro);
 
-// The inverse as two display texts (DmsText) on the Bessel ellipsoid, longitude east of
-// Greenwich.
+// The same projection with the given definition.
+PlanePoint KrovakForward(const KrovakDefinition& definition, long double latitude,
+                         long double longitudeFerro);
+
+// The inverse with the given definition: latitude (rad, north positive) and longitude east of
+// Ferro (rad). The latitude is iterated from the Gaussian latitude until it stands still.
+struct KrovakGeographic {
+    long double Latitude;
+    long double LongitudeFerro;
+};
+KrovakGeographic KrovakInverse(const KrovakDefinition& definition, long double X, long double Y);
+
+// The inverse with the rounded constants as two display texts (DmsText) on the Bessel
+// ellipsoid, longitude east of Greenwich.
 struct DmsTexts {
     std::string Longitude;
     std::string Latitude;
@@ -25,6 +38,7 @@ struct DmsTexts {
 DmsTexts KrovakInverse(long double X, long double Y);
 
 // The same inverse as numbers: latitude and longitude east of Greenwich, in decimal degrees.
+// The latitude comes from a fixed series around 49.5 deg, not by iteration.
 struct GeographicDegrees {
     long double Latitude;
     long double Longitude;

@@ -2,6 +2,7 @@
 
 #include "geodesy/angles.h"
 #include "geodesy/krovak_constants.h"
+#include "geodesy/krovak_steps.h"
 
 #include <cmath>
 
@@ -9,33 +10,25 @@ namespace geodesy {
 
 namespace {
 
-struct Sphere {
-    long double U; // Gaussian latitude, rad
-    long double V; // Gaussian longitude east of Ferro, rad
-};
+using krovak::Cartographic;
+using krovak::Sphere;
 
-struct Cartographic {
-    long double S; // cartographic latitude, rad
-    long double D; // cartographic longitude, rad
-};
-
-// Conformal mapping of the Bessel ellipsoid onto the Gaussian sphere.
-Sphere EllipsoidToSphere(long double latitude, long double longitudeFerro) {
-    using namespace krovak;
+// Conformal mapping of the ellipsoid onto the Gaussian sphere.
+Sphere EllipsoidToSphere(const KrovakDefinition& definition, long double latitude,
+                         long double longitudeFerro) {
+    const long double e = definition.Eccentricity;
     const long double s = sinl(latitude);
-    const long double q =
-        Power((1.0L - s * Eccentricity) / (s * Eccentricity + 1.0L), AlphaEccentricityHalf);
-    const long double t = Power(Tan(latitude * 0.5L + QuarterPi), Alpha);
-    const long double u = 2.0L * (atanl(t * (q * K)) - QuarterPi);
-    const long double v = longitudeFerro * Alpha;
+    const long double q = Power((1.0L - s * e) / (s * e + 1.0L), definition.AlphaEccentricityHalf);
+    const long double t = Power(Tan(latitude * 0.5L + krovak::QuarterPi), definition.Alpha);
+    const long double u = 2.0L * (atanl(t * (q * definition.K)) - krovak::QuarterPi);
+    const long double v = longitudeFerro * definition.Alpha;
     return {u, v};
 }
 
 // Rotation onto the oblique system whose pole is the cartographic pole K.
-Cartographic SphereToCartographic(const Sphere& sphere) {
-    using namespace krovak;
-    const long double uk = DegToRad(PoleLatitudeDegrees);
-    const long double vk = DegToRad(PoleLongitudeDegrees);
+Cartographic SphereToCartographic(const KrovakDefinition& definition, const Sphere& sphere) {
+    const long double uk = DegToRad(definition.PoleLatitudeDegrees);
+    const long double vk = DegToRad(definition.PoleLongitudeDegrees);
     const long double u = sphere.U;
     const long double v = sphere.V;
     // Both arcsines as atan(x / sqrt(1 - x^2)), valid for |x| < 1.
@@ -47,19 +40,27 @@ Cartographic SphereToCartographic(const Sphere& sphere) {
 }
 
 // The conic projection of the cartographic system onto the plane.
-PlanePoint CartographicToPlane(const Cartographic& cartographic) {
-    using namespace krovak;
-    const long double n = sinl(StandardParallel);
+PlanePoint CartographicToPlane(const KrovakDefinition& definition,
+                               const Cartographic& cartographic) {
+    const long double n = definition.ConeConstant;
     const long double epsilon = cartographic.D * n;
-    const long double rho = (Power(Tan(HalfStandardParallelPlusQuarterPi), n) * Rho0) /
-                            Power(Tan(cartographic.S * 0.5L + QuarterPi), n);
+    const long double rho =
+        (Power(Tan(definition.HalfStandardParallelPlusQuarterPi), n) * definition.Rho0) /
+        Power(Tan(cartographic.S * 0.5L + krovak::QuarterPi), n);
     return {cosl(epsilon) * rho, sinl(epsilon) * rho};
 }
 
 } // namespace
 
+PlanePoint KrovakForward(const KrovakDefinition& definition, long double latitude,
+                         long double longitudeFerro) {
+    return CartographicToPlane(
+        definition,
+        SphereToCartographic(definition, EllipsoidToSphere(definition, latitude, longitudeFerro)));
+}
+
 PlanePoint KrovakForward(long double latitude, long double longitudeFerro) {
-    return CartographicToPlane(SphereToCartographic(EllipsoidToSphere(latitude, longitudeFerro)));
+    return KrovakForward(RoundedKrovak, latitude, longitudeFerro);
 }
 
 } // namespace geodesy

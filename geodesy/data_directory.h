@@ -1,0 +1,17 @@
+#pragma once
+// Where the program finds its data files (the ČÚZK grids).
+#include <filesystem>
+
+namespace geodesy {
+
+// The first of: the DIRUDEVIVUDA_DATA environment variable when set and not empty;
+// <directory of the running executable>/../share/dirudevivuda when it exists; the data/
+// directory of the source tree this program was built from.
+std::filesystem::path DataDirectory();
+
+// The same choice for given inputs; environmentValue may be null.
+std::filesystem::path ChooseDataDirectory(const char* environmentValue,
+                                          const std::filesystem::path& executable,
+                                          const std::filesystem::path& sourceData);
+
+} // namespace geodesy

@@ -1,0 +1,67 @@
+#pragma once
+// A regular grid of nodes read from a GeoTIFF file: float samples, one or more bands, placed by
+// the file's own georeferencing tags.
+#include "geodesy/extended.h"
+
+#include <cmath>
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace geodesy {
+
+// A grid file that is missing, unreadable or not a grid of the expected kind. The message
+// names the file.
+class GridFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One <Item> of the GDAL_METADATA text: its name, the band it belongs to (sample="..."), or
+// none for the whole file, and its text.
+struct GridMetadataItem {
+    std::string Name;
+    std::optional<std::size_t> Band;
+    std::string Value;
+};
+
+// Node (column, row) lies at x = FirstX + column * StepX, y = FirstY - row * StepY: x is the
+// easting or longitude, y the northing or latitude, rows run from the north.
+struct GeotiffGrid {
+    std::filesystem::path File;
+    std::size_t Columns = 0;
+    std::size_t Rows = 0;
+    std::size_t Bands = 0;
+    long double FirstX = 0.0L;
+    long double FirstY = 0.0L;
+    long double StepX = 0.0L;
+    long double StepY = 0.0L;
+    std::optional<long double> NoData; // GDAL_NODATA
+    std::vector<GridMetadataItem> Metadata;
+    std::vector<float> Samples; // row by row from the north, the bands of a node together
+
+    long double Sample(std::size_t column, std::size_t row, std::size_t band) const {
+        return Samples[(row * Columns + column) * Bands + band];
+    }
+    bool IsNoData(long double value) const {
+        return NoData && (std::isnan(*NoData) ? std::isnan(value) : value == *NoData);
+    }
+
+    // The node coordinates of a position: fractional column and row.
+    long double ColumnOf(long double x) const { return (x - FirstX) / StepX; }
+    long double RowOf(long double y) const { return (FirstY - y) / StepY; }
+
+    // The text of a metadata item, for a band or for the file (band empty).
+    std::optional<std::string> MetadataValue(std::string_view name,
+                                             std::optional<std::size_t> band) const;
+};
+
+// Reads a stripped GeoTIFF of 32-bit float samples. Throws GridFileError naming the file when it
+// is missing or damaged, or lacks ModelPixelScaleTag or ModelTiepointTag.
+GeotiffGrid LoadGeotiffGrid(const std::filesystem::path& file);
+
+} // namespace geodesy

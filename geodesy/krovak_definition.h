@@ -1,0 +1,64 @@
+#pragma once
+// A Krovak projection given as a value: every quantity its forward and inverse formulas use.
+// One set of formulas serves the rounded S-JTSK constants below and the EPSG definition
+// (krovak_epsg.h). Angles in radians unless the name says degrees; longitudes east of Ferro.
+#include "geodesy/extended.h"
+#include "geodesy/krovak_constants.h"
+
+#include <cmath>
+
+namespace geodesy {
+
+struct KrovakDefinition {
+    // Conformal mapping of the ellipsoid onto the Gaussian sphere:
+    // U = 2 (atan(K tan^alpha(phi / 2 + pi / 4) ((1 - e sin phi) / (1 + e sin phi))^(alpha e / 2))
+    //     - pi / 4),  V = alpha lambda.
+    long double Eccentricity;          // e, first eccentricity of the ellipsoid
+    long double Alpha;                 // alpha
+    long double AlphaEccentricityHalf; // alpha * e / 2
+    long double K;
+    // The cartographic pole on the sphere as the forward takes it: latitude and Gaussian
+    // longitude east of Ferro, degrees.
+    long double PoleLatitudeDegrees;
+    long double PoleLongitudeDegrees;
+    // The cone: cartographic latitude S0 of the standard parallel, S0 / 2 + pi / 4, the cone
+    // constant n = sin S0 and the radius of the image of the standard parallel (metres).
+    long double StandardParallel;
+    long double HalfStandardParallelPlusQuarterPi;
+    long double ConeConstant;
+    long double Rho0;
+    // As the inverse takes them: tan(S0 / 2 + pi / 4), 1 / n, the sine and cosine of the pole's
+    // co-latitude, the pole's Gaussian longitude east of Ferro and 1 / alpha.
+    long double TanHalfStandardParallelPlusQuarterPi;
+    long double InverseConeConstant;
+    long double SinPoleColatitude;
+    long double CosPoleColatitude;
+    long double PoleLongitude;
+    long double InverseAlpha;
+};
+
+// The rounded S-JTSK constants of krovak_constants.h, which KrovakForward(lat, lon),
+// KrovakInverse(X, Y) and KrovakInverseDegrees use. The sines, cosines and the tangent are
+// formed here by the compiler from the rounded angles, exactly as it formed them when they
+// stood in the formulas.
+inline constexpr KrovakDefinition RoundedKrovak{
+    .Eccentricity = krovak::Eccentricity,
+    .Alpha = krovak::Alpha,
+    .AlphaEccentricityHalf = krovak::AlphaEccentricityHalf,
+    .K = krovak::K,
+    .PoleLatitudeDegrees = krovak::PoleLatitudeDegrees,
+    .PoleLongitudeDegrees = krovak::PoleLongitudeDegrees,
+    .StandardParallel = krovak::StandardParallel,
+    .HalfStandardParallelPlusQuarterPi = krovak::HalfStandardParallelPlusQuarterPi,
+    .ConeConstant = sinl(krovak::StandardParallel),
+    .Rho0 = krovak::Rho0,
+    .TanHalfStandardParallelPlusQuarterPi = sinl(krovak::HalfStandardParallelPlusQuarterPi) /
+                                            cosl(krovak::HalfStandardParallelPlusQuarterPi),
+    .InverseConeConstant = krovak::InverseConeConstant,
+    .SinPoleColatitude = sinl(krovak::PoleColatitude),
+    .CosPoleColatitude = cosl(krovak::PoleColatitude),
+    .PoleLongitude = krovak::PoleLongitude,
+    .InverseAlpha = krovak::InverseAlpha,
+};
+
+} // namespace geodesy

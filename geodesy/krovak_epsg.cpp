@@ -1,0 +1,53 @@
+#include "geodesy/krovak_epsg.h"
+
+#include <cmath>
+
+namespace geodesy {
+
+KrovakDefinition KrovakDefinitionFrom(const KrovakParameters& parameters) {
+    constexpr long double quarterPi = Pi / 4.0L;
+    const long double a = parameters.Ellipsoid.SemiMajorAxis;
+    const long double e2 = parameters.Ellipsoid.SquaredEccentricity();
+    const long double e = sqrtl(e2);
+    const long double phiC = parameters.CentreLatitudeDegrees * RadiansPerDegree;
+    const long double phiP = parameters.PseudoStandardParallelDegrees * RadiansPerDegree;
+    const long double alphaC = parameters.ConeAxisColatitudeDegrees * RadiansPerDegree;
+    const long double sinPhiC = sinl(phiC);
+    const long double cosPhiC = cosl(phiC);
+
+    const long double bigA = a * sqrtl(1.0L - e2) / (1.0L - e2 * sinPhiC * sinPhiC);
+    const long double b = sqrtl(1.0L + e2 * powl(cosPhiC, 4.0L) / (1.0L - e2));
+    const long double gamma0 = asinl(sinPhiC / b);
+    const long double t0 = tanl(quarterPi + gamma0 / 2.0L) *
+                           powl((1.0L + e * sinPhiC) / (1.0L - e * sinPhiC), e * b / 2.0L) /
+                           powl(tanl(quarterPi + phiC / 2.0L), b);
+    const long double n = sinl(phiP);
+    const long double r0 = parameters.ScaleFactor * bigA / tanl(phiP);
+    const long double poleLongitudeDegrees = b * parameters.OriginLongitudeFerroDegrees;
+
+    return {
+        .Eccentricity = e,
+        .Alpha = b,
+        .AlphaEccentricityHalf = b * e / 2.0L,
+        .K = t0,
+        .PoleLatitudeDegrees = 90.0L - parameters.ConeAxisColatitudeDegrees,
+        .PoleLongitudeDegrees = poleLongitudeDegrees,
+        .StandardParallel = phiP,
+        .HalfStandardParallelPlusQuarterPi = phiP / 2.0L + quarterPi,
+        .ConeConstant = n,
+        .Rho0 = r0,
+        .TanHalfStandardParallelPlusQuarterPi = tanl(phiP / 2.0L + quarterPi),
+        .InverseConeConstant = 1.0L / n,
+        .SinPoleColatitude = sinl(alphaC),
+        .CosPoleColatitude = cosl(alphaC),
+        .PoleLongitude = poleLongitudeDegrees * RadiansPerDegree,
+        .InverseAlpha = 1.0L / b,
+    };
+}
+
+const KrovakDefinition& EpsgKrovak() {
+    static const KrovakDefinition definition = KrovakDefinitionFrom(EpsgKrovakParameters);
+    return definition;
+}
+
+} // namespace geodesy

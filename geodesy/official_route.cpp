@@ -1,0 +1,93 @@
+#include "geodesy/official_route.h"
+
+#include "geodesy/exact_angles.h"
+#include "geodesy/geocentric.h"
+#include "geodesy/krovak.h"
+#include "geodesy/krovak_epsg.h"
+#include "geodesy/modified_krovak.h"
+#include "geodesy/sjtsk05_helmert.h"
+
+#include <cmath>
+#include <optional>
+
+namespace geodesy {
+
+namespace {
+
+constexpr long double EpsgFerroOffset = EpsgFerroOffsetDegrees * RadiansPerDegree;
+
+// ETRS89 to S-JTSK/05 geodetic on Bessel 1841 (longitude east of Greenwich).
+Geodetic Etrs89ToBessel(const Etrs89Point& point) {
+    const Geodetic etrs89{point.Latitude * RadiansPerDegree, point.Longitude * RadiansPerDegree,
+                          point.Height};
+    return ToGeodetic(Bessel1841, Etrs89ToSjtsk05(ToGeocentric(Grs80, etrs89)));
+}
+
+Geodetic BesselToEtrs89(const Geodetic& bessel) {
+    return ToGeodetic(Grs80, Sjtsk05ToEtrs89(ToGeocentric(Bessel1841, bessel)));
+}
+
+// S-JTSK/05 plane coordinates (without the false origin) of a Bessel point.
+PlanePoint BesselToSjtsk05(const Geodetic& bessel) {
+    return ModifiedKrovakFromKrovak(
+        KrovakForward(EpsgKrovak(), bessel.Latitude, bessel.Longitude + EpsgFerroOffset));
+}
+
+// Latitude and longitude (rad) on Bessel 1841 of an S-JTSK/05 plane point; the height is left 0.
+Geodetic Sjtsk05ToBessel(const PlanePoint& sjtsk05) {
+    const KrovakGeographic geographic = KrovakInverse(EpsgKrovak(), sjtsk05.X, sjtsk05.Y);
+    return {geographic.Latitude, geographic.LongitudeFerro - EpsgFerroOffset, 0.0L};
+}
+
+} // namespace
+
+SjtskResult Etrs89ToSjtsk(const OfficialGrids& grids, const Etrs89Point& point,
+                          GridCorrection correction) {
+    const PlanePoint sjtsk05 = BesselToSjtsk05(Etrs89ToBessel(point));
+    const std::optional<PlanePoint> sjtsk =
+        correction == GridCorrection::Apply ? grids.Table.FromSjtsk05(sjtsk05) : sjtsk05;
+    if (!sjtsk) {
+        return {OfficialOutcome::OutsideCorrectionGrid, {}};
+    }
+    const std::optional<long double> geoid = grids.Geoid.HeightAt(point.Latitude, point.Longitude);
+    if (!geoid) {
+        return {OfficialOutcome::OutsideQuasigeoid, {}};
+    }
+    return {OfficialOutcome::Converted, {sjtsk->X, sjtsk->Y, point.Height - *geoid}};
+}
+
+Etrs89Result SjtskToEtrs89(const OfficialGrids& grids, const SjtskPoint& point,
+                           GridCorrection correction) {
+    const PlanePoint sjtsk{point.X, point.Y};
+    const std::optional<PlanePoint> sjtsk05 =
+        correction == GridCorrection::Apply ? grids.Table.ToSjtsk05(sjtsk) : sjtsk;
+    if (!sjtsk05) {
+        return {OfficialOutcome::OutsideCorrectionGrid, {}};
+    }
+    Geodetic bessel = Sjtsk05ToBessel(KrovakFromModifiedKrovak(*sjtsk05));
+
+    // The scale of EPSG:5226 makes the ETRS89 height move 1 + 3.5e-6 times the Bessel one, so
+    // each step gains five digits.
+    constexpr int maximumSteps = 20;
+    constexpr long double stillHeight = 1e-10L; // metres
+    bessel.Height = point.Height;
+    Geodetic etrs89{};
+    for (int step = 0; step < maximumSteps; ++step) {
+        etrs89 = BesselToEtrs89(bessel);
+        const std::optional<long double> geoid = grids.Geoid.HeightAt(
+            etrs89.Latitude / RadiansPerDegree, etrs89.Longitude / RadiansPerDegree);
+        if (!geoid) {
+            return {OfficialOutcome::OutsideQuasigeoid, {}};
+        }
+        const long double miss = point.Height + *geoid - etrs89.Height;
+        if (fabsl(miss) <= stillHeight) {
+            break;
+        }
+        bessel.Height += miss;
+    }
+    return {
+        OfficialOutcome::Converted,
+        {etrs89.Latitude / RadiansPerDegree, etrs89.Longitude / RadiansPerDegree, etrs89.Height}};
+}
+
+} // namespace geodesy

@@ -1,0 +1,58 @@
+#pragma once
+// The official route between ETRS89 and S-JTSK:
+//   ETRS89 (GRS 80) -> Earth-centred -> inverse of EPSG:5226 -> S-JTSK/05 on Bessel 1841
+//   -> Krovak (EPSG definition) -> modified Krovak (S-JTSK/05) -> the ČÚZK correction grid
+//   inverted -> S-JTSK,
+// with the Baltic height Bpv = h - N from the quasigeoid CR-2005 at the ETRS89 position. The way
+// back inverts every step.
+//
+// Units and signs: latitude and longitude in decimal degrees, north and east of Greenwich
+// positive; heights in metres (h above the GRS 80 ellipsoid, Bpv above the quasigeoid); S-JTSK
+// X grows to the south and Y to the west, in metres, both positive over Czechia.
+#include "geodesy/extended.h"
+#include "geodesy/official_grids.h"
+
+namespace geodesy {
+
+struct Etrs89Point {
+    long double Latitude;  // degrees
+    long double Longitude; // degrees east of Greenwich
+    long double Height;    // h, metres above GRS 80
+};
+
+struct SjtskPoint {
+    long double X;      // metres, southward
+    long double Y;      // metres, westward
+    long double Height; // Bpv, metres
+};
+
+// Skip leaves out the correction grid: S-JTSK is then taken as the modified Krovak coordinates
+// of S-JTSK/05 without their false origin, for points off the grid.
+enum class GridCorrection { Apply, Skip };
+
+enum class OfficialOutcome {
+    Converted,
+    OutsideCorrectionGrid, // off the correction grid, or a node it needs holds no data
+    OutsideQuasigeoid,     // off the quasigeoid grid
+};
+
+// Point holds the result only when Outcome is Converted.
+struct SjtskResult {
+    OfficialOutcome Outcome;
+    SjtskPoint Point;
+};
+
+struct Etrs89Result {
+    OfficialOutcome Outcome;
+    Etrs89Point Point;
+};
+
+SjtskResult Etrs89ToSjtsk(const OfficialGrids& grids, const Etrs89Point& point,
+                          GridCorrection correction = GridCorrection::Apply);
+
+// The ellipsoidal height is found by iteration: the S-JTSK/05 height on Bessel is adjusted until
+// the ETRS89 height equals Bpv + N at the ETRS89 position it gives.
+Etrs89Result SjtskToEtrs89(const OfficialGrids& grids, const SjtskPoint& point,
+                           GridCorrection correction = GridCorrection::Apply);
+
+} // namespace geodesy

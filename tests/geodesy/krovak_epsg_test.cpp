@@ -1,0 +1,66 @@
+#include "geodesy/krovak_epsg.h"
+
+#include "geodesy/krovak.h"
+#include "geodesy/modified_krovak.h"
+#include "rounded.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace geodesy {
+namespace {
+
+using testing::Rounded;
+
+// The worked example of EPSG Guidance Note 7-2 for Krovak and Krovak Modified: S-JTSK (or
+// S-JTSK/05) latitude 50 deg 12' 32.442" N, longitude 16 deg 50' 59.179" E of Greenwich. It
+// prints southing 1 050 538.63 m, westing 568 991.00 m, and for the modified form, with its
+// false origin of 5 000 000 m, 6 050 538.71 m and 5 568 990.91 m.
+constexpr long double ExampleLatitude = Degrees(50.0L, 12.0L, 32.442L) * RadiansPerDegree;
+constexpr long double ExampleLongitudeFerro =
+    (Degrees(16.0L, 50.0L, 59.179L) + EpsgFerroOffsetDegrees) * RadiansPerDegree;
+
+TEST(KrovakEpsg, GuidanceNoteExample) {
+    const PlanePoint krovak = KrovakForward(EpsgKrovak(), ExampleLatitude, ExampleLongitudeFerro);
+    EXPECT_EQ(Rounded(krovak.X, 2), "1050538.63");
+    EXPECT_EQ(Rounded(krovak.Y, 2), "568991.00");
+    const PlanePoint modified = ModifiedKrovakFromKrovak(krovak);
+    EXPECT_EQ(Rounded(modified.X + 5000000.0L, 2), "6050538.71");
+    EXPECT_EQ(Rounded(modified.Y + 5000000.0L, 2), "5568990.91");
+}
+
+// The EPSG definition agrees with the rounded constants (K rounded to 1.003419164 above all) to
+// within a millimetre.
+TEST(KrovakEpsg, AgreesWithTheRoundedConstants) {
+    for (long double latitude = 48.5L; latitude <= 51.0L; latitude += 0.5L) {
+        for (long double longitude = 12.0L; longitude <= 19.0L; longitude += 1.0L) {
+            const long double phi = latitude * RadiansPerDegree;
+            const long double lambda = (longitude + EpsgFerroOffsetDegrees) * RadiansPerDegree;
+            const PlanePoint epsg = KrovakForward(EpsgKrovak(), phi, lambda);
+            const PlanePoint rounded = KrovakForward(RoundedKrovak, phi, lambda);
+            EXPECT_NEAR(epsg.X, rounded.X, 0.001L);
+            EXPECT_NEAR(epsg.Y, rounded.Y, 0.001L);
+        }
+    }
+}
+
+TEST(KrovakEpsg, InversesReturnToTheStart) {
+    for (long double latitude = 47.5L; latitude <= 51.5L; latitude += 0.5L) {
+        for (long double longitude = 11.0L; longitude <= 23.0L; longitude += 1.5L) {
+            const long double phi = latitude * RadiansPerDegree;
+            const long double lambda = (longitude + EpsgFerroOffsetDegrees) * RadiansPerDegree;
+            const PlanePoint krovak = KrovakForward(EpsgKrovak(), phi, lambda);
+            const KrovakGeographic back = KrovakInverse(EpsgKrovak(), krovak.X, krovak.Y);
+            EXPECT_NEAR(back.Latitude, phi, 1e-16L); // 0.6 nm on the ground
+            EXPECT_NEAR(back.LongitudeFerro, lambda, 1e-16L);
+            const PlanePoint modified = ModifiedKrovakFromKrovak(krovak);
+            const PlanePoint unmodified = KrovakFromModifiedKrovak(modified);
+            EXPECT_NEAR(unmodified.X, krovak.X, 1e-9L);
+            EXPECT_NEAR(unmodified.Y, krovak.Y, 1e-9L);
+        }
+    }
+}
+
+} // namespace
+} // namespace geodesy

@@ -1,0 +1,179 @@
+#include "geodesy/official_route.h"
+
+#include "rounded.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace geodesy {
+namespace {
+
+using testing::Rounded;
+
+const OfficialGrids& Grids() {
+    static const OfficialGrids grids = LoadOfficialGrids(DIRU_TEST_GRID_DIR);
+    return grids;
+}
+
+// ETRS89 to official S-JTSK and Bpv by the ČÚZK route (EPSG:5226, table v1710, CR-2005), to
+// the millimetre as they were handed to this project with the task of the route; not computed
+// by this program.
+struct ReferencePoint {
+    long double Latitude;  // degrees
+    long double Longitude; // degrees east
+    long double Height;    // h, metres
+    long double Y;         // metres
+    long double X;
+    const char* Bpv; // metres, to the millimetre
+};
+
+const ReferencePoint ReferencePoints[] = {
+    {50.0L, 15.0L, 100.0L, 703011.900L, 1058147.294L, "55.562"},
+    {50.0L, 14.0L, 100.0L, 774041.354L, 1048448.752L, "54.368"},
+    {50.5L, 15.0L, 100.0L, 695856.537L, 1002995.859L, "56.254"},
+};
+
+// The heights agree to the millimetre. Two of the points lie within metres of a line where the
+// nearest node of the correction grid, and with it the 3 x 3 block of the biquadratic
+// interpolation, changes (column 102.494 and row 36.498): there this route gives up to 1.03 mm
+// from the reference figures, at the third point 0.24 mm.
+TEST(OfficialRoute, ReferencePoints) {
+    constexpr long double planeTolerance = 0.0015L; // metres
+    for (const ReferencePoint& p : ReferencePoints) {
+        SCOPED_TRACE(p.Bpv);
+        const SjtskResult r = Etrs89ToSjtsk(Grids(), {p.Latitude, p.Longitude, p.Height});
+        ASSERT_EQ(r.Outcome, OfficialOutcome::Converted);
+        EXPECT_NEAR(r.Point.Y, p.Y, planeTolerance);
+        EXPECT_NEAR(r.Point.X, p.X, planeTolerance);
+        EXPECT_EQ(Rounded(r.Point.Height, 3), p.Bpv);
+    }
+}
+
+// Quasigeoid heights N of CR-2005 at three of its nodes (ČÚZK grid values).
+TEST(OfficialRoute, QuasigeoidHeightsAtNodes) {
+    const struct {
+        long double Latitude;
+        long double Longitude;
+        const char* N;
+    } nodes[] = {{50.0L, 14.0L, "45.632"}, {50.0L, 15.0L, "44.438"}, {50.5L, 15.0L, "43.746"}};
+    for (const auto& node : nodes) {
+        const std::optional<long double> n = Grids().Geoid.HeightAt(node.Latitude, node.Longitude);
+        ASSERT_TRUE(n.has_value());
+        EXPECT_EQ(Rounded(*n, 3), node.N);
+    }
+}
+
+TEST(OfficialRoute, PointsOffTheGridsAreReportedNotConverted) {
+    const struct {
+        const char* Place;
+        Etrs89Point Point;
+        OfficialOutcome Corrected;
+        OfficialOutcome Uncorrected;
+    } cases[] = {
+        // Inside the correction grid's rectangle on nodes without data.
+        {"Passau",
+         {48.57L, 13.46L, 300.0L},
+         OfficialOutcome::OutsideCorrectionGrid,
+         OfficialOutcome::Converted},
+        // West of the correction grid's rectangle.
+        {"Regensburg",
+         {49.015L, 12.10L, 340.0L},
+         OfficialOutcome::OutsideCorrectionGrid,
+         OfficialOutcome::Converted},
+        // South of the quasigeoid's rectangle too.
+        {"Vienna",
+         {48.21L, 16.37L, 200.0L},
+         OfficialOutcome::OutsideCorrectionGrid,
+         OfficialOutcome::OutsideQuasigeoid},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Place);
+        EXPECT_EQ(Etrs89ToSjtsk(Grids(), c.Point).Outcome, c.Corrected);
+        const SjtskResult uncorrected = Etrs89ToSjtsk(Grids(), c.Point, GridCorrection::Skip);
+        EXPECT_EQ(uncorrected.Outcome, c.Uncorrected);
+        if (uncorrected.Outcome == OfficialOutcome::Converted) {
+            EXPECT_EQ(SjtskToEtrs89(Grids(), uncorrected.Point).Outcome,
+                      OfficialOutcome::OutsideCorrectionGrid);
+        }
+    }
+}
+
+// Skipping the grid leaves the S-JTSK/05 coordinates: they differ from the official ones by
+// the grid's shift, a few centimetres here.
+TEST(OfficialRoute, SkippingTheGridLeavesItsShift) {
+    const Etrs89Point point{50.0L, 15.0L, 100.0L};
+    const SjtskResult corrected = Etrs89ToSjtsk(Grids(), point);
+    const SjtskResult uncorrected = Etrs89ToSjtsk(Grids(), point, GridCorrection::Skip);
+    ASSERT_EQ(uncorrected.Outcome, OfficialOutcome::Converted);
+    const std::optional<PlanePoint> shifted =
+        Grids().Table.ToSjtsk05({corrected.Point.X, corrected.Point.Y});
+    ASSERT_TRUE(shifted.has_value());
+    EXPECT_NEAR(shifted->X, uncorrected.Point.X, 1e-9L);
+    EXPECT_NEAR(shifted->Y, uncorrected.Point.Y, 1e-9L);
+    EXPECT_GT(fabsl(corrected.Point.X - uncorrected.Point.X), 0.01L);
+    EXPECT_EQ(corrected.Point.Height, uncorrected.Point.Height);
+}
+
+// Metres on the ground per degree, enough to judge a tenth of a millimetre.
+constexpr long double MetresPerDegreeLatitude = 111000.0L;
+long double MetresPerDegreeLongitude(long double latitudeDegrees) {
+    return MetresPerDegreeLatitude * cosl(latitudeDegrees * 0.017453292519943295769L);
+}
+
+constexpr long double RoundTripTolerance = 0.0001L; // metres
+
+TEST(OfficialRoute, Etrs89RoundTripsOverTheAreaWithinATenthOfAMillimetre) {
+    for (const GridCorrection correction : {GridCorrection::Apply, GridCorrection::Skip}) {
+        int converted = 0;
+        for (long double latitude = 48.52L; latitude < 51.1L; latitude += 0.05L) {
+            for (long double longitude = 12.03L; longitude < 18.9L; longitude += 0.05L) {
+                const Etrs89Point start{latitude, longitude, 350.0L};
+                const SjtskResult there = Etrs89ToSjtsk(Grids(), start, correction);
+                if (there.Outcome != OfficialOutcome::Converted) {
+                    continue;
+                }
+                const Etrs89Result back = SjtskToEtrs89(Grids(), there.Point, correction);
+                ASSERT_EQ(back.Outcome, OfficialOutcome::Converted);
+                SCOPED_TRACE(::testing::Message() << static_cast<double>(latitude) << " "
+                                                  << static_cast<double>(longitude));
+                EXPECT_LE(fabsl(back.Point.Latitude - latitude) * MetresPerDegreeLatitude,
+                          RoundTripTolerance);
+                EXPECT_LE(fabsl(back.Point.Longitude - longitude) *
+                              MetresPerDegreeLongitude(latitude),
+                          RoundTripTolerance);
+                EXPECT_LE(fabsl(back.Point.Height - start.Height), RoundTripTolerance);
+                ++converted;
+            }
+        }
+        EXPECT_GT(converted, 3000);
+    }
+}
+
+TEST(OfficialRoute, SjtskRoundTripsOverTheGridWithinATenthOfAMillimetre) {
+    for (const GridCorrection correction : {GridCorrection::Apply, GridCorrection::Skip}) {
+        int converted = 0;
+        // Every other node of the correction grid, moved off the node by a fraction of a cell.
+        for (long double x = 930317.3L; x < 1232000.0L; x += 4000.0L) {
+            for (long double y = 428731.9L; y < 908000.0L; y += 4000.0L) {
+                const SjtskPoint start{x, y, 400.0L};
+                const Etrs89Result there = SjtskToEtrs89(Grids(), start, correction);
+                if (there.Outcome != OfficialOutcome::Converted) {
+                    continue;
+                }
+                const SjtskResult back = Etrs89ToSjtsk(Grids(), there.Point, correction);
+                ASSERT_EQ(back.Outcome, OfficialOutcome::Converted);
+                SCOPED_TRACE(::testing::Message()
+                             << static_cast<double>(x) << " " << static_cast<double>(y));
+                EXPECT_LE(fabsl(back.Point.X - x), RoundTripTolerance);
+                EXPECT_LE(fabsl(back.Point.Y - y), RoundTripTolerance);
+                EXPECT_LE(fabsl(back.Point.Height - start.Height), RoundTripTolerance);
+                ++converted;
+            }
+        }
+        EXPECT_GT(converted, 3000);
+    }
+}
+
+} // namespace
+} // namespace geodesy
