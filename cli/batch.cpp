@@ -11,6 +11,7 @@
 #include <exception>
 #include <new>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,24 +34,50 @@ std::string LineTooLongReason() {
     return "longer than " + std::to_string(MaxLineBytes) + " bytes";
 }
 
+// The options of a run and the official grids when it needs them.
+struct RunSettings {
+    const Options& Chosen;
+    const geodesy::OfficialGrids* Grids;
+};
+
+// The row of a converted point, or nothing when --etrs89 finds it off the official grids.
+std::optional<std::string> RowOf(const ConvertedPoint& point, const RunSettings& run) {
+    std::string row = RowText(point, run.Chosen.Full);
+    if (run.Chosen.Etrs89) {
+        const trmap::InputSystem system = run.Chosen.System;
+        const bool bpvKnown =
+            system == trmap::InputSystem::Etrs89 || system == trmap::InputSystem::PlaneYx;
+        const std::optional<std::string> columns = Etrs89Columns(*run.Grids, point, bpvKnown);
+        if (!columns) {
+            return std::nullopt;
+        }
+        row += *columns;
+    }
+    return row;
+}
+
 // With --id the first field is the point's ID, any text, written as it stands.
-LineOutcome ConvertPointLine(std::string_view line, const Options& options) {
+LineOutcome ConvertPointLine(std::string_view line, const RunSettings& run) {
+    const Options& options = run.Chosen;
     std::vector<std::string> fields = SplitFields(line);
     std::string id;
     if (options.Id && !fields.empty()) {
         id = std::move(fields.front());
         fields.erase(fields.begin());
     }
-    const PointOutcome outcome = ConvertFields(fields, options);
-    if (const auto* point = std::get_if<ConvertedPoint>(&outcome)) {
-        const std::string row = RowText(*point, options.Full);
-        return {false, EncodedLine(options.Id ? WithId(id, row) : row, options.Windows)};
+    const PointOutcome outcome = ConvertFields(fields, options, run.Grids);
+    if (const auto* failure = std::get_if<PointFailure>(&outcome)) {
+        return {true, failure->Message};
     }
-    return {true, std::get<PointFailure>(outcome).Message};
+    const std::optional<std::string> row = RowOf(std::get<ConvertedPoint>(outcome), run);
+    if (!row) {
+        return {true, std::string(trmap::ComputeMessage(trmap::OutOfRangeMessage))};
+    }
+    return {false, EncodedLine(options.Id ? WithId(id, *row) : *row, options.Windows)};
 }
 
 // Nothing for a blank or comment line. Whatever goes wrong stays on its line.
-std::optional<LineOutcome> ConvertInputLine(const InputLine& line, const Options& options) {
+std::optional<LineOutcome> ConvertInputLine(const InputLine& line, const RunSettings& run) {
     if (line.TooLong) {
         return LineOutcome{true, LineTooLongReason()};
     }
@@ -59,7 +86,7 @@ std::optional<LineOutcome> ConvertInputLine(const InputLine& line, const Options
         return std::nullopt;
     }
     try {
-        return ConvertPointLine(text, options);
+        return ConvertPointLine(text, run);
     } catch (const std::bad_alloc&) {
         return LineOutcome{true, "out of memory"};
     } catch (const std::exception& error) {
@@ -86,7 +113,7 @@ bool ReadBatch(LineReader& reader, Batch& batch) {
 // Converts every line of `batch` on `jobs` threads, taking ShareLines lines at a time.
 // `meanwhile` runs on the calling thread during the conversion.
 template <class Work>
-void ConvertBatch(Batch& batch, const Options& options, int jobs, Work meanwhile) {
+void ConvertBatch(Batch& batch, const RunSettings& run, int jobs, Work meanwhile) {
     batch.Outcomes.assign(batch.Lines.size(), std::nullopt);
     std::atomic<std::size_t> next{0};
     auto convertShares = [&] {
@@ -97,7 +124,7 @@ void ConvertBatch(Batch& batch, const Options& options, int jobs, Work meanwhile
             }
             const std::size_t last = std::min(first + ShareLines, batch.Lines.size());
             for (std::size_t i = first; i < last; ++i) {
-                batch.Outcomes[i] = ConvertInputLine(batch.Lines[i], options);
+                batch.Outcomes[i] = ConvertInputLine(batch.Lines[i], run);
             }
         }
     };
@@ -137,10 +164,18 @@ void ReportWriteFailure(const OutputSink& out, std::ostream& err) {
 
 } // namespace
 
-int ConvertStream(std::istream& in, OutputSink& out, std::ostream& err, const Options& options) {
+int ConvertStream(std::istream& in, OutputSink& out, std::ostream& err, const Options& options,
+                  const geodesy::OfficialGrids* grids) {
+    if (NeedsOfficialGrids(options) && grids == nullptr) {
+        throw std::invalid_argument("the official route needs the ČÚZK grids");
+    }
+    const RunSettings run{options, grids};
     const int jobs = options.Jobs > 0 ? options.Jobs : DefaultJobs();
     bool anyFailed = false;
-    const std::string header = HeaderText(options.Full);
+    std::string header = HeaderText(options.Full);
+    if (options.Etrs89) {
+        header += Etrs89Header;
+    }
     bool written = out.Write(
         EncodedLine(options.Id ? std::string(IdHeader) + header : header, options.Windows));
     LineReader reader(in);
@@ -151,7 +186,7 @@ int ConvertStream(std::istream& in, OutputSink& out, std::ostream& err, const Op
     bool more = written && ReadBatch(reader, current);
     while (more) {
         bool nextRead = false;
-        ConvertBatch(current, options, jobs, [&] {
+        ConvertBatch(current, run, jobs, [&] {
             written = done.Lines.empty() || WriteBatch(done, out, err, anyFailed);
             nextRead = written && ReadBatch(reader, next);
         });
@@ -173,9 +208,10 @@ int ConvertStream(std::istream& in, OutputSink& out, std::ostream& err, const Op
     return anyFailed ? ExitSomeFailed : ExitAllConverted;
 }
 
-int ConvertStream(std::istream& in, std::ostream& out, std::ostream& err, const Options& options) {
+int ConvertStream(std::istream& in, std::ostream& out, std::ostream& err, const Options& options,
+                  const geodesy::OfficialGrids* grids) {
     StreamSink sink(out);
-    return ConvertStream(in, sink, err, options);
+    return ConvertStream(in, sink, err, options, grids);
 }
 
 } // namespace sjtsk

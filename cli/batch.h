@@ -2,6 +2,7 @@
 // Converting a whole input of points, one a line.
 #include "cli/options.h"
 #include "cli/output_sink.h"
+#include "geodesy/official_grids.h"
 
 #include <istream>
 #include <ostream>
@@ -18,7 +19,10 @@ inline constexpr int ExitUsage = 2;
 // Lines are converted by options.Jobs threads; rows and messages keep the input's order, and
 // the bytes are those of one thread. The run stops at the first failed write of `out`.
 // Returns ExitAllConverted or ExitSomeFailed.
-int ConvertStream(std::istream& in, OutputSink& out, std::ostream& err, const Options& options);
-int ConvertStream(std::istream& in, std::ostream& out, std::ostream& err, const Options& options);
+// `grids` must be given when NeedsOfficialGrids(options).
+int ConvertStream(std::istream& in, OutputSink& out, std::ostream& err, const Options& options,
+                  const geodesy::OfficialGrids* grids = nullptr);
+int ConvertStream(std::istream& in, std::ostream& out, std::ostream& err, const Options& options,
+                  const geodesy::OfficialGrids* grids = nullptr);
 
 } // namespace sjtsk

@@ -17,9 +17,9 @@ PointFailure MessageFailure(int number) {
 } // namespace
 
 PointOutcome ConvertEntry(const trmap::EntryTexts& texts, trmap::AngleFormat format,
-                          trmap::InputSystem system) {
+                          trmap::InputSystem system, const geodesy::OfficialGrids* grids) {
     try {
-        trmap::ComputeOutcome outcome = trmap::ComputePoint(format, system, texts);
+        trmap::ComputeOutcome outcome = trmap::ComputePoint(format, system, texts, grids);
         if (const int* message = std::get_if<int>(&outcome)) {
             return MessageFailure(*message);
         }
@@ -31,18 +31,20 @@ PointOutcome ConvertEntry(const trmap::EntryTexts& texts, trmap::AngleFormat for
     }
 }
 
-PointOutcome ConvertFields(const std::vector<std::string>& fields, const Options& options) {
+PointOutcome ConvertFields(const std::vector<std::string>& fields, const Options& options,
+                           const geodesy::OfficialGrids* grids) {
     const std::optional<trmap::EntryTexts> texts =
         EntryTextsFromFields(fields, options.Format, options.System);
     if (!texts) {
         // A wrong number of fields counts as wrong or missing values.
         return MessageFailure(trmap::InvalidValuesMessage);
     }
-    return ConvertEntry(*texts, options.Format, options.System);
+    return ConvertEntry(*texts, options.Format, options.System, grids);
 }
 
-PointOutcome ConvertLine(std::string_view line, const Options& options) {
-    return ConvertFields(SplitFields(line), options);
+PointOutcome ConvertLine(std::string_view line, const Options& options,
+                         const geodesy::OfficialGrids* grids) {
+    return ConvertFields(SplitFields(line), options, grids);
 }
 
 } // namespace sjtsk

@@ -19,13 +19,17 @@ struct PointFailure {
 
 using PointOutcome = std::variant<ConvertedPoint, PointFailure>;
 
+// `grids` must be given for ETRS89 input.
 PointOutcome ConvertEntry(const trmap::EntryTexts& texts, trmap::AngleFormat format,
-                          trmap::InputSystem system);
+                          trmap::InputSystem system,
+                          const geodesy::OfficialGrids* grids = nullptr);
 
 // The fields of one point, as SplitFields gives them (without an ID).
-PointOutcome ConvertFields(const std::vector<std::string>& fields, const Options& options);
+PointOutcome ConvertFields(const std::vector<std::string>& fields, const Options& options,
+                           const geodesy::OfficialGrids* grids = nullptr);
 
 // One line that holds a point (not blank, not a comment, without its line end) and no ID.
-PointOutcome ConvertLine(std::string_view line, const Options& options);
+PointOutcome ConvertLine(std::string_view line, const Options& options,
+                         const geodesy::OfficialGrids* grids = nullptr);
 
 } // namespace sjtsk

@@ -1,12 +1,15 @@
 // sjtsk: batch conversion of geographic coordinates to S-JTSK plane coordinates.
 #include "cli/batch.h"
 #include "cli/options.h"
+#include "geodesy/data_directory.h"
+#include "geodesy/official_grids.h"
 
 #include <cerrno>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -48,15 +51,21 @@ int Run(int argc, char** argv) {
         std::cout << sjtsk::UsageText();
         return std::cout.flush() ? sjtsk::ExitAllConverted : sjtsk::ExitSomeFailed;
     }
+    std::optional<geodesy::OfficialGrids> grids;
+    if (sjtsk::NeedsOfficialGrids(options)) {
+        // Throws GridFileError naming the missing or damaged file.
+        grids = geodesy::LoadOfficialGrids(geodesy::DataDirectory());
+    }
+    const geodesy::OfficialGrids* official = grids ? &*grids : nullptr;
     sjtsk::DescriptorSink out(STDOUT_FILENO);
     if (!options.File || *options.File == "-") {
-        return sjtsk::ConvertStream(std::cin, out, std::cerr, options);
+        return sjtsk::ConvertStream(std::cin, out, std::cerr, options, official);
     }
     std::ifstream file;
     if (const std::string failure = OpenFailure(*options.File, file); !failure.empty()) {
         return UsageFailure(failure);
     }
-    return sjtsk::ConvertStream(file, out, std::cerr, options);
+    return sjtsk::ConvertStream(file, out, std::cerr, options, official);
 }
 
 } // namespace

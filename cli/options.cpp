@@ -7,7 +7,8 @@ namespace sjtsk {
 namespace {
 
 constexpr std::string_view Synopsis =
-    "usage: sjtsk [--system wgs84|sjtsk|s42] [--dms] [--full] [--windows] [--id] [--jobs N] [FILE]\n";
+    "usage: sjtsk [--system wgs84|sjtsk|s42|etrs89|yx] [--dms] [--full] [--etrs89] [--windows]\n"
+    "             [--id] [--jobs N] [FILE]\n";
 
 struct SystemName {
     std::string_view Name;
@@ -17,6 +18,8 @@ constexpr SystemName SystemNames[] = {
     {"wgs84", trmap::InputSystem::Wgs84},
     {"sjtsk", trmap::InputSystem::Sjtsk},
     {"s42", trmap::InputSystem::S42},
+    {"etrs89", trmap::InputSystem::Etrs89},
+    {"yx", trmap::InputSystem::PlaneYx},
 };
 
 std::optional<trmap::InputSystem> SystemNamed(std::string_view name) {
@@ -32,7 +35,7 @@ std::optional<UsageError> SetSystem(Options& options, std::string_view value) {
     const std::optional<trmap::InputSystem> system = SystemNamed(value);
     if (!system) {
         return UsageError{"unknown system '" + std::string(value) +
-                          "' (expected wgs84, sjtsk or s42)"};
+                          "' (expected wgs84, sjtsk, s42, etrs89 or yx)"};
     }
     options.System = *system;
     return std::nullopt;
@@ -83,11 +86,13 @@ std::variant<Options, UsageError> ParseOptions(std::span<const std::string_view>
             options.Full = true;
         } else if (argument == "--windows") {
             options.Windows = true;
+        } else if (argument == "--etrs89") {
+            options.Etrs89 = true;
         } else if (argument == "--id") {
             options.Id = true;
         } else if (argument == "--system") {
             if (i + 1 == arguments.size()) {
-                return UsageError{"--system needs a value (wgs84, sjtsk or s42)"};
+                return UsageError{"--system needs a value (wgs84, sjtsk, s42, etrs89 or yx)"};
             }
             error = SetSystem(options, arguments[++i]);
         } else if (argument == "--jobs") {
@@ -106,19 +111,28 @@ std::variant<Options, UsageError> ParseOptions(std::span<const std::string_view>
             return *error;
         }
     }
+    if (options.System == trmap::InputSystem::PlaneYx && options.Format == trmap::AngleFormat::Dms) {
+        return UsageError{"--dms does not go with --system yx (Y and X are metres)"};
+    }
     return options;
 }
 
 std::string UsageText() {
     constexpr std::string_view details =
-        "Converts geographic coordinates, one point a line, to S-JTSK plane coordinates.\n"
+        "Converts coordinates, one point a line, to S-JTSK plane coordinates.\n"
         "Reads FILE, or standard input when FILE is absent or '-'.\n"
         "\n"
         "  --system S  input system: wgs84 (default; longitude, latitude, optional height\n"
-        "              in metres), sjtsk (Bessel) or s42 (longitude, latitude)\n"
+        "              in metres), sjtsk (Bessel) or s42 (longitude, latitude), etrs89\n"
+        "              (longitude, latitude, optional ellipsoidal height; the official\n"
+        "              route of CUZK with its grid) or yx (S-JTSK Y, X in metres, both\n"
+        "              positive or both negative, optional Baltic height Bpv)\n"
         "  --dms       angles as degrees, minutes, seconds (three fields each)\n"
-        "  --full      add the height after the datum shift and the first sheet of each\n"
-        "              map series with the point's Z and J on it in millimetres\n"
+        "  --full      add the height (after the datum shift for wgs84, Bpv for etrs89 and\n"
+        "              yx) and the first sheet of each map series with the point's Z and J\n"
+        "              on it in millimetres\n"
+        "  --etrs89    add ETRS89 longitude, latitude (and height when a Bpv height is\n"
+        "              known) from Y, X by the official route\n"
         "  --windows   write Windows-1250 with CR LF line ends\n"
         "  --id        the first field of every line is a point ID (any text), written as\n"
         "              the first column ID\n"

@@ -16,6 +16,7 @@ struct Options {
     bool Full = false;    // append the height and the map sheet columns
     bool Windows = false; // Windows-1250 with CR LF instead of UTF-8 with LF
     bool Id = false;      // the first field of every line is a point ID
+    bool Etrs89 = false;  // append the ETRS89 position by the official way back
     bool Help = false;
     int Jobs = 0; // threads that convert points; 0 means one per processor core
     std::optional<std::string> File; // standard input when absent or "-"
@@ -25,6 +26,11 @@ struct Options {
 struct UsageError {
     std::string Reason;
 };
+
+// True when the run needs the official route's grids.
+inline bool NeedsOfficialGrids(const Options& options) {
+    return options.Etrs89 || options.System == trmap::InputSystem::Etrs89;
+}
 
 // Arguments without the program name.
 std::variant<Options, UsageError> ParseOptions(std::span<const std::string_view> arguments);

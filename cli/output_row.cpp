@@ -4,6 +4,7 @@
 #include "conversion/number_format.h"
 #include "conversion/shown_sheet.h"
 #include "conversion/windows1250.h"
+#include "geodesy/official_route.h"
 
 #include <array>
 
@@ -67,6 +68,21 @@ std::string RowText(const ConvertedPoint& point, bool full) {
         }
     }
     return row;
+}
+
+std::optional<std::string> Etrs89Columns(const geodesy::OfficialGrids& grids,
+                                         const ConvertedPoint& point, bool bpvKnown) {
+    const long double bpv = bpvKnown && point.Height ? *point.Height : 0.0L;
+    const geodesy::Etrs89Result back = geodesy::SjtskToEtrs89(grids, {point.X, point.Y, bpv});
+    if (back.Outcome != geodesy::OfficialOutcome::Converted) {
+        return std::nullopt;
+    }
+    std::string columns = "," + trmap::FormatFixed(back.Point.Longitude, 0, 9) + "," +
+                          trmap::FormatFixed(back.Point.Latitude, 0, 9) + ",";
+    if (bpvKnown) {
+        columns += trmap::FormatFixed(back.Point.Height, 0, 3);
+    }
+    return columns;
 }
 
 std::string WithId(std::string_view id, std::string_view row) {

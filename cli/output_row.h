@@ -2,6 +2,9 @@
 // The header and the rows written for converted points.
 #include "cli/convert_point.h"
 
+#include "geodesy/official_grids.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +18,14 @@ std::string HeaderText(bool full);
 // ("%.3f", empty unless the input was WGS84) and per series the first sheet's name as listed
 // (blanks kept) with its Z and J in millimetres to two decimals, or three empty fields.
 std::string RowText(const ConvertedPoint& point, bool full);
+
+// With --etrs89, the header ends with these columns and every row with the ETRS89 position by
+// the official way back from the row's Y, X: longitude and latitude in degrees with nine
+// decimals, the ellipsoidal height in metres with three when the Bpv height is known (else an
+// empty field). Nothing when Y, X lie off the official grids.
+inline constexpr std::string_view Etrs89Header = ", ETRS89_LON, ETRS89_LAT, ETRS89_H";
+std::optional<std::string> Etrs89Columns(const geodesy::OfficialGrids& grids,
+                                         const ConvertedPoint& point, bool bpvKnown);
 
 // With --id, the header and every row start with the point's ID column.
 inline constexpr std::string_view IdHeader = "ID, ";

@@ -18,7 +18,7 @@ std::optional<trmap::EntryTexts> EntryTextsFromFields(const std::vector<std::str
                                                       trmap::AngleFormat format,
                                                       trmap::InputSystem system) {
     const std::size_t angleFields = AngleFieldCount(format);
-    const bool takesHeight = system == trmap::InputSystem::Wgs84;
+    const bool takesHeight = trmap::TakesHeight(system);
     const bool countFits =
         fields.size() == angleFields || (takesHeight && fields.size() == angleFields + 1);
     if (!countFits) {

@@ -9,7 +9,8 @@
 namespace sjtsk {
 
 // How many fields a line holds: longitude and latitude (one field each in decimal degrees,
-// three each in degrees, minutes, seconds), then for WGS84 an optional height in metres.
+// three each in degrees, minutes, seconds), then for WGS84 and ETRS89 an optional height in
+// metres. Plane input reads Y and X (metres) and an optional height as decimal fields.
 // Nothing when the count does not fit the format and system.
 std::optional<trmap::EntryTexts> EntryTextsFromFields(const std::vector<std::string>& fields,
                                                       trmap::AngleFormat format,

@@ -45,6 +45,9 @@ BesselPoint ToBessel(const CheckedInput& input, InputSystem system) {
         return FromS42(phi, lambdaFerro);
     case InputSystem::Sjtsk:
         break;
+    case InputSystem::Etrs89:
+    case InputSystem::PlaneYx:
+        throw std::invalid_argument("ETRS89 and plane input take the official route or none");
     }
     return {phi, lambdaFerro, 0.0L};
 }

@@ -3,6 +3,7 @@
 // the map sheet search and the inverse projection. The window displays its result and sjtsk
 // writes it as a row; neither repeats a stage.
 #include "conversion/input.h"
+#include "geodesy/official_grids.h"
 #include "mapsheets/reclist.h"
 
 #include <optional>
@@ -14,7 +15,9 @@ namespace trmap {
 struct ComputedPoint {
     long double X;                     // S-JTSK metres, southward
     long double Y;                     // S-JTSK metres, westward
-    std::optional<long double> Height; // metres after the datum shift; WGS84 input only
+    // Metres: after the datum shift (WGS84), the Baltic height Bpv (ETRS89), as typed (plane
+    // input); none for S-JTSK and S-42 input.
+    std::optional<long double> Height;
     std::string Longitude;             // S-JTSK (Bessel) longitude as DmsText, UTF-8
     std::string Latitude;              // S-JTSK (Bessel) latitude as DmsText, UTF-8
     mapsheets::SheetResults Sheets;    // at least one series holds a sheet
@@ -23,8 +26,10 @@ struct ComputedPoint {
 // Either the computed point or the number of the message that refuses it (1 to 3).
 using ComputeOutcome = std::variant<ComputedPoint, int>;
 
-// Throws FloatingPointOverflow when the chain gives a result that is not finite, and
-// mapsheets::SheetOverflow when a series would hold a fifth sheet.
-ComputeOutcome ComputePoint(AngleFormat format, InputSystem system, const EntryTexts& texts);
+// ETRS89 input needs the official grids (a point off them is message 2); the other systems
+// ignore them. Throws FloatingPointOverflow when the chain gives a result that is not finite,
+// and mapsheets::SheetOverflow when a series would hold a fifth sheet.
+ComputeOutcome ComputePoint(AngleFormat format, InputSystem system, const EntryTexts& texts,
+                            const geodesy::OfficialGrids* grids = nullptr);
 
 } // namespace trmap

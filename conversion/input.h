@@ -10,7 +10,9 @@
 
 namespace trmap {
 
-enum class InputSystem { Wgs84, Sjtsk, S42 };
+// Geographic input on WGS84 (the window's datum shift), on the S-JTSK datum (Bessel) or on S-42;
+// ETRS89 through the official route of ČÚZK; or S-JTSK plane coordinates Y, X.
+enum class InputSystem { Wgs84, Sjtsk, S42, Etrs89, PlaneYx };
 enum class AngleFormat { Dms, Decimal };
 
 // The messages of the compute action, numbered from 1.
@@ -26,7 +28,15 @@ inline std::string_view ComputeMessage(int number) {
     return ComputeMessages.at(number - 1);
 }
 
-// Texts of the entry fields, by the window's field names.
+// Systems whose entry has a height: WGS84 and ETRS89 an ellipsoidal one, plane input a Baltic
+// (Bpv) one.
+inline bool TakesHeight(InputSystem system) {
+    return system == InputSystem::Wgs84 || system == InputSystem::Etrs89 ||
+           system == InputSystem::PlaneYx;
+}
+
+// Texts of the entry fields, by the window's field names. Plane input (decimal format only)
+// takes Y in Edit11, X in Edit12 and the height in Edit13.
 struct EntryTexts {
     std::string Edit1, Edit2, Edit3;  // longitude degrees, minutes, seconds
     std::string Edit8, Edit9, Edit10; // latitude degrees, minutes, seconds
@@ -37,7 +47,9 @@ struct EntryTexts {
 struct CheckedInput {
     long double Longitude; // decimal degrees east of Greenwich
     long double Latitude;  // decimal degrees north
-    long double Height;    // metres; meaningful for Wgs84 only
+    long double Height;    // metres; meaningful where TakesHeight
+    long double X = 0.0L;  // S-JTSK metres, southward; plane input only
+    long double Y = 0.0L;  // S-JTSK metres, westward; plane input only
 };
 
 // Value and the 1-based position of the first character that breaks the number syntax
@@ -50,7 +62,9 @@ struct ParsedNumber {
 };
 ParsedNumber ParseNumber(std::string_view text);
 
-// Either the checked point or the number of a message (1 or 2).
+// Either the checked point or the number of a message (1 or 2). Plane input is message 1 unless
+// Y and X are both positive or both negative (east = -Y, north = -X, as GIS software writes
+// them); its longitude and latitude come from the inverse projection and must lie in the area.
 using InputResult = std::variant<CheckedInput, int>;
 InputResult ReadInput(AngleFormat format, InputSystem system, const EntryTexts& texts);
 

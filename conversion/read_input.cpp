@@ -2,6 +2,7 @@
 
 #include "conversion/area.h"
 #include "geodesy/constants.h"
+#include "geodesy/krovak.h"
 
 #include <cmath>
 #include <vector>
@@ -19,7 +20,7 @@ std::vector<std::string_view> FieldsRead(AngleFormat format, InputSystem system,
     } else {
         fields = {texts.Edit11, texts.Edit12};
     }
-    if (system == InputSystem::Wgs84) {
+    if (TakesHeight(system)) {
         fields.push_back(texts.Edit13);
     }
     return fields;
@@ -52,9 +53,43 @@ bool InHeightRange(long double height) {
     return height >= area::LowestHeight && height <= area::HighestHeight;
 }
 
+// Y, X (metres) and the Bpv height, then the point back on the Bessel ellipsoid.
+InputResult ReadPlaneInput(const EntryTexts& texts) {
+    const ParsedNumber y = ParseNumber(texts.Edit11);
+    const ParsedNumber x = ParseNumber(texts.Edit12);
+    const ParsedNumber height = ParseNumber(texts.Edit13);
+    if (y.ErrorPosition != 0 || x.ErrorPosition != 0 || height.ErrorPosition != 0) {
+        return InvalidValuesMessage;
+    }
+    const bool positive = y.Value > 0.0L && x.Value > 0.0L;
+    const bool negative = y.Value < 0.0L && x.Value < 0.0L;
+    if (!positive && !negative) {
+        return InvalidValuesMessage;
+    }
+    CheckedInput point{};
+    point.Y = positive ? y.Value : -y.Value;
+    point.X = positive ? x.Value : -x.Value;
+    point.Height = height.Value;
+    if (!std::isfinite(point.X) || !std::isfinite(point.Y) || !InHeightRange(point.Height)) {
+        return OutOfRangeMessage;
+    }
+    const geodesy::GeographicDegrees back = geodesy::KrovakInverseDegrees(point.X, point.Y);
+    point.Longitude = back.Longitude;
+    point.Latitude = back.Latitude;
+    // A NaN passes every area test.
+    if (!std::isfinite(point.Longitude) || !std::isfinite(point.Latitude) ||
+        !InArea(point.Longitude, point.Latitude)) {
+        return OutOfRangeMessage;
+    }
+    return point;
+}
+
 } // namespace
 
 InputResult ReadInput(AngleFormat format, InputSystem system, const EntryTexts& texts) {
+    if (system == InputSystem::PlaneYx) {
+        return ReadPlaneInput(texts);
+    }
     // Every field in the list is parsed, even after an earlier one has failed.
     std::vector<long double> values;
     bool allNumbers = true;
@@ -75,7 +110,7 @@ InputResult ReadInput(AngleFormat format, InputSystem system, const EntryTexts& 
         point.Longitude = values[0];
         point.Latitude = values[1];
     }
-    if (system == InputSystem::Wgs84) {
+    if (TakesHeight(system)) {
         point.Height = values.back();
     }
 
@@ -91,7 +126,7 @@ InputResult ReadInput(AngleFormat format, InputSystem system, const EntryTexts& 
     if (!InArea(point.Longitude, point.Latitude)) {
         return OutOfRangeMessage;
     }
-    if (system == InputSystem::Wgs84 && !InHeightRange(point.Height)) {
+    if (TakesHeight(system) && !InHeightRange(point.Height)) {
         return OutOfRangeMessage;
     }
     return point;

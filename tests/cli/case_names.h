@@ -10,6 +10,10 @@ inline const char* Name(trmap::InputSystem system) {
         return "sjtsk";
     case trmap::InputSystem::S42:
         return "s42";
+    case trmap::InputSystem::Etrs89:
+        return "etrs89";
+    case trmap::InputSystem::PlaneYx:
+        return "yx";
     }
     return "?";
 }

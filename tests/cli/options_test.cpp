@@ -128,7 +128,8 @@ TEST(JobsOptionTest, TakesAThreadCountOrLeavesItToTheCores) {
 
 TEST(UsageTextTest, StartsWithTheSynopsis) {
     EXPECT_TRUE(sjtsk::UsageText().starts_with(
-        "usage: sjtsk [--system wgs84|sjtsk|s42] [--dms] [--full] [--windows] [--id] [--jobs N] [FILE]\n"));
+        "usage: sjtsk [--system wgs84|sjtsk|s42|etrs89|yx] [--dms] [--full] [--etrs89] [--windows]\n"
+        "             [--id] [--jobs N] [FILE]\n"));
 }
 
 } // namespace
