@@ -1,7 +1,7 @@
 // Fixed-format texts as the batch output writes them: S-JTSK metres "%20.3f" and sheet
 // positions in millimetres "%0.2f", through FixedText's integer path and through the plain
 // std::to_chars one.
-#include "geodesy/fixed_text.h"
+#include "conversion/fixed_text.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,9 +47,9 @@ void BM_Format(benchmark::State& state, Formatter formatter, const Format& forma
     state.SetItemsProcessed(state.iterations());
 }
 
-BENCHMARK_CAPTURE(BM_Format, MetresFast, geodesy::FixedText, Metres);
-BENCHMARK_CAPTURE(BM_Format, MetresPlain, geodesy::FixedTextPlain, Metres);
-BENCHMARK_CAPTURE(BM_Format, MillimetresFast, geodesy::FixedText, Millimetres);
-BENCHMARK_CAPTURE(BM_Format, MillimetresPlain, geodesy::FixedTextPlain, Millimetres);
+BENCHMARK_CAPTURE(BM_Format, MetresFast, trmap::FixedText, Metres);
+BENCHMARK_CAPTURE(BM_Format, MetresPlain, trmap::FixedTextPlain, Metres);
+BENCHMARK_CAPTURE(BM_Format, MillimetresFast, trmap::FixedText, Millimetres);
+BENCHMARK_CAPTURE(BM_Format, MillimetresPlain, trmap::FixedTextPlain, Millimetres);
 
 } // namespace

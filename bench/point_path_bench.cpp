@@ -1,5 +1,6 @@
 // One point through the compute action, from the typed texts to the shown results: reading,
 // coordinate chain, sheet lookup and the inverse projection.
+#include "conversion/angle_text.h"
 #include "conversion/chain.h"
 #include "conversion/compute_point.h"
 #include "conversion/number_format.h"
@@ -56,7 +57,7 @@ void BM_ChainAndInverse(benchmark::State& state) {
     for (auto _ : state) {
         const trmap::ChainResult plane =
             trmap::RunCoordinateChain(points[next], trmap::InputSystem::Wgs84);
-        geodesy::DmsTexts texts = geodesy::KrovakInverse(plane.X, plane.Y);
+        trmap::DmsTexts texts = trmap::KrovakInverseTexts(plane.X, plane.Y);
         benchmark::DoNotOptimize(texts);
         next = (next + 1) % points.size();
     }

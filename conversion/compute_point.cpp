@@ -1,5 +1,6 @@
 #include "conversion/compute_point.h"
 
+#include "conversion/angle_text.h"
 #include "conversion/chain.h"
 #include "geodesy/angles.h"
 #include "geodesy/constants.h"
@@ -63,12 +64,12 @@ void SetAnglesBack(ComputedPoint& point, InputSystem system) {
     if (system == InputSystem::Etrs89) {
         const geodesy::KrovakGeographic back =
             geodesy::KrovakInverse(geodesy::EpsgKrovak(), point.X, point.Y);
-        point.Longitude = geodesy::DmsText(back.LongitudeFerro * geodesy::RadianFactor -
-                                           geodesy::EpsgFerroOffsetDegrees);
-        point.Latitude = geodesy::DmsText(back.Latitude * geodesy::RadianFactor);
+        point.Longitude =
+            DmsText(back.LongitudeFerro * geodesy::RadianFactor - geodesy::EpsgFerroOffsetDegrees);
+        point.Latitude = DmsText(back.Latitude * geodesy::RadianFactor);
         return;
     }
-    geodesy::DmsTexts angles = geodesy::KrovakInverse(point.X, point.Y);
+    DmsTexts angles = KrovakInverseTexts(point.X, point.Y);
     point.Longitude = std::move(angles.Longitude);
     point.Latitude = std::move(angles.Latitude);
 }

@@ -1,12 +1,12 @@
 #include "conversion/number_format.h"
 
-#include "geodesy/fixed_text.h"
+#include "conversion/fixed_text.h"
 
 namespace trmap {
 
 std::string FormatFixed(long double value, int width, int decimals,
                         std::string_view decimalSeparator) {
-    std::string text = geodesy::FixedText(value, width, decimals);
+    std::string text = FixedText(value, width, decimals);
     if (decimalSeparator == ".") {
         return text; // FixedText's own point: nothing to look for
     }

@@ -1,7 +1,6 @@
 #include "geodesy/angles.h"
 
 #include "geodesy/constants.h"
-#include "geodesy/fixed_text.h"
 
 #include <cmath>
 
@@ -51,27 +50,6 @@ Dms SplitDms(long double degrees) {
         d = 0.0L;
     }
     return {d, m, s};
-}
-
-namespace {
-
-// A field whose first character is a blank gets a leading zero there instead ("04", "08.50").
-std::string ZeroPadded(std::string field) {
-    if (!field.empty() && field.front() == ' ') {
-        field.front() = '0';
-    }
-    return field;
-}
-
-} // namespace
-
-std::string DmsText(long double degrees) {
-    const Dms dms = SplitDms(degrees);
-    const std::string degreeField = FixedText(dms.D, 2, 0);
-    const std::string minuteField = ZeroPadded(FixedText(dms.M, 2, 0));
-    const std::string secondField = ZeroPadded(FixedText(dms.S, 5, 2));
-    // "\u00B0" is the degree sign, two bytes in UTF-8.
-    return "  " + degreeField + "\u00B0 " + minuteField + "'" + " " + secondField + "\"";
 }
 
 } // namespace geodesy

@@ -31,8 +31,4 @@ struct Dms {
 };
 Dms SplitDms(long double degrees);
 
-// Display text of an angle in decimal degrees, e.g. "  50° 04' 48.00\"" (UTF-8; the degree
-// sign is U+00B0 and becomes byte 0xB0 only where Windows-1250 is written).
-std::string DmsText(long double degrees);
-
 } // namespace geodesy

@@ -29,14 +29,6 @@ struct KrovakGeographic {
 };
 KrovakGeographic KrovakInverse(const KrovakDefinition& definition, long double X, long double Y);
 
-// The inverse with the rounded constants as two display texts (DmsText) on the Bessel
-// ellipsoid, longitude east of Greenwich.
-struct DmsTexts {
-    std::string Longitude;
-    std::string Latitude;
-};
-DmsTexts KrovakInverse(long double X, long double Y);
-
 // The same inverse as numbers: latitude and longitude east of Greenwich, in decimal degrees.
 // The latitude comes from a fixed series around 49.5 deg, not by iteration.
 struct GeographicDegrees {

@@ -95,12 +95,4 @@ GeographicDegrees KrovakInverseDegrees(long double X, long double Y) {
     return {SeriesLatitudeDegrees(sphere.U), LongitudeDegrees(sphere.V)};
 }
 
-DmsTexts KrovakInverse(long double X, long double Y) {
-    const GeographicDegrees point = KrovakInverseDegrees(X, Y);
-    DmsTexts texts;
-    texts.Latitude = DmsText(point.Latitude);
-    texts.Longitude = DmsText(point.Longitude);
-    return texts;
-}
-
 } // namespace geodesy

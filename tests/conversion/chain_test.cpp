@@ -1,6 +1,6 @@
 #include "conversion/chain.h"
 
-#include "geodesy/fixed_text.h"
+#include "conversion/fixed_text.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ namespace trmap {
 namespace {
 
 std::string Millimetres(long double metres) {
-    return geodesy::FixedText(metres, 0, 3);
+    return trmap::FixedText(metres, 0, 3);
 }
 
 struct ChainCase {

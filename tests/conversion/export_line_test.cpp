@@ -1,5 +1,6 @@
 #include "conversion/export_line.h"
 
+#include "conversion/angle_text.h"
 #include "conversion/chain.h"
 #include "conversion/number_format.h"
 #include "conversion/windows1250.h"
@@ -19,7 +20,7 @@ TEST(ExportLine, OfTheKnownPoint) {
     EXPECT_EQ(edit4, "          703110.915");
     EXPECT_EQ(edit5, "         1058218.922");
     // The plane point rounded as the window shows it, back to the geographic texts.
-    const geodesy::DmsTexts texts = geodesy::KrovakInverse(plane.X, plane.Y);
+    const trmap::DmsTexts texts = trmap::KrovakInverseTexts(plane.X, plane.Y);
 
     const std::string line = ExportLine(texts.Longitude, texts.Latitude, edit5, edit4);
     EXPECT_EQ(line, "15\u00B000'00.00\",50\u00B000'00.00\",1058218.922,703110.915,-703110.915,"

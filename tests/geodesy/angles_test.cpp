@@ -14,7 +14,7 @@ struct DmsCase {
     long double Degrees;
     long double D, M, S;      // after the carry rules
     long double SecondsSlack; // how far S may be from the listed figure
-    const char* Text;
+    const char* Text;         // as DmsText shows it (tests/conversion/angle_text_test.cpp)
 };
 
 // "\u00B0" is the degree sign; every text is two blanks, the fields, and a closing quote.
@@ -41,19 +41,6 @@ TEST(SplitDms, AppliesTheCarryRules) {
         EXPECT_EQ(dms.M, c.M);
         EXPECT_LE(fabsl(dms.S - c.S), c.SecondsSlack);
     }
-}
-
-TEST(DmsText, IsByteExact) {
-    for (const DmsCase& c : DmsCases) {
-        EXPECT_EQ(DmsText(c.Degrees), c.Text);
-    }
-}
-
-TEST(DmsText, DegreeSignIsUtf8AndTextHasSixteenCharacters) {
-    const std::string text = DmsText(50.08L);
-    EXPECT_NE(text.find("\xC2\xB0"), std::string::npos);
-    // Sixteen characters, one of them the two-byte degree sign.
-    EXPECT_EQ(text.size(), 17U);
 }
 
 TEST(Sign, GivesMinusOneZeroOrPlusOne) {

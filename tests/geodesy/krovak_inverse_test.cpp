@@ -12,30 +12,6 @@ namespace {
 
 using testing::Rounded;
 
-struct InverseCase {
-    long double X;
-    long double Y;
-    const char* Latitude;  // text
-    const char* Longitude; // text
-};
-
-const InverseCase KnownPoints[] = {
-    // Longitude 14.9999999956 deg: 59.9998" stay below the carry threshold, show as 60.00.
-    {1058218.922L, 703110.915L, "  50\u00B0 00' 00.00\"", "  14\u00B0 59' 60.00\""},
-    {1043897.943L, 743106.224L, "  50\u00B0 04' 48.00\"", "  14\u00B0 25' 12.00\""},
-    {1159048.159L, 0.0L, "  49\u00B0 30' 00.00\"", "  24\u00B0 50' 00.26\""},
-    {1190738.567L, 943830.015L, "  48\u00B0 30' 00.00\"", "  12\u00B0 00' 00.00\""},
-};
-
-TEST(KrovakInverse, GivesTheDisplayTextsOfKnownPoints) {
-    for (const InverseCase& c : KnownPoints) {
-        SCOPED_TRACE(c.Latitude);
-        const DmsTexts texts = KrovakInverse(c.X, c.Y);
-        EXPECT_EQ(texts.Latitude, c.Latitude);
-        EXPECT_EQ(texts.Longitude, c.Longitude);
-    }
-}
-
 TEST(KrovakInverseDegrees, KnownPointsInDegrees) {
     const GeographicDegrees p = KrovakInverseDegrees(1058218.922L, 703110.915L);
     EXPECT_EQ(Rounded(p.Longitude, 10), "14.9999999956");

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace geodesy {
+namespace trmap {
 
 // Up to 19 decimals: 10^19 still fits 64 bits.
 inline constexpr int MaxDecimalUnitsDecimals = 19;
@@ -20,4 +20,4 @@ struct DecimalUnits {
 // whose rounded units do not fit 64 bits; the caller then formats another way.
 std::optional<DecimalUnits> RoundToDecimalUnits(long double value, int decimals);
 
-} // namespace geodesy
+} // namespace trmap

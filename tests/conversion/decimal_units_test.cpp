@@ -1,4 +1,4 @@
-#include "geodesy/decimal_units.h"
+#include "conversion/decimal_units.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <limits>
 
-namespace geodesy {
+namespace trmap {
 namespace {
 
 using Limits = std::numeric_limits<long double>;
@@ -69,4 +69,4 @@ TEST(RoundToDecimalUnits, LeavesWhatDoesNotFitSixtyFourBitsToTheCaller) {
 }
 
 } // namespace
-} // namespace geodesy
+} // namespace trmap

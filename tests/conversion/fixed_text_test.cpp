@@ -1,4 +1,4 @@
-#include "geodesy/fixed_text.h"
+#include "conversion/fixed_text.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-namespace geodesy {
+namespace trmap {
 namespace {
 
 struct FixedCase {
@@ -88,4 +88,4 @@ TEST(FixedText, KeepsNumbersWiderThanTheField) {
 }
 
 } // namespace
-} // namespace geodesy
+} // namespace trmap

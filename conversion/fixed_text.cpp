@@ -1,6 +1,6 @@
-#include "geodesy/fixed_text.h"
+#include "conversion/fixed_text.h"
 
-#include "geodesy/decimal_units.h"
+#include "conversion/decimal_units.h"
 
 #include <array>
 #include <charconv>
@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string_view>
 
-namespace geodesy {
+namespace trmap {
 
 namespace {
 
@@ -100,4 +100,4 @@ std::string FixedTextPlain(long double value, int width, int decimals) {
     return text;
 }
 
-} // namespace geodesy
+} // namespace trmap

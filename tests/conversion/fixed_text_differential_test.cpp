@@ -1,8 +1,8 @@
 // FixedText (exact integer path), FixedTextPlain (std::to_chars) and glibc snprintf("%*.*Lf")
 // must give the same bytes for every input: ties, their neighbours, the ranges this program
 // prints, random encodings, special values and the edges of the integer path.
-#include "geodesy/decimal_units.h"
-#include "geodesy/fixed_text.h"
+#include "conversion/decimal_units.h"
+#include "conversion/fixed_text.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-namespace geodesy {
+namespace trmap {
 namespace {
 
 using Limits = std::numeric_limits<long double>;
@@ -271,4 +271,4 @@ TEST_F(FixedTextDifferential, EdgesOfTheIntegerPath) {
 }
 
 } // namespace
-} // namespace geodesy
+} // namespace trmap

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace geodesy {
+namespace trmap {
 
 // `value` in fixed notation with `decimals` digits after a full stop (rounded to nearest),
 // right-aligned with blanks in at least `width` characters, "-" before a negative value
@@ -17,4 +17,4 @@ std::string FixedText(long double value, int width, int decimals);
 // path for NaN, infinities, huge values and many decimals. Several times slower.
 std::string FixedTextPlain(long double value, int width, int decimals);
 
-} // namespace geodesy
+} // namespace trmap

@@ -1,10 +1,10 @@
-#include "geodesy/decimal_units.h"
+#include "conversion/decimal_units.h"
 
 #include <array>
 #include <bit>
 #include <cstring>
 
-namespace geodesy {
+namespace trmap {
 
 namespace {
 
@@ -95,4 +95,4 @@ std::optional<DecimalUnits> RoundToDecimalUnits(long double value, int decimals)
     return DecimalUnits{negative, static_cast<std::uint64_t>(units)};
 }
 
-} // namespace geodesy
+} // namespace trmap
