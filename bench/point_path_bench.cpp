@@ -28,12 +28,11 @@ std::vector<trmap::CheckedInput> AreaGrid() {
 
 void BM_PointPath(benchmark::State& state, trmap::InputSystem system) {
     const std::vector<trmap::CheckedInput> points = AreaGrid();
-    mapsheets::SheetLocator locator;
-    mapsheets::SheetResults results;
+    mapsheets::FindMapSheets(0.0L, 0.0L); // builds the index outside the timing
     std::size_t next = 0;
     for (auto _ : state) {
         const trmap::ChainResult plane = trmap::RunCoordinateChain(points[next], system);
-        locator.FindMapSheets(results, plane.X, plane.Y);
+        mapsheets::SheetResults results = mapsheets::FindMapSheets(plane.X, plane.Y);
         geodesy::DmsTexts texts = geodesy::KrovakInverse(plane.X, plane.Y);
         benchmark::DoNotOptimize(results);
         benchmark::DoNotOptimize(texts);
@@ -41,9 +40,9 @@ void BM_PointPath(benchmark::State& state, trmap::InputSystem system) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK_CAPTURE(BM_PointPath, Wgs84, trmap::InputSystem::Wgs84)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PointPath, Sjtsk, trmap::InputSystem::Sjtsk)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PointPath, S42, trmap::InputSystem::S42)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PointPath, Wgs84, trmap::InputSystem::Wgs84)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PointPath, Sjtsk, trmap::InputSystem::Sjtsk)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PointPath, S42, trmap::InputSystem::S42)->Unit(benchmark::kMicrosecond);
 
 // The path without the lookup, to show what the lookup costs within it.
 void BM_ChainAndInverse(benchmark::State& state) {

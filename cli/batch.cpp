@@ -9,7 +9,6 @@
 namespace sjtsk {
 
 int ConvertStream(std::istream& in, std::ostream& out, std::ostream& err, const Options& options) {
-    mapsheets::SheetLocator locator;
     out << EncodedLine(HeaderText(options.Full), options.Windows);
     bool anyFailed = false;
     std::string rawLine;
@@ -18,7 +17,7 @@ int ConvertStream(std::istream& in, std::ostream& out, std::ostream& err, const 
         if (IsSkippedLine(line)) {
             continue;
         }
-        const PointOutcome outcome = ConvertLine(line, options, locator);
+        const PointOutcome outcome = ConvertLine(line, options);
         if (const auto* point = std::get_if<ConvertedPoint>(&outcome)) {
             out << EncodedLine(RowText(*point, options.Full), options.Windows);
         } else {

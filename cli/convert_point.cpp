@@ -14,8 +14,7 @@ PointFailure MessageFailure(int number) {
     return PointFailure{std::string(trmap::ComputeMessage(number))};
 }
 
-PointOutcome ConvertChecked(const trmap::CheckedInput& input, trmap::InputSystem system,
-                            mapsheets::SheetLocator& locator) {
+PointOutcome ConvertChecked(const trmap::CheckedInput& input, trmap::InputSystem system) {
     const trmap::ChainResult plane = trmap::RunCoordinateChain(input, system);
     ConvertedPoint point{};
     point.X = plane.X;
@@ -23,7 +22,7 @@ PointOutcome ConvertChecked(const trmap::CheckedInput& input, trmap::InputSystem
     if (system == trmap::InputSystem::Wgs84) {
         point.Height = plane.BesselHeight;
     }
-    locator.FindMapSheets(point.Sheets, point.X, point.Y);
+    point.Sheets = mapsheets::FindMapSheets(point.X, point.Y);
     if (mapsheets::TotalSheetCount(point.Sheets) < 1) {
         return MessageFailure(trmap::NoMapSheetMessage);
     }
@@ -36,13 +35,13 @@ PointOutcome ConvertChecked(const trmap::CheckedInput& input, trmap::InputSystem
 } // namespace
 
 PointOutcome ConvertEntry(const trmap::EntryTexts& texts, trmap::AngleFormat format,
-                          trmap::InputSystem system, mapsheets::SheetLocator& locator) {
+                          trmap::InputSystem system) {
     try {
         const trmap::InputResult input = trmap::ReadInput(format, system, texts);
         if (const int* message = std::get_if<int>(&input)) {
             return MessageFailure(*message);
         }
-        return ConvertChecked(std::get<trmap::CheckedInput>(input), system, locator);
+        return ConvertChecked(std::get<trmap::CheckedInput>(input), system);
     } catch (const trmap::FloatingPointOverflow& overflow) {
         return PointFailure{overflow.what()};
     } catch (const mapsheets::SheetOverflow& overflow) {
@@ -50,15 +49,14 @@ PointOutcome ConvertEntry(const trmap::EntryTexts& texts, trmap::AngleFormat for
     }
 }
 
-PointOutcome ConvertLine(std::string_view line, const Options& options,
-                         mapsheets::SheetLocator& locator) {
+PointOutcome ConvertLine(std::string_view line, const Options& options) {
     const std::optional<trmap::EntryTexts> texts =
         EntryTextsFromFields(SplitFields(line), options.Format, options.System);
     if (!texts) {
         // A wrong number of fields counts as wrong or missing values.
         return MessageFailure(trmap::InvalidValuesMessage);
     }
-    return ConvertEntry(*texts, options.Format, options.System, locator);
+    return ConvertEntry(*texts, options.Format, options.System);
 }
 
 } // namespace sjtsk

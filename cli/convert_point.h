@@ -29,10 +29,9 @@ struct PointFailure {
 using PointOutcome = std::variant<ConvertedPoint, PointFailure>;
 
 PointOutcome ConvertEntry(const trmap::EntryTexts& texts, trmap::AngleFormat format,
-                          trmap::InputSystem system, mapsheets::SheetLocator& locator);
+                          trmap::InputSystem system);
 
 // One line that holds a point (not blank, not a comment, without its line end).
-PointOutcome ConvertLine(std::string_view line, const Options& options,
-                         mapsheets::SheetLocator& locator);
+PointOutcome ConvertLine(std::string_view line, const Options& options);
 
 } // namespace sjtsk

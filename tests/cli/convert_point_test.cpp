@@ -41,15 +41,11 @@ void PrintTo(const PlaneCase& c, std::ostream* os) {
     *os << Name(c.System) << ' ' << Name(c.Format) << " \"" << c.Line << '"';
 }
 
-class ConvertedLineTest : public testing::TestWithParam<PlaneCase> {
-protected:
-    mapsheets::SheetLocator locator;
-};
+class ConvertedLineTest : public testing::TestWithParam<PlaneCase> {};
 
 TEST_P(ConvertedLineTest, GivesThePlaneCoordinatesOfTheComputeAction) {
     const PlaneCase& c = GetParam();
-    const sjtsk::PointOutcome outcome =
-        sjtsk::ConvertLine(c.Line, OptionsFor(c.System, c.Format), locator);
+    const sjtsk::PointOutcome outcome = sjtsk::ConvertLine(c.Line, OptionsFor(c.System, c.Format));
     ASSERT_TRUE(std::holds_alternative<sjtsk::ConvertedPoint>(outcome))
         << std::get<sjtsk::PointFailure>(outcome).Message;
     const auto& point = std::get<sjtsk::ConvertedPoint>(outcome);
@@ -78,9 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         PlaneCase{"15 0 0 50 0 0", Wgs84, Dms, "1058146.695", "703017.192", "-44.795"}));
 
 TEST(ConvertedHeightTest, WgsHeightFollowsTheDatumShift) {
-    mapsheets::SheetLocator locator;
     const sjtsk::PointOutcome outcome =
-        sjtsk::ConvertLine("14.42 50.08 300", OptionsFor(Wgs84, Decimal), locator);
+        sjtsk::ConvertLine("14.42 50.08 300", OptionsFor(Wgs84, Decimal));
     ASSERT_TRUE(std::holds_alternative<sjtsk::ConvertedPoint>(outcome));
     EXPECT_EQ(Millimetre(*std::get<sjtsk::ConvertedPoint>(outcome).Height), "254.914");
 }
@@ -96,15 +91,11 @@ void PrintTo(const FailureCase& c, std::ostream* os) {
     *os << Name(c.System) << ' ' << Name(c.Format) << " \"" << c.Line << '"';
 }
 
-class FailedLineTest : public testing::TestWithParam<FailureCase> {
-protected:
-    mapsheets::SheetLocator locator;
-};
+class FailedLineTest : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(FailedLineTest, TellsWhy) {
     const FailureCase& c = GetParam();
-    const sjtsk::PointOutcome outcome =
-        sjtsk::ConvertLine(c.Line, OptionsFor(c.System, c.Format), locator);
+    const sjtsk::PointOutcome outcome = sjtsk::ConvertLine(c.Line, OptionsFor(c.System, c.Format));
     ASSERT_TRUE(std::holds_alternative<sjtsk::PointFailure>(outcome));
     EXPECT_EQ(std::get<sjtsk::PointFailure>(outcome).Message, c.Message);
 }
@@ -150,15 +141,11 @@ void PrintTo(const SheetCase& c, std::ostream* os) {
     *os << '"' << c.Line << "\" series " << c.Series;
 }
 
-class SheetColumnsTest : public testing::TestWithParam<SheetCase> {
-protected:
-    mapsheets::SheetLocator locator;
-};
+class SheetColumnsTest : public testing::TestWithParam<SheetCase> {};
 
 TEST_P(SheetColumnsTest, FullRowNamesTheFirstSheetWithItsPosition) {
     const SheetCase& c = GetParam();
-    const sjtsk::PointOutcome outcome =
-        sjtsk::ConvertLine(c.Line, OptionsFor(Sjtsk, Decimal), locator);
+    const sjtsk::PointOutcome outcome = sjtsk::ConvertLine(c.Line, OptionsFor(Sjtsk, Decimal));
     ASSERT_TRUE(std::holds_alternative<sjtsk::ConvertedPoint>(outcome));
     const std::string row = sjtsk::RowText(std::get<sjtsk::ConvertedPoint>(outcome), true);
     EXPECT_NE(row.find(std::string(",") + c.Columns), std::string::npos) << row;
@@ -176,17 +163,14 @@ INSTANTIATE_TEST_SUITE_P(
         SheetCase{"12.088 50.22", mapsheets::Smo5, "ŠTÍTARY 2-1,411.10,155.84"}));
 
 TEST(NoSheetTest, PointInTheAreaButOnNoSheetFailsWithMessageThree) {
-    mapsheets::SheetLocator locator;
-    const sjtsk::PointOutcome outcome =
-        sjtsk::ConvertLine("18.9 51.1", OptionsFor(Wgs84, Decimal), locator);
+    const sjtsk::PointOutcome outcome = sjtsk::ConvertLine("18.9 51.1", OptionsFor(Wgs84, Decimal));
     ASSERT_TRUE(std::holds_alternative<sjtsk::PointFailure>(outcome));
     EXPECT_EQ(std::get<sjtsk::PointFailure>(outcome).Message, "Mimo základní mapy ČR");
 }
 
 TEST(OverflowTest, HugeHeightFailsTheLineWithTheOverflowText) {
-    mapsheets::SheetLocator locator;
     const sjtsk::PointOutcome outcome =
-        sjtsk::ConvertLine("15 50 1e4000", OptionsFor(Wgs84, Decimal), locator);
+        sjtsk::ConvertLine("15 50 1e4000", OptionsFor(Wgs84, Decimal));
     ASSERT_TRUE(std::holds_alternative<sjtsk::PointFailure>(outcome));
     EXPECT_EQ(std::get<sjtsk::PointFailure>(outcome).Message, "Floating point overflow");
 }

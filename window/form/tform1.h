@@ -139,7 +139,6 @@ private:
 
     std::unique_ptr<form::UserDialogs> OwnDialogs;
     form::UserDialogs& Dialogs;
-    mapsheets::SheetLocator Locator;
 };
 
 } // namespace trmap

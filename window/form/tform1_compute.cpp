@@ -25,7 +25,7 @@ void TForm1::Button1Click() {
         return;
     }
     const ChainResult point = RunCoordinateChain(std::get<CheckedInput>(input), system);
-    Locator.FindMapSheets(DisplayedResults, point.X, point.Y);
+    DisplayedResults = mapsheets::FindMapSheets(point.X, point.Y);
     if (mapsheets::TotalSheetCount(DisplayedResults) < 1) {
         ShowComputeMessage(NoMapSheetMessage);
         return;
