@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <random>
 #include <vector>
 
 namespace {
@@ -28,19 +30,58 @@ std::vector<SjtskPoint> CountryGrid() {
     return points;
 }
 
+// 4 096 points uniform over Y 400 000 to 950 000 m and X 930 000 to 1 250 000 m.
+std::vector<SjtskPoint> RandomPoints() {
+    std::mt19937_64 random(1);
+    const auto unit = [&] { return static_cast<long double>(random()) * 0x1p-64L; };
+    std::vector<SjtskPoint> points;
+    for (int k = 0; k < 4096; ++k) {
+        const long double X = 930000.0L + 320000.0L * unit();
+        points.push_back({X, 400000.0L + 550000.0L * unit()});
+    }
+    return points;
+}
+
 void BM_FindMapSheets(benchmark::State& state) {
     const std::vector<SjtskPoint> points = CountryGrid();
-    mapsheets::SheetLocator locator;
-    mapsheets::SheetResults results;
+    mapsheets::FindMapSheets(0.0L, 0.0L); // builds the index outside the timing
     std::size_t next = 0;
     for (auto _ : state) {
         const SjtskPoint& p = points[next];
-        locator.FindMapSheets(results, p.X, p.Y);
+        mapsheets::SheetResults results = mapsheets::FindMapSheets(p.X, p.Y);
         benchmark::DoNotOptimize(results);
         next = (next + 1) % points.size();
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_FindMapSheets)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindMapSheets)->Unit(benchmark::kMicrosecond);
+
+// One series at a time, over random points.
+void BM_FindSeriesSheets(benchmark::State& state) {
+    const auto series = static_cast<mapsheets::MapSeries>(state.range(0));
+    const std::vector<SjtskPoint> points = RandomPoints();
+    mapsheets::FindMapSheets(0.0L, 0.0L);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const SjtskPoint& p = points[next];
+        mapsheets::reclist found = mapsheets::FindSeriesSheets(series, p.X, p.Y);
+        benchmark::DoNotOptimize(found);
+        next = (next + 1) % points.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FindSeriesSheets)
+    ->ArgName("series")
+    ->DenseRange(mapsheets::Zm200, mapsheets::Smo5)
+    ->Unit(benchmark::kMicrosecond);
+
+// Building the index: once per process, on the first lookup.
+void BM_BuildIndex(benchmark::State& state) {
+    for (auto _ : state) {
+        mapsheets::SheetLocator locator;
+        benchmark::DoNotOptimize(locator);
+    }
+}
+BENCHMARK(BM_BuildIndex)->Unit(benchmark::kMillisecond);
 
 } // namespace

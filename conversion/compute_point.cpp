@@ -102,8 +102,7 @@ ComputeOutcome ComputePoint(AngleFormat format, InputSystem system, const EntryT
         return plane.Message;
     }
     ComputedPoint& point = plane.Point;
-    mapsheets::SheetLocator locator;
-    locator.FindMapSheets(point.Sheets, point.X, point.Y);
+    point.Sheets = mapsheets::FindMapSheets(point.X, point.Y);
     if (mapsheets::TotalSheetCount(point.Sheets) < 1) {
         return NoMapSheetMessage;
     }

@@ -1,187 +1,49 @@
 #include "mapsheets/sheet_locator.h"
 
-#include "geodesy/angles.h"
-#include "mapsheets/edge_side_signs.h"
-#include "mapsheets/merged_partner.h"
-#include "mapsheets/record_slot.h"
-#include "mapsheets/series_scale.h"
-#include "mapsheets/sheet_position.h"
-#include "mapsheets/smo5_block_table.h"
-#include "mapsheets/smo5_sheet.h"
-#include "mapsheets/zm_frame.h"
-#include "mapsheets/zm_loop_bounds.h"
+#include "mapsheets/smo5_search.h"
+#include "mapsheets/zm_series_search.h"
 
-#include <array>
-#include <cmath>
-#include <cstddef>
-#include <string>
+#include <cstdint>
 
 namespace mapsheets {
 
-namespace {
-
-// A point closer than tolerance = scale denominator * this (metres) to a ZM edge passes it on
-// either side: 0.05 mm on the map, e.g. 0.5 m at 1:10 000.
-constexpr long double ZmEdgeTolerancePerScale = 5e-05L;
-
-// SMO-5 sheets accept a point up to (not including) 0.25 m outside any of their edges.
-constexpr long double Smo5LowMargin = -0.25L;     // metres
-constexpr long double Smo5HighMarginX = 2000.25L; // metres: sheet height 2 000 m + 0.25 m
-constexpr long double Smo5HighMarginY = 2500.25L; // metres: sheet width 2 500 m + 0.25 m
-constexpr std::int32_t Smo5SheetsPerSide = 10;    // columns and rows of a block
-
-bool IsFinitePoint(long double X, long double Y) {
-    return std::isfinite(X) && std::isfinite(Y);
+reclist SheetLocator::FindSeriesSheets(MapSeries CurrentSeries, long double X,
+                                       long double Y) const {
+    reclist found =
+        CurrentSeries == Smo5 ? FindSmo5Sheets(X, Y) : SearchZmSeries(Boxes, CurrentSeries, X, Y);
+    for (std::int32_t k = 0; k < found.Count; ++k) {
+        if (!found.MergedInto[k].empty()) {
+            found.Names[k] = found.MergedInto[k] + " + " + found.Names[k];
+        }
+    }
+    return found;
 }
 
-// West, south, north and east edge lines, in the order of EdgeSideSigns.
-std::array<Line, 4> EdgeLines(const Frame& f) {
-    return {
-        LineThrough(f.Sw.X, f.Sw.Y, f.Nw.X, f.Nw.Y), LineThrough(f.Sw.X, f.Sw.Y, f.Se.X, f.Se.Y),
-        LineThrough(f.Nw.X, f.Nw.Y, f.Ne.X, f.Ne.Y), LineThrough(f.Ne.X, f.Ne.Y, f.Se.X, f.Se.Y)};
+SheetResults SheetLocator::FindMapSheets(long double X, long double Y) const {
+    SheetResults results;
+    for (std::int32_t s = Zm200; s <= Smo5; ++s) {
+        const auto series = static_cast<MapSeries>(s);
+        ResultOf(results, series) = FindSeriesSheets(series, X, Y);
+    }
+    return results;
+}
+
+namespace {
+
+// Built on first use; thread-safe from then on, as it is never changed.
+const SheetLocator& TheLocator() {
+    static const SheetLocator locator;
+    return locator;
 }
 
 } // namespace
 
-void SheetLocator::FindMapSheets(SheetResults& Results, long double X, long double Y) {
-    SearchAllSeries(X, Y);
-    Results = SeriesResults;
+SheetResults FindMapSheets(long double X, long double Y) {
+    return TheLocator().FindMapSheets(X, Y);
 }
 
-void SheetLocator::SearchAllSeries(long double X, long double Y) {
-    for (std::int32_t s = Zm200; s <= Smo5; ++s) {
-        CurrentSeries = static_cast<MapSeries>(s);
-        if (CurrentSeries == Smo5) {
-            FindSmo5Sheets(X, Y);
-        } else {
-            SearchZmSeries(X, Y);
-        }
-        reclist& result = ResultOf(SeriesResults, CurrentSeries);
-        result = FoundSheets;
-        for (std::int32_t k = 0; k < result.Count; ++k) {
-            if (!result.MergedInto[k].empty()) {
-                result.Names[k] = result.MergedInto[k] + " + " + result.Names[k];
-            }
-        }
-    }
-}
-
-void SheetLocator::SearchZmSeries(long double X, long double Y) {
-    ZmLastBound = CurrentSeries == Zm10 ? Zm10LastBound : BoundOf(SheetNumberPart::Last).Last;
-    FoundSheets.Count = 0;
-    // Every distance from a NaN or infinite point fails the side test in the same way and would
-    // put the point on every sheet: such a point lies on none.
-    if (!IsFinitePoint(X, Y)) {
-        return;
-    }
-    const LoopBound bound = BoundOf(SheetNumberPart::N200);
-    for (std::int32_t n200 = bound.First; n200 <= bound.Last; ++n200) {
-        if (!IsZm200Sheet(n200)) {
-            continue;
-        }
-        SheetNumber.N200 = static_cast<std::uint8_t>(n200);
-        if (CurrentSeries == Zm200) {
-            TestZmSheet(X, Y);
-        } else {
-            SearchQ100Sheets(X, Y);
-        }
-    }
-}
-
-void SheetLocator::SearchQ100Sheets(long double X, long double Y) {
-    const LoopBound bound = BoundOf(SheetNumberPart::Q100);
-    for (std::int32_t q = bound.First; q <= bound.Last; ++q) {
-        SheetNumber.Q100 = static_cast<std::uint8_t>(q);
-        if (CurrentSeries == Zm100) {
-            TestZmSheet(X, Y);
-        } else {
-            SearchQ50Sheets(X, Y);
-        }
-    }
-}
-
-void SheetLocator::SearchQ50Sheets(long double X, long double Y) {
-    const LoopBound bound = BoundOf(SheetNumberPart::Q50);
-    for (std::int32_t q = bound.First; q <= bound.Last; ++q) {
-        SheetNumber.Q50 = static_cast<std::uint8_t>(q);
-        if (CurrentSeries == Zm50) {
-            TestZmSheet(X, Y);
-        } else {
-            SearchLastSheets(X, Y);
-        }
-    }
-}
-
-void SheetLocator::SearchLastSheets(long double X, long double Y) {
-    for (std::int32_t last = BoundOf(SheetNumberPart::Last).First; last <= ZmLastBound; ++last) {
-        SheetNumber.Last = static_cast<std::uint8_t>(last);
-        TestZmSheet(X, Y);
-    }
-}
-
-void SheetLocator::TestZmSheet(long double X, long double Y) {
-    SheetFrame = ComputeZmFrame(SheetNumber, CurrentSeries);
-    const std::array<Line, 4> edges = EdgeLines(SheetFrame);
-    const long double tolerance = ScaleOf(CurrentSeries) * ZmEdgeTolerancePerScale;
-    bool outside = false;
-    for (std::size_t k = 0; k < edges.size(); ++k) {
-        const long double d = SignedDistance(edges[k], Y, X);
-        if (fabsl(d) >= tolerance && geodesy::Sign(d) != EdgeSideSigns[k]) {
-            outside = true;
-        }
-    }
-    if (!outside) {
-        RecordZmHit(X, Y);
-    }
-}
-
-// A merged 1:10 000 sheet keeps its own name but is measured on its partner's frame.
-void SheetLocator::RecordZmHit(long double X, long double Y) {
-    const std::size_t n = ClaimNextSlot(FoundSheets);
-    const ZmSheetNumber saved = SheetNumber;
-    FoundSheets.Names[n] = ZmDesignation(SheetNumber, CurrentSeries);
-    const MergedPartner merged = FindMergedPartner(FoundSheets.Names[n]);
-    FoundSheets.MergedInto[n] = std::string(merged.Partner);
-    if (merged.Found) {
-        SheetNumber = ParseZm10Designation(merged.Partner);
-        SheetFrame = ComputeZmFrame(SheetNumber, CurrentSeries);
-    }
-    const SouthEdgeAxes axes = SouthEdgeAxesMm(SheetFrame, CurrentSeries, Y, X);
-    FoundSheets.AlongSouth[n] = axes.t;
-    FoundSheets.AboveSouth[n] = axes.s;
-    const EdgeDistances edges = EdgeDistancesMm(SheetFrame, CurrentSeries, Y, X);
-    FoundSheets.FromWest[n] = edges.z;
-    FoundSheets.FromSouth[n] = edges.j;
-    SheetNumber = saved;
-}
-
-// A NaN or infinite point fails the strict comparisons below and lies on no sheet.
-void SheetLocator::FindSmo5Sheets(long double X, long double Y) {
-    FoundSheets.Count = 0;
-    for (std::int32_t block = 1; block <= Smo5BlockCount; ++block) {
-        for (std::int32_t column = 0; column < Smo5SheetsPerSide; ++column) {
-            Smo5Column = column;
-            for (std::int32_t row = 0; row < Smo5SheetsPerSide; ++row) {
-                Smo5Row = row;
-                SheetFrame = Smo5SheetFrame({block, Smo5Column, Smo5Row});
-                const long double dX = SheetFrame.Sw.X - X; // north of the south edge
-                const long double dY = SheetFrame.Sw.Y - Y; // east of the west edge
-                if (dX > Smo5LowMargin && dX < Smo5HighMarginX && dY > Smo5LowMargin &&
-                    dY < Smo5HighMarginY) {
-                    RecordSmo5Hit(X, Y, block);
-                }
-            }
-        }
-    }
-}
-
-void SheetLocator::RecordSmo5Hit(long double X, long double Y, std::int32_t block) {
-    const std::size_t k = ClaimNextSlot(FoundSheets);
-    FoundSheets.MergedInto[k].clear();
-    const EdgeDistances edges = EdgeDistancesMm(SheetFrame, CurrentSeries, Y, X);
-    FoundSheets.FromWest[k] = edges.z;
-    FoundSheets.FromSouth[k] = edges.j;
-    FoundSheets.Names[k] = Smo5SheetName({block, Smo5Column, Smo5Row});
+reclist FindSeriesSheets(MapSeries series, long double X, long double Y) {
+    return TheLocator().FindSeriesSheets(series, X, Y);
 }
 
 } // namespace mapsheets

@@ -41,8 +41,7 @@ TEST(FindMapSheets, PointThatIsNotFiniteIsOnNoSheet) {
     for (auto [x, y] :
          {std::pair{nan, Y}, {X, nan}, {nan, nan}, {inf, Y}, {X, -inf}, {-inf, inf}}) {
         SheetResults results;
-        SheetLocator locator;
-        ASSERT_NO_THROW(locator.FindMapSheets(results, x, y)) << x << ", " << y;
+        ASSERT_NO_THROW(results = FindMapSheets(x, y)) << x << ", " << y;
         ExpectNoSheets(results);
     }
 }
@@ -50,11 +49,9 @@ TEST(FindMapSheets, PointThatIsNotFiniteIsOnNoSheet) {
 TEST(FindMapSheets, SecondLookupKeepsNothingOfTheFirst) {
     const FramePoint corner = CornerMean(ComputeZmFrame({12, 0, 0, 0}, Zm200));
     const long double X = 1055000.0L, Y = 733750.0L;
-    SheetLocator locator;
-    SheetResults results;
-    locator.FindMapSheets(results, corner.X, corner.Y);
+    SheetResults results = FindMapSheets(corner.X, corner.Y);
     ASSERT_EQ(ResultOf(results, Zm10).Count, 4);
-    locator.FindMapSheets(results, X, Y);
+    results = FindMapSheets(X, Y);
     const SheetResults fresh = Lookup(X, Y);
     for (int s = Zm200; s <= Smo5; ++s) {
         const reclist& got = ResultOf(results, MapSeries(s));
@@ -76,11 +73,12 @@ TEST(FindMapSheets, SecondLookupKeepsNothingOfTheFirst) {
 
 TEST(FindMapSheets, MergedNameIsJoinedInTheResultOnly) {
     const FramePoint p = CornerMean(ComputeZmFrame({11, 1, 1, 22}, Zm10));
-    SheetLocator locator;
-    SheetResults first, second;
-    locator.FindMapSheets(first, p.X, p.Y);
-    locator.FindMapSheets(second, p.X, p.Y); // a second join would read "A + A + B"
-    EXPECT_EQ(NamesOf(ResultOf(second, Zm10)), std::vector<std::string>{"11-11-23 + 11-11-22"});
+    const SheetResults first = FindMapSheets(p.X, p.Y);
+    const SheetResults second = FindMapSheets(p.X, p.Y); // a second join would read "A + A + B"
+    for (const SheetResults& results : {first, second}) {
+        EXPECT_EQ(NamesOf(ResultOf(results, Zm10)),
+                  std::vector<std::string>{"11-11-23 + 11-11-22"});
+    }
 }
 
 } // namespace

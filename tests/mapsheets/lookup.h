@@ -9,10 +9,7 @@
 namespace mapsheets::testing {
 
 inline SheetResults Lookup(long double X, long double Y) {
-    SheetLocator locator;
-    SheetResults results;
-    locator.FindMapSheets(results, X, Y);
-    return results;
+    return FindMapSheets(X, Y);
 }
 
 // Names of slots 1 to Count.

@@ -1,0 +1,191 @@
+#include "mapsheets/zm_series_search.h"
+
+#include "geodesy/angles.h"
+#include "mapsheets/edge_side_signs.h"
+#include "mapsheets/merged_partner.h"
+#include "mapsheets/record_slot.h"
+#include "mapsheets/series_scale.h"
+#include "mapsheets/sheet_position.h"
+#include "mapsheets/zm_frame.h"
+#include "mapsheets/zm_loop_bounds.h"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace mapsheets {
+
+// Which sheets reach the exact test (TestZmSheet).
+//
+// The exact test accepts a point when, for each of the four edge lines, the point lies on the
+// inner side or closer than the tolerance t. Every ZM sheet is a convex quadrilateral whose
+// inner sides are those of EdgeSideSigns, so the accepted points form the sheet with each edge
+// moved outwards by t: again a convex quadrilateral, whose corners lie t / sin(a / 2) from the
+// sheet's corners, a being the interior angle there. The grid is nearly rectangular; no corner
+// of the accepted quadrilateral lies more than 2 t from its sheet's corner in X or in Y. So
+// every accepted point lies in the sheet's corner box widened by 2 t.
+//
+// The corners of a quarter, or of a cell of the 5 x 5 split, lie in the corner box of the sheet
+// it was cut from (the rounded cut points happen to stay inside), and so do those of every
+// sheet below it. A point outside a sheet's corner box widened by the searched series' margin is
+// therefore on none of the sheets of that subtree, and the whole subtree is skipped.
+//
+// The distances are rounded in 80 bits from coordinates below 1.3e6 m and are off by well under
+// 1e-9 m. The margin adds 1 mm for all rounding.
+//
+// The test over all sheets (search_index_test) checks these facts.
+namespace {
+
+constexpr long double RoundingMargin = 0.001L; // metres
+
+bool IsFinitePoint(long double X, long double Y) {
+    return std::isfinite(X) && std::isfinite(Y);
+}
+
+// West, south, north and east edge lines, in the order of EdgeSideSigns.
+std::array<Line, 4> EdgeLines(const Frame& f) {
+    return {
+        LineThrough(f.Sw.X, f.Sw.Y, f.Nw.X, f.Nw.Y), LineThrough(f.Sw.X, f.Sw.Y, f.Se.X, f.Se.Y),
+        LineThrough(f.Nw.X, f.Nw.Y, f.Ne.X, f.Ne.Y), LineThrough(f.Ne.X, f.Ne.Y, f.Se.X, f.Se.Y)};
+}
+
+// The four nested loops over one series for one point. Lives for one search.
+class ZmSeriesWalk {
+public:
+    ZmSeriesWalk(const ZmSheetBoxes& boxes, MapSeries series, long double X, long double Y)
+        : Boxes(boxes), CurrentSeries(series),
+          ZmLastBound(series == Zm10 ? Zm10LastBound : BoundOf(SheetNumberPart::Last).Last),
+          Margin(ZmBoxMargin(series)), X(X), Y(Y) {}
+
+    reclist Run() {
+        // Every distance from a NaN or infinite point fails the side test in the same way and
+        // would put the point on every sheet: such a point lies on none.
+        if (!IsFinitePoint(X, Y)) {
+            return FoundSheets;
+        }
+        const LoopBound bound = BoundOf(SheetNumberPart::N200);
+        for (std::int32_t n200 = bound.First; n200 <= bound.Last; ++n200) {
+            if (!IsZm200Sheet(n200)) {
+                continue;
+            }
+            const ZmSheetNumber SheetNumber{static_cast<std::uint8_t>(n200), 0, 0, 0};
+            if (!MayHold(Zm200, SheetNumber)) {
+                continue;
+            }
+            if (CurrentSeries == Zm200) {
+                TestZmSheet(SheetNumber);
+            } else {
+                SearchQ100Sheets(SheetNumber);
+            }
+        }
+        return FoundSheets;
+    }
+
+private:
+    // The quarters of SheetNumber.N200.
+    void SearchQ100Sheets(ZmSheetNumber SheetNumber) {
+        const LoopBound bound = BoundOf(SheetNumberPart::Q100);
+        for (std::int32_t q = bound.First; q <= bound.Last; ++q) {
+            SheetNumber.Q100 = static_cast<std::uint8_t>(q);
+            if (!MayHold(Zm100, SheetNumber)) {
+                continue;
+            }
+            if (CurrentSeries == Zm100) {
+                TestZmSheet(SheetNumber);
+            } else {
+                SearchQ50Sheets(SheetNumber);
+            }
+        }
+    }
+
+    // The quarters of SheetNumber.Q100.
+    void SearchQ50Sheets(ZmSheetNumber SheetNumber) {
+        const LoopBound bound = BoundOf(SheetNumberPart::Q50);
+        for (std::int32_t q = bound.First; q <= bound.Last; ++q) {
+            SheetNumber.Q50 = static_cast<std::uint8_t>(q);
+            if (!MayHold(Zm50, SheetNumber)) {
+                continue;
+            }
+            if (CurrentSeries == Zm50) {
+                TestZmSheet(SheetNumber);
+            } else {
+                SearchLastSheets(SheetNumber);
+            }
+        }
+    }
+
+    // The quarters (1:25 000) or cells (1:10 000) of SheetNumber.Q50.
+    void SearchLastSheets(ZmSheetNumber SheetNumber) {
+        for (std::int32_t last = BoundOf(SheetNumberPart::Last).First; last <= ZmLastBound;
+             ++last) {
+            SheetNumber.Last = static_cast<std::uint8_t>(last);
+            if (MayHold(CurrentSeries, SheetNumber)) {
+                TestZmSheet(SheetNumber);
+            }
+        }
+    }
+
+    // Whether the point may lie on the sheet SheetNumber of `level` or on a sheet of
+    // CurrentSeries below it.
+    bool MayHold(MapSeries level, const ZmSheetNumber& SheetNumber) const {
+        return HoldsWidened(Boxes.Of(level, SheetNumber), Margin, X, Y);
+    }
+
+    // Tests the sheet SheetNumber against its four edges with a tolerance of 0.05 mm at the
+    // series' scale, and records a hit.
+    void TestZmSheet(const ZmSheetNumber& SheetNumber) {
+        const Frame SheetFrame = ComputeZmFrame(SheetNumber, CurrentSeries);
+        const std::array<Line, 4> edges = EdgeLines(SheetFrame);
+        const long double tolerance = ScaleOf(CurrentSeries) * ZmEdgeTolerancePerScale;
+        bool outside = false;
+        for (std::size_t k = 0; k < edges.size(); ++k) {
+            const long double d = SignedDistance(edges[k], Y, X);
+            if (fabsl(d) >= tolerance && geodesy::Sign(d) != EdgeSideSigns[k]) {
+                outside = true;
+            }
+        }
+        if (!outside) {
+            RecordZmHit(SheetNumber, SheetFrame);
+        }
+    }
+
+    // A merged 1:10 000 sheet keeps its own name but is measured on its partner's frame.
+    void RecordZmHit(const ZmSheetNumber& SheetNumber, Frame SheetFrame) {
+        const std::size_t n = ClaimNextSlot(FoundSheets);
+        FoundSheets.Names[n] = ZmDesignation(SheetNumber, CurrentSeries);
+        const MergedPartner merged = FindMergedPartner(FoundSheets.Names[n]);
+        FoundSheets.MergedInto[n] = std::string(merged.Partner);
+        if (merged.Found) {
+            SheetFrame = ComputeZmFrame(ParseZm10Designation(merged.Partner), CurrentSeries);
+        }
+        const SouthEdgeAxes axes = SouthEdgeAxesMm(SheetFrame, CurrentSeries, Y, X);
+        FoundSheets.AlongSouth[n] = axes.t;
+        FoundSheets.AboveSouth[n] = axes.s;
+        const EdgeDistances edges = EdgeDistancesMm(SheetFrame, CurrentSeries, Y, X);
+        FoundSheets.FromWest[n] = edges.z;
+        FoundSheets.FromSouth[n] = edges.j;
+    }
+
+    const ZmSheetBoxes& Boxes;
+    const MapSeries CurrentSeries;
+    const std::int32_t ZmLastBound; // upper bound of the Last loop: 25 at 1:10 000, else 4
+    const long double Margin;       // metres around each corner box
+    const long double X;            // the point, metres
+    const long double Y;
+    reclist FoundSheets;
+};
+
+} // namespace
+
+long double ZmBoxMargin(MapSeries series) {
+    return 2.0L * ScaleOf(series) * ZmEdgeTolerancePerScale + RoundingMargin;
+}
+
+reclist SearchZmSeries(const ZmSheetBoxes& boxes, MapSeries CurrentSeries, long double X,
+                       long double Y) {
+    return ZmSeriesWalk(boxes, CurrentSeries, X, Y).Run();
+}
+
+} // namespace mapsheets

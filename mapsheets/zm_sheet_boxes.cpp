@@ -1,0 +1,59 @@
+#include "mapsheets/zm_sheet_boxes.h"
+
+#include "mapsheets/zm_frame.h"
+#include "mapsheets/zm_loop_bounds.h"
+#include "mapsheets/zm_sheet_list.h"
+
+#include <cstddef>
+
+namespace mapsheets {
+
+namespace {
+
+// Position of the 1:200 000 sheet n200 among the twenty that exist, in ascending order.
+constexpr std::array<std::size_t, 36> Zm200Positions = [] {
+    std::array<std::size_t, 36> positions{};
+    std::size_t next = 0;
+    for (int n200 = 0; n200 < 36; ++n200) {
+        positions[n200] = next;
+        if (IsZm200Sheet(n200)) {
+            ++next;
+        }
+    }
+    return positions;
+}();
+
+// Position of `number` in ZmSheetsOf(series): the parts read as digits of a mixed radix.
+std::size_t PositionOf(MapSeries series, const ZmSheetNumber& number) {
+    std::size_t position = Zm200Positions[number.N200];
+    if (series >= Zm100) {
+        position = position * 4 + (number.Q100 - 1);
+    }
+    if (series >= Zm50) {
+        position = position * 4 + (number.Q50 - 1);
+    }
+    if (series == Zm25) {
+        position = position * 4 + (number.Last - 1);
+    } else if (series == Zm10) {
+        position = position * Zm10LastBound + (number.Last - 1);
+    }
+    return position;
+}
+
+} // namespace
+
+ZmSheetBoxes::ZmSheetBoxes() {
+    for (int s = Zm200; s <= Zm10; ++s) {
+        const auto series = static_cast<MapSeries>(s);
+        std::vector<CornerBox>& boxes = BySeries[s - 1];
+        for (const ZmSheetNumber& number : ZmSheetsOf(series)) {
+            boxes.push_back(CornerBoxOf(ComputeZmFrame(number, series)));
+        }
+    }
+}
+
+const CornerBox& ZmSheetBoxes::Of(MapSeries series, const ZmSheetNumber& number) const {
+    return BySeries[series - 1][PositionOf(series, number)];
+}
+
+} // namespace mapsheets
