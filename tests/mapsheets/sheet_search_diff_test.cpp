@@ -3,8 +3,8 @@
 // from both.
 //
 // The CI run below takes some 7 000 points. The long run (over a million points, most of them
-// at sheet edges and corners; tens of minutes) runs only when the environment sets
-// DIRU_LONG_DIFF=1, e.g.
+// at sheet edges and corners; about 1.5 CPU hours, mostly in the exhaustive search) runs only
+// when the environment sets DIRU_LONG_DIFF=1, and tells its progress, e.g.
 //   DIRU_LONG_DIFF=1 build/dev/tests/mapsheets/mapsheets_tests --gtest_filter='*LongRun*'
 #include "diff_points.h"
 #include "reference_sheet_search.h"
