@@ -2,10 +2,10 @@
 //
 // ParseNumber takes the raw bytes; its verdict is compared with a matcher of the number syntax
 // written here, and the value of an accepted text with glibc's strtold_l in the C locale.
-// ReadInput takes the bytes after the first one, split at line feeds into the texts of the
-// entry fields; the first byte picks the angle format and the input system. A checked point
-// must lie in the accepted area with every value finite, and the verdict must follow from the
-// parsed fields alone.
+// ReadInput takes the bytes split at line feeds into the texts of the entry fields, in the order
+// they are read, for both angle formats and all three input systems. A checked point must lie
+// in the accepted area with every value finite, the verdict must follow from the parsed fields,
+// and fields that are not read must change nothing.
 #include "conversion/area.h"
 #include "conversion/input.h"
 
@@ -184,9 +184,29 @@ bool SameResult(const trmap::InputResult& a, const trmap::InputResult& b) {
            SameValue(p.Height, q.Height);
 }
 
-void CheckReadInput(std::uint8_t selector, std::string_view rest) {
-    const auto format = (selector & 1) != 0 ? trmap::AngleFormat::Dms : trmap::AngleFormat::Decimal;
-    const auto system = static_cast<trmap::InputSystem>((selector >> 1) % 3);
+// Longitude, latitude and height straight from the parsed fields, when the angles need no
+// arithmetic: decimal degrees, or degrees whose minutes and seconds read as zero.
+struct PlainPoint {
+    bool Known = false;
+    long double Longitude = 0.0L;
+    long double Latitude = 0.0L;
+    long double Height = 0.0L;
+};
+
+PlainPoint PlainPointOf(const std::vector<long double>& values, trmap::AngleFormat format,
+                        bool wgs84) {
+    PlainPoint point;
+    if (format == trmap::AngleFormat::Decimal) {
+        point = {true, values[0], values[1], wgs84 ? values[2] : 0.0L};
+    } else {
+        const bool whole =
+            values[1] == 0.0L && values[2] == 0.0L && values[4] == 0.0L && values[5] == 0.0L;
+        point = {whole, values[0], values[3], wgs84 ? values[6] : 0.0L};
+    }
+    return point;
+}
+
+void CheckReadInput(trmap::AngleFormat format, trmap::InputSystem system, std::string_view rest) {
     const bool wgs84 = system == trmap::InputSystem::Wgs84;
     trmap::EntryTexts texts;
     const std::array<std::string*, 9> order = FieldOrder(texts, format, system);
@@ -219,13 +239,14 @@ void CheckReadInput(std::uint8_t selector, std::string_view rest) {
         allFinite = allFinite && std::isfinite(parsed.Value);
         values.push_back(parsed.Value);
     }
+    const PlainPoint plain = PlainPointOf(values, format, wgs84);
 
     if (const auto* message = std::get_if<int>(&result)) {
         if (*message != (allNumbers ? trmap::OutOfRangeMessage : trmap::InvalidValuesMessage)) {
             Fail("wrong message number", first);
         }
-        if (allNumbers && allFinite && format == trmap::AngleFormat::Decimal &&
-            InArea(values[0], values[1]) && (!wgs84 || InHeightRange(values[2]))) {
+        if (allNumbers && allFinite && plain.Known && InArea(plain.Longitude, plain.Latitude) &&
+            (!wgs84 || InHeightRange(plain.Height))) {
             Fail("a point in the area refused", first);
         }
         return;
@@ -241,10 +262,10 @@ void CheckReadInput(std::uint8_t selector, std::string_view rest) {
     if (wgs84 && (!std::isfinite(point.Height) || !InHeightRange(point.Height))) {
         Fail("a height out of range accepted", first);
     }
-    if (format == trmap::AngleFormat::Decimal &&
-        (!SameValue(point.Longitude, values[0]) || !SameValue(point.Latitude, values[1]) ||
-         (wgs84 && !SameValue(point.Height, values[2])))) {
-        Fail("decimal degrees not taken as parsed", first);
+    if (plain.Known && (!SameValue(point.Longitude, plain.Longitude) ||
+                        !SameValue(point.Latitude, plain.Latitude) ||
+                        (wgs84 && !SameValue(point.Height, plain.Height)))) {
+        Fail("degrees not taken as parsed", first);
     }
 }
 
@@ -253,8 +274,11 @@ void CheckReadInput(std::uint8_t selector, std::string_view rest) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     CheckParseNumber(bytes);
-    if (size > 0) {
-        CheckReadInput(data[0], bytes.substr(1));
+    for (const auto format : {trmap::AngleFormat::Decimal, trmap::AngleFormat::Dms}) {
+        for (const auto system :
+             {trmap::InputSystem::Wgs84, trmap::InputSystem::Sjtsk, trmap::InputSystem::S42}) {
+            CheckReadInput(format, system, bytes);
+        }
     }
     return 0;
 }
