@@ -51,6 +51,10 @@ int Run(int argc, char** argv) {
         std::cout << sjtsk::UsageText();
         return std::cout.flush() ? sjtsk::ExitAllConverted : sjtsk::ExitSomeFailed;
     }
+    if (options.Version) {
+        std::cout << sjtsk::VersionText();
+        return std::cout.flush() ? sjtsk::ExitAllConverted : sjtsk::ExitSomeFailed;
+    }
     std::optional<geodesy::OfficialGrids> grids;
     if (sjtsk::NeedsOfficialGrids(options)) {
         // Throws GridFileError naming the missing or damaged file.

@@ -1,5 +1,7 @@
 #include "cli/options.h"
 
+#include "version/version.h"
+
 #include <charconv>
 #include <system_error>
 
@@ -9,6 +11,9 @@ namespace {
 constexpr std::string_view Synopsis =
     "usage: sjtsk [--system wgs84|sjtsk|s42|etrs89|yx] [--dms] [--full] [--etrs89] [--windows]\n"
     "             [--id] [--jobs N] [FILE]\n";
+
+// The second form of the command, in the full usage only.
+constexpr std::string_view InfoSynopsis = "       sjtsk --help | --version\n";
 
 struct SystemName {
     std::string_view Name;
@@ -80,6 +85,8 @@ std::variant<Options, UsageError> ParseOptions(std::span<const std::string_view>
             optionsEnded = true;
         } else if (argument == "--help" || argument == "-h") {
             options.Help = true;
+        } else if (argument == "--version") {
+            options.Version = true;
         } else if (argument == "--dms") {
             options.Format = trmap::AngleFormat::Dms;
         } else if (argument == "--full") {
@@ -139,10 +146,15 @@ std::string UsageText() {
         "  --jobs N    convert on N threads (default: one per processor core); the output\n"
         "              is the same for every N\n"
         "  --help      show this text\n"
+        "  --version   print the version and exit\n"
         "\n"
         "Fields are split at semicolons, else at commas, else at blanks and tabs.\n"
         "Exit status: 0 every point converted, 1 some line failed, 2 usage error.\n";
-    return std::string(Synopsis) + std::string(details);
+    return std::string(Synopsis) + std::string(InfoSynopsis) + std::string(details);
+}
+
+std::string VersionText() {
+    return "sjtsk " + std::string(diru::Version) + "\n";
 }
 
 std::string ShortUsageText() {

@@ -18,6 +18,7 @@ struct Options {
     bool Id = false;      // the first field of every line is a point ID
     bool Etrs89 = false;  // append the ETRS89 position by the official way back
     bool Help = false;
+    bool Version = false; // print the version and exit
     int Jobs = 0; // threads that convert points; 0 means one per processor core
     std::optional<std::string> File; // standard input when absent or "-"
 };
@@ -37,6 +38,9 @@ std::variant<Options, UsageError> ParseOptions(std::span<const std::string_view>
 
 // The synopsis and the options, several lines ending in a line feed (for --help).
 std::string UsageText();
+
+// "sjtsk <version>" and a line feed (for --version).
+std::string VersionText();
 
 // The synopsis and a pointer to --help (after a usage error).
 std::string ShortUsageText();

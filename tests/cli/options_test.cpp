@@ -102,6 +102,8 @@ INSTANTIATE_TEST_SUITE_P(Arguments, RefusedOptionsTest,
                                          std::vector<std::string_view>{"a.txt", "b.txt"},
                                          std::vector<std::string_view>{"-", "a.txt"},
                                          std::vector<std::string_view>{"--DMS"},
+                                         std::vector<std::string_view>{"--versions"},
+                                         std::vector<std::string_view>{"-v"},
                                          std::vector<std::string_view>{"--jobs"},
                                          std::vector<std::string_view>{"--jobs", "0"},
                                          std::vector<std::string_view>{"--jobs=-1"},
@@ -112,6 +114,14 @@ INSTANTIATE_TEST_SUITE_P(Arguments, RefusedOptionsTest,
 TEST(IdOptionTest, MarksTheFirstFieldAsTheId) {
     EXPECT_FALSE(std::get<sjtsk::Options>(Parse({"x.txt"})).Id);
     EXPECT_TRUE(std::get<sjtsk::Options>(Parse({"--id", "x.txt"})).Id);
+}
+
+TEST(VersionOptionTest, AsksForTheVersionAndNothingElse) {
+    EXPECT_FALSE(std::get<sjtsk::Options>(Parse({"x.txt"})).Version);
+    const auto parsed = Parse({"--version"});
+    ASSERT_TRUE(std::holds_alternative<sjtsk::Options>(parsed));
+    EXPECT_TRUE(std::get<sjtsk::Options>(parsed).Version);
+    EXPECT_FALSE(std::get<sjtsk::Options>(parsed).Help);
 }
 
 TEST(JobsOptionTest, TakesAThreadCountOrLeavesItToTheCores) {
@@ -129,7 +139,8 @@ TEST(JobsOptionTest, TakesAThreadCountOrLeavesItToTheCores) {
 TEST(UsageTextTest, StartsWithTheSynopsis) {
     EXPECT_TRUE(sjtsk::UsageText().starts_with(
         "usage: sjtsk [--system wgs84|sjtsk|s42|etrs89|yx] [--dms] [--full] [--etrs89] [--windows]\n"
-        "             [--id] [--jobs N] [FILE]\n"));
+        "             [--id] [--jobs N] [FILE]\n"
+        "       sjtsk --help | --version\n"));
 }
 
 } // namespace
