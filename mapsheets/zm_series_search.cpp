@@ -7,7 +7,6 @@
 #include "mapsheets/series_scale.h"
 #include "mapsheets/sheet_position.h"
 #include "mapsheets/zm_frame.h"
-#include "mapsheets/zm_loop_bounds.h"
 
 #include <array>
 #include <cmath>
@@ -27,10 +26,10 @@ namespace mapsheets {
 // of the accepted quadrilateral lies more than 2 t from its sheet's corner in X or in Y. So
 // every accepted point lies in the sheet's corner box widened by 2 t.
 //
-// The corners of a quarter, or of a cell of the 5 x 5 split, lie in the corner box of the sheet
-// it was cut from (the rounded cut points happen to stay inside), and so do those of every
-// sheet below it. A point outside a sheet's corner box widened by the searched series' margin is
-// therefore on none of the sheets of that subtree, and the whole subtree is skipped.
+// A grid per series (ZmCandidateGrid) lists for each place the sheets whose widened box may hold
+// a point there; only those whose widened box does hold it reach the exact test, in the order of
+// the four nested loops over N200, Q100, Q50 and Last. The frames are those ComputeZmFrame gives,
+// computed once.
 //
 // The distances are rounded in 80 bits from coordinates below 1.3e6 m and are off by well under
 // 1e-9 m. The margin adds 1 mm for all rounding.
@@ -55,9 +54,7 @@ std::array<Line, 4> EdgeLines(const Frame& f) {
 class ZmSeriesWalk {
 public:
     ZmSeriesWalk(const ZmSheetBoxes& boxes, MapSeries series, long double X, long double Y)
-        : Boxes(boxes), CurrentSeries(series),
-          ZmLastBound(series == Zm10 ? Zm10LastBound : BoundOf(SheetNumberPart::Last).Last),
-          Margin(ZmBoxMargin(series)), X(X), Y(Y) {}
+        : Boxes(boxes), CurrentSeries(series), Margin(ZmBoxMargin(series)), X(X), Y(Y) {}
 
     reclist Run() {
         // Every distance from a NaN or infinite point fails the side test in the same way and
@@ -65,78 +62,20 @@ public:
         if (!IsFinitePoint(X, Y)) {
             return FoundSheets;
         }
-        const LoopBound bound = BoundOf(SheetNumberPart::N200);
-        for (std::int32_t n200 = bound.First; n200 <= bound.Last; ++n200) {
-            if (!IsZm200Sheet(n200)) {
-                continue;
-            }
-            const ZmSheetNumber SheetNumber{static_cast<std::uint8_t>(n200), 0, 0, 0};
-            if (!MayHold(Zm200, SheetNumber)) {
-                continue;
-            }
-            if (CurrentSeries == Zm200) {
-                TestZmSheet(SheetNumber);
-            } else {
-                SearchQ100Sheets(SheetNumber);
+        // Candidates come in ascending position, the order of N200, Q100, Q50, Last.
+        for (const std::uint16_t position : Boxes.CandidatesAt(CurrentSeries, X, Y)) {
+            if (HoldsWidened(Boxes.BoxAt(CurrentSeries, position), Margin, X, Y)) {
+                TestZmSheet(Boxes.NumberAt(CurrentSeries, position),
+                            Boxes.FrameAt(CurrentSeries, position));
             }
         }
         return FoundSheets;
     }
 
 private:
-    // The quarters of SheetNumber.N200.
-    void SearchQ100Sheets(ZmSheetNumber SheetNumber) {
-        const LoopBound bound = BoundOf(SheetNumberPart::Q100);
-        for (std::int32_t q = bound.First; q <= bound.Last; ++q) {
-            SheetNumber.Q100 = static_cast<std::uint8_t>(q);
-            if (!MayHold(Zm100, SheetNumber)) {
-                continue;
-            }
-            if (CurrentSeries == Zm100) {
-                TestZmSheet(SheetNumber);
-            } else {
-                SearchQ50Sheets(SheetNumber);
-            }
-        }
-    }
-
-    // The quarters of SheetNumber.Q100.
-    void SearchQ50Sheets(ZmSheetNumber SheetNumber) {
-        const LoopBound bound = BoundOf(SheetNumberPart::Q50);
-        for (std::int32_t q = bound.First; q <= bound.Last; ++q) {
-            SheetNumber.Q50 = static_cast<std::uint8_t>(q);
-            if (!MayHold(Zm50, SheetNumber)) {
-                continue;
-            }
-            if (CurrentSeries == Zm50) {
-                TestZmSheet(SheetNumber);
-            } else {
-                SearchLastSheets(SheetNumber);
-            }
-        }
-    }
-
-    // The quarters (1:25 000) or cells (1:10 000) of SheetNumber.Q50.
-    void SearchLastSheets(ZmSheetNumber SheetNumber) {
-        for (std::int32_t last = BoundOf(SheetNumberPart::Last).First; last <= ZmLastBound;
-             ++last) {
-            SheetNumber.Last = static_cast<std::uint8_t>(last);
-            if (MayHold(CurrentSeries, SheetNumber)) {
-                TestZmSheet(SheetNumber);
-            }
-        }
-    }
-
-    // Whether the point may lie on the sheet SheetNumber of `level` or on a sheet of
-    // CurrentSeries below it.
-    bool MayHold(MapSeries level, const ZmSheetNumber& SheetNumber) const {
-        return HoldsWidened(Boxes.Of(level, SheetNumber), Margin, X, Y);
-    }
-
-    // Tests the sheet SheetNumber against its four edges with a tolerance of 0.05 mm at the
-    // series' scale, and records a hit.
-    void TestZmSheet(const ZmSheetNumber& SheetNumber) {
-        const Frame SheetFrame = ComputeZmFrame(SheetNumber, CurrentSeries);
+    // Tests the sheet SheetNumber, whose frame ComputeZmFrame gives as SheetFrame, against its
+    // four edges with a tolerance of 0.05 mm at the series' scale, and records a hit.
+    void TestZmSheet(const ZmSheetNumber& SheetNumber, const Frame& SheetFrame) {
         const std::array<Line, 4> edges = EdgeLines(SheetFrame);
         const long double tolerance = ScaleOf(CurrentSeries) * ZmEdgeTolerancePerScale;
         bool outside = false;
@@ -170,9 +109,8 @@ private:
 
     const ZmSheetBoxes& Boxes;
     const MapSeries CurrentSeries;
-    const std::int32_t ZmLastBound; // upper bound of the Last loop: 25 at 1:10 000, else 4
-    const long double Margin;       // metres around each corner box
-    const long double X;            // the point, metres
+    const long double Margin; // metres around each corner box
+    const long double X;      // the point, metres
     const long double Y;
     reclist FoundSheets;
 };

@@ -1,7 +1,9 @@
 #include "mapsheets/zm_sheet_boxes.h"
 
+#include "mapsheets/series_scale.h"
 #include "mapsheets/zm_frame.h"
 #include "mapsheets/zm_loop_bounds.h"
+#include "mapsheets/zm_series_search.h"
 #include "mapsheets/zm_sheet_list.h"
 
 #include <cstddef>
@@ -45,10 +47,14 @@ std::size_t PositionOf(MapSeries series, const ZmSheetNumber& number) {
 ZmSheetBoxes::ZmSheetBoxes() {
     for (int s = Zm200; s <= Zm10; ++s) {
         const auto series = static_cast<MapSeries>(s);
-        std::vector<CornerBox>& boxes = BySeries[s - 1];
-        for (const ZmSheetNumber& number : ZmSheetsOf(series)) {
-            boxes.push_back(CornerBoxOf(ComputeZmFrame(number, series)));
+        Numbers[s - 1] = ZmSheetsOf(series);
+        for (const ZmSheetNumber& number : Numbers[s - 1]) {
+            Frames[s - 1].push_back(ComputeZmFrame(number, series));
+            BySeries[s - 1].push_back(CornerBoxOf(Frames[s - 1].back()));
         }
+        // Cells of a fifth of the sheet's scale in metres: 2 km at 1:10 000, a few sheets each.
+        Grids[s - 1] =
+            ZmCandidateGrid(BySeries[s - 1], ZmBoxMargin(series), ScaleOf(series) / 5.0L);
     }
 }
 

@@ -99,8 +99,8 @@ TEST_P(EveryZmSeries, AcceptedPointsLieWithinTwiceTheToleranceOfTheCornerBox) {
 }
 
 // A quarter's or a cell's corners lie in the corner box of the sheet it was cut from (exactly,
-// though the margin's 1 mm for rounding would allow for less). Together with the above this
-// lets the search skip every sheet below one whose widened box misses the point.
+// though the margin's 1 mm for rounding would allow for less): the series nest, and a sheet's
+// widened box holds every point its sub-sheets accept.
 class EveryCutZmSeries : public ::testing::TestWithParam<MapSeries> {};
 
 TEST_P(EveryCutZmSeries, CornersLieInTheBoxOfTheSheetTheyWereCutFrom) {
