@@ -135,21 +135,24 @@ void ConvertBatch(Batch& batch, const RunSettings& run, int jobs, Work meanwhile
     meanwhile();
 }
 
-// Rows to `out` and messages to `err`, in line order. False when `out` failed.
+// Rows to `out` and messages to `err`, in line order, each stream in one write per batch
+// (standard error is unbuffered). False when `out` failed.
 bool WriteBatch(const Batch& batch, OutputSink& out, std::ostream& err, bool& anyFailed) {
     std::string rows;
+    std::string messages;
     for (std::size_t i = 0; i < batch.Lines.size(); ++i) {
         const std::optional<LineOutcome>& outcome = batch.Outcomes[i];
         if (!outcome) {
             continue;
         }
         if (outcome->Failed) {
-            err << "line " << batch.Lines[i].Number << ": " << outcome->Text << '\n';
+            messages += "line " + std::to_string(batch.Lines[i].Number) + ": " + outcome->Text + '\n';
             anyFailed = true;
         } else {
             rows += outcome->Text;
         }
     }
+    err.write(messages.data(), static_cast<std::streamsize>(messages.size()));
     return out.Write(rows);
 }
 
