@@ -31,8 +31,10 @@ namespace mapsheets {
 // the four nested loops over N200, Q100, Q50 and Last. The frames are those ComputeZmFrame gives,
 // computed once.
 //
-// The distances are rounded in 80 bits from coordinates below 1.3e6 m and are off by well under
-// 1e-9 m. The margin adds 1 mm for all rounding.
+// Near the sheets the distances are rounded in 80 bits from coordinates below 1.3e6 m and are
+// off by well under 1e-9 m; the margin adds 1 mm for all rounding. Far away the rounding grows
+// with the coordinates, but so does the distance beyond some edge, and the exact test rejects
+// such points too (the differential test tries them up to the largest long double).
 //
 // The test over all sheets (search_index_test) checks these facts.
 namespace {
