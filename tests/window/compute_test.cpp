@@ -102,6 +102,16 @@ private slots:
         QVERIFY(Form->BitBtn2->isEnabled());
     }
 
+    // A number wider than its field shows its first digits: each result is shown from its start.
+    void resultFieldsShowTheStartOfTheirText() {
+        Compute(*Form, {TypedPoint::Decimal, TypedPoint::Wgs84, "15", "50", "250"});
+        for (const trmap::form::EntryField* field :
+             {Form->Edit4, Form->Edit5, Form->Edit6, Form->Edit7, Form->Edit14}) {
+            QVERIFY(!field->text().isEmpty());
+            QCOMPARE(field->cursorPosition(), 0);
+        }
+    }
+
     void heightTurnsBackFromGreyForWgs84() {
         Compute(*Form, {TypedPoint::Decimal, TypedPoint::S42, "15", "50", ""});
         QCOMPARE(trmap::form::BackgroundOf(*Form->Edit14), Grey);

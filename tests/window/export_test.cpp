@@ -1,18 +1,30 @@
-// The export button: the file of the run, its header and lines, the ".txt" rule, the fallback
-// file of a cancelled dialog, failures and the decimal comma of the regional settings.
+// The export button: the file of the run, its header and lines, the save dialog and its ".txt"
+// rule, the fallback file of a cancelled dialog, failures and the decimal comma of the regional
+// settings.
 #include "form_driver.h"
 #include "recording_dialogs.h"
 
 #include "window/form/tform1.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -39,6 +51,56 @@ void WriteFile(const QString& name, const QByteArray& bytes) {
     file.write(bytes);
 }
 
+// No file of this process may grow beyond `bytes` while it lives, as a full disk stops a write
+// partway: a write past the limit fails with EFBIG instead of ending the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        Kept = ::getrlimit(RLIMIT_FSIZE, &Former) == 0 && bytes <= Former.rlim_max;
+        if (Kept) {
+            FormerHandler = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limited = Former;
+            limited.rlim_cur = bytes;
+            Kept = ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
+        }
+    }
+    ~FileSizeLimit() {
+        if (FormerHandler != SIG_ERR) {
+            ::setrlimit(RLIMIT_FSIZE, &Former);
+            std::signal(SIGXFSZ, FormerHandler);
+        }
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+    bool Kept = false;
+
+private:
+    rlimit Former{};
+    void (*FormerHandler)(int) = SIG_ERR;
+};
+
+QFileDialog* AsFileDialog(QWidget& modal) {
+    return qobject_cast<QFileDialog*>(&modal);
+}
+
+// Puts a name into the save dialog's name field, as a paste does, and clicks its accept button
+// ("Uložit"). Not typed: typing opens the field's completion list, which takes the keys that
+// follow.
+void EnterFileName(QFileDialog& dialog, const QString& name) {
+    auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    QVERIFY(field != nullptr && buttons != nullptr);
+    field->setText(name);
+    for (QAbstractButton* button : buttons->buttons()) {
+        if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+    }
+    QFAIL("the save dialog has no accept button");
+}
+
 } // namespace
 
 class ExportTest : public QObject {
@@ -52,6 +114,12 @@ class ExportTest : public QObject {
     QString InFolder(const QString& name) const { return Folder->filePath(name); }
 
     void Export() { Click(*Form->BitBtn2); }
+
+    // The window with the real message boxes and save dialog, for the user to answer.
+    void UseRealDialogs() {
+        Form = std::make_unique<trmap::TForm1>();
+        QVERIFY(ShowActive(*Form));
+    }
 
 private slots:
     void initTestCase() { StartFolder = QDir::currentPath(); }
@@ -71,13 +139,13 @@ private slots:
     }
 
     void firstExportAsksCreatesAndLaterOnesAppend() {
-        WriteFile(InFolder("results.txt"), "old content\r\n");
         Dialogs.FileAnswer = InFolder("results");
         Compute(*Form, Point1550);
         Export();
         QCOMPARE(Dialogs.FileDialogs.size(), std::size_t{1});
         QCOMPARE(Dialogs.FileDialogs[0].Title, QStringLiteral("Výstupní textový soubor"));
         QCOMPARE(Dialogs.FileDialogs[0].Filter, QStringLiteral("Textový soubor (*.txt *.TXT)"));
+        QCOMPARE(Dialogs.FileDialogs[0].DefaultSuffix, QStringLiteral("txt"));
         QVERIFY(Dialogs.Boxes.empty());
         QVERIFY(Form->ExportStarted);
         QVERIFY(!Form->BitBtn2->isEnabled());
@@ -91,30 +159,104 @@ private slots:
         QCOMPARE(Contents(InFolder("results.txt")), Header + Line1550 + Line1550);
     }
 
-    void chosenNameGetsTxtOnlyWithoutAnyFullStop_data() {
-        QTest::addColumn<QString>("chosen");
+    // Typed into the real dialog: the name that is written is the one the dialog returns, and
+    // the stand-in dialog of the other tests returns the same.
+    void typedNameGetsTxtWithoutASuffixOfItsOwn_data() {
+        QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("written");
         QTest::newRow("bare name") << "results"
                                    << "results.txt";
-        QTest::newRow("own extension") << "results.csv"
-                                       << "results.csv";
-        QTest::newRow("capital extension") << "RESULTS.TXT"
-                                           << "RESULTS.TXT";
+        QTest::newRow("own suffix") << "results.csv"
+                                    << "results.csv";
+        QTest::newRow("capital suffix") << "RESULTS.TXT"
+                                        << "RESULTS.TXT";
         QTest::newRow("full stop in a folder") << "out.d/results"
-                                               << "out.d/results";
+                                               << "out.d/results.txt";
     }
-    void chosenNameGetsTxtOnlyWithoutAnyFullStop() {
-        QFETCH(QString, chosen);
+    void typedNameGetsTxtWithoutASuffixOfItsOwn() {
+        QFETCH(QString, typed);
         QFETCH(QString, written);
         QVERIFY(QDir(Folder->path()).mkdir("out.d"));
-        Dialogs.FileAnswer = InFolder(chosen);
+        UseRealDialogs();
+        QString title, filter;
+        WhenModalOpens([&](QWidget& modal) {
+            QFileDialog* dialog = AsFileDialog(modal);
+            QVERIFY(dialog != nullptr);
+            title = dialog->windowTitle();
+            filter = dialog->nameFilters().join(QLatin1Char('|'));
+            EnterFileName(*dialog, InFolder(typed));
+        });
         Compute(*Form, Point1550);
         Export();
-        QVERIFY(Dialogs.Boxes.empty());
-        QCOMPARE(Form->ExportFile.Name(), InFolder(written));
+        QCOMPARE(title, QStringLiteral("Výstupní textový soubor"));
+        QCOMPARE(filter, QStringLiteral("Textový soubor (*.txt *.TXT)"));
+        QCOMPARE(QFileInfo(Form->ExportFile.Name()), QFileInfo(InFolder(written)));
         QCOMPARE(Contents(InFolder(written)), Header + Line1550);
+        QCOMPARE(WithDefaultSuffix(InFolder(typed), QStringLiteral("txt")), InFolder(written));
     }
 
+    // The dialog asks about the file that will be written, results.txt, though the user typed
+    // "results"; only a yes replaces it.
+    void typedNameAsksBeforeItsTxtFileIsReplaced_data() {
+        QTest::addColumn<bool>("replace");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("no") << false << QByteArray("old content\r\n");
+        QTest::newRow("yes") << true << Header + Line1550;
+    }
+    void typedNameAsksBeforeItsTxtFileIsReplaced() {
+        QFETCH(bool, replace);
+        QFETCH(QByteArray, after);
+        WriteFile(InFolder("results.txt"), "old content\r\n");
+        UseRealDialogs();
+        QString question;
+        WhenModalOpens([&](QWidget& modal) {
+            QFileDialog* dialog = AsFileDialog(modal);
+            QVERIFY(dialog != nullptr);
+            WhenModalOpens([&, dialog](QWidget& asked) {
+                auto* box = qobject_cast<QMessageBox*>(&asked);
+                QVERIFY(box != nullptr);
+                question = box->text();
+                QTest::mouseClick(box->button(replace ? QMessageBox::Yes : QMessageBox::No),
+                                  Qt::LeftButton);
+                if (!replace) {
+                    // Back in the dialog, the user gives up.
+                    QTimer::singleShot(50, dialog,
+                                       [dialog] { QTest::keyClick(dialog, Qt::Key_Escape); });
+                }
+            });
+            EnterFileName(*dialog, InFolder("results"));
+        });
+        Compute(*Form, Point1550);
+        Export();
+        QVERIFY2(question.contains(QStringLiteral("results.txt")), qPrintable(question));
+        QCOMPARE(Contents(InFolder("results.txt")), after);
+        QVERIFY(!QFile::exists(InFolder("results")));
+    }
+
+    // Qt's own texts in the dialog are Czech, as the window's are.
+    void saveDialogSpeaksCzech() {
+        UseRealDialogs();
+        QStringList buttons, labels;
+        WhenModalOpens([&](QWidget& modal) {
+            QFileDialog* dialog = AsFileDialog(modal);
+            QVERIFY(dialog != nullptr);
+            for (const QAbstractButton* button :
+                 dialog->findChild<QDialogButtonBox*>()->buttons()) {
+                buttons << button->text();
+            }
+            for (const char* name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"}) {
+                labels << dialog->findChild<QLabel*>(QString::fromLatin1(name))->text();
+            }
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        Compute(*Form, Point1550);
+        Export();
+        QCOMPARE(buttons, (QStringList{"&Uložit", "Zrušit"}));
+        QCOMPARE(labels, (QStringList{"Hledat v:", "Název &souboru:", "Soubory typu:"}));
+    }
+
+    // The fallback file is never emptied; the rows of a run start on a line of their own, under
+    // a header of their own unless the file begins with one.
     void cancelledDialogUsesKampelot_data() {
         QTest::addColumn<QByteArray>("before");
         QTest::addColumn<QByteArray>("after");
@@ -122,6 +264,17 @@ private slots:
         QTest::newRow("empty file") << QByteArray("") << Header + Line1550;
         QTest::newRow("exports of an earlier run")
             << Header + Line1550 << Header + Line1550 + Line1550;
+        QTest::newRow("exports whose last line has no end")
+            << Header + Line1550.chopped(2) << Header + Line1550 + Line1550;
+        QTest::newRow("only the header, without its end") << Header.chopped(2) << Header + Line1550;
+        QTest::newRow("notes") << QByteArray("notes\r\n")
+                               << QByteArray("notes\r\n") + Header + Line1550;
+        QTest::newRow("notes whose last line has no end")
+            << QByteArray("notes") << QByteArray("notes\r\n") + Header + Line1550;
+        QTest::newRow("notes with LF line ends")
+            << QByteArray("notes\n") << QByteArray("notes\n") + Header + Line1550;
+        QTest::newRow("notes under the header")
+            << Header + "notes" << Header + "notes\r\n" + Line1550;
     }
     void cancelledDialogUsesKampelot() {
         QFETCH(QByteArray, before);
@@ -136,6 +289,29 @@ private slots:
         QVERIFY(Dialogs.Boxes.empty());
         QVERIFY(Form->ExportStarted);
         QCOMPARE(Contents(InFolder("kampelot.txt")), after);
+    }
+
+    void fallbackGetsTheHeaderOnceARun() {
+        WriteFile(InFolder("kampelot.txt"), "notes");
+        Dialogs.FileAnswer = std::nullopt;
+        Compute(*Form, Point1550);
+        Export();
+        Compute(*Form, Point1550);
+        Export();
+        QVERIFY(Dialogs.Boxes.empty());
+        QCOMPARE(Contents(InFolder("kampelot.txt")), "notes\r\n" + Header + Line1550 + Line1550);
+    }
+
+    void fileDeletedBetweenExportsStartsAgainWithTheHeader() {
+        Dialogs.FileAnswer = InFolder("results.txt");
+        Compute(*Form, Point1550);
+        Export();
+        QVERIFY(QFile::remove(InFolder("results.txt")));
+        Compute(*Form, Point1550);
+        Export();
+        QVERIFY(Dialogs.Boxes.empty());
+        QCOMPARE(Dialogs.FileDialogs.size(), std::size_t{1});
+        QCOMPARE(Contents(InFolder("results.txt")), Header + Line1550);
     }
 
     void failureBeforeTheHeaderAsksAgain() {
@@ -170,6 +346,69 @@ private slots:
         QVERIFY(Form->ExportStarted);
         QVERIFY(Form->BitBtn2->isEnabled());
         QCOMPARE(Dialogs.FileDialogs.size(), std::size_t{1});
+    }
+
+    // A write that stops partway, as on a full disk, leaves the file as it was and tells the
+    // system's reason; the next export starts on a line of its own.
+    void failedWriteLeavesTheFileAsItWas() {
+        Dialogs.FileAnswer = InFolder("results.txt");
+        Compute(*Form, Point1550);
+        Export();
+        const QByteArray before = Header + Line1550;
+        Compute(*Form, Point1550);
+        {
+            const FileSizeLimit halfALineMore(
+                static_cast<rlim_t>(before.size() + Line1550.size() / 2));
+            if (!halfALineMore.Kept) {
+                QSKIP("the file size limit cannot be set");
+            }
+            Export();
+        }
+        QCOMPARE(Dialogs.Boxes.size(), std::size_t{1});
+        QCOMPARE(Dialogs.Boxes[0].Caption, QStringLiteral("DIRUDEVIVUDA"));
+        QCOMPARE(Dialogs.Boxes[0].Text, QStringLiteral("File too large"));
+        QVERIFY(Form->BitBtn2->isEnabled());
+        QCOMPARE(Contents(InFolder("results.txt")), before);
+
+        Export();
+        QCOMPARE(Dialogs.Boxes.size(), std::size_t{1});
+        QCOMPARE(Contents(InFolder("results.txt")), before + Line1550);
+    }
+
+    // A name that leads to a device whose every write fails with "no space".
+    void fullDeviceTellsTheSystemsReason() {
+        if (::access("/dev/full", W_OK) != 0) {
+            QSKIP("no writable /dev/full");
+        }
+        QVERIFY(QFile::link(QStringLiteral("/dev/full"), InFolder("full.txt")));
+        Dialogs.FileAnswer = InFolder("full.txt");
+        Compute(*Form, Point1550);
+        Export();
+        QCOMPARE(Dialogs.Boxes.size(), std::size_t{1});
+        QCOMPARE(Dialogs.Boxes[0].Text, QStringLiteral("No space left on device"));
+        QVERIFY(!Form->ExportStarted);
+        QVERIFY(Form->BitBtn2->isEnabled());
+    }
+
+    // Not the format switch, the next control in the tab order, where an arrow key would
+    // change the format: the first field of the next point.
+    void exportLeavesTheFocusOnTheFirstEntryField_data() {
+        QTest::addColumn<TypedPoint>("point");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("degrees, minutes, seconds")
+            << TypedPoint{TypedPoint::Dms, TypedPoint::Sjtsk, "15 0 0", "50 0 0", ""} << "Edit1";
+        QTest::newRow("decimal") << Point1550 << "Edit11";
+    }
+    void exportLeavesTheFocusOnTheFirstEntryField() {
+        QFETCH(TypedPoint, point);
+        QFETCH(QString, field);
+        Dialogs.FileAnswer = InFolder("results.txt");
+        for (int exportNumber = 0; exportNumber < 2; ++exportNumber) {
+            Compute(*Form, point);
+            Export();
+            QCOMPARE(QApplication::focusWidget()->objectName(), field);
+        }
+        QCOMPARE(Contents(InFolder("results.txt")), Header + Line1550 + Line1550);
     }
 
     void messageThreeKeepsThePointToExport() {

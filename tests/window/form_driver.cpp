@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
+#include <memory>
 
 bool ShowActive(QWidget& window) {
     window.show();
@@ -27,6 +29,29 @@ void Click(QWidget& control) {
 
 void PressEnter(QWidget& control) {
     QTest::keyClick(&control, Qt::Key_Return);
+}
+
+void WhenModalOpens(std::function<void(QWidget& modal)> action) {
+    constexpr int PollMilliseconds = 10;
+    constexpr int Polls = 500;
+    QWidget* const before = QApplication::activeModalWidget();
+    auto* poll = new QTimer(qApp);
+    auto remaining = std::make_shared<int>(Polls);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, before, remaining, action] {
+        QWidget* modal = QApplication::activeModalWidget();
+        const bool opened = modal != nullptr && modal != before && modal->isVisible();
+        // The modal window open when the hand was offered closed without opening another.
+        const bool passed = before != nullptr && modal == nullptr;
+        if (!opened && !passed && --*remaining > 0) {
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        if (opened) {
+            action(*modal);
+        }
+    });
+    poll->start(PollMilliseconds);
 }
 
 namespace {

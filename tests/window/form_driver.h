@@ -5,6 +5,7 @@
 #include <QMetaType>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QWidget;
@@ -16,6 +17,11 @@ bool ShowActive(QWidget& window);
 void TypeInto(QWidget& field, const QString& text);
 void Click(QWidget& control);
 void PressEnter(QWidget& control);
+
+// The user's hand on the next modal window to open (a dialog or a question), which blocks the
+// handler that opened it: call it before the action that opens the window. Gives up when no
+// new modal window opens within a few seconds.
+void WhenModalOpens(std::function<void(QWidget& modal)> action);
 
 // A point typed into the window: the format, the system and the texts of the fields it reads.
 struct TypedPoint {

@@ -268,6 +268,54 @@ private slots:
         }
     }
 
+    // The arrow keys switch as a click does: the fields change and the focus goes to the first.
+    void arrowKeysSwitchTheFormatAsAClickDoes() {
+        TypeInto(*Form->Edit1, QStringLiteral("14"));
+        Form->RadioButton7->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Form->RadioButton7, Qt::Key_Down);
+        QVERIFY(Form->RadioButton6->isChecked());
+        QVERIFY(Form->Edit11->isVisible() && !Form->Edit1->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), Form->Edit11);
+
+        Form->RadioButton6->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Form->RadioButton6, Qt::Key_Up);
+        QVERIFY(Form->RadioButton7->isChecked());
+        QVERIFY(Form->Edit1->isVisible() && !Form->Edit11->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), Form->Edit1);
+        QCOMPARE(Form->Edit1->text(), QStringLiteral("14"));
+    }
+
+    void arrowKeysSwitchTheSystemAsAClickDoes() {
+        Form->RadioButton3->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Form->RadioButton3, Qt::Key_Down);
+        QVERIFY(Form->RadioButton4->isChecked());
+        QVERIFY(!Form->Edit13->isEnabled());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QVERIFY(Form->RadioButton3->isChecked());
+        QVERIFY(Form->Edit13->isEnabled());
+    }
+
+    // Tab walks every control that takes the focus; each looks different with it. The lists
+    // are empty before the first computation.
+    void everyControlShowsItHasTheFocus() {
+        QWidget* const first = QApplication::focusWidget();
+        QWidget* control = first;
+        do {
+            const QImage focused = control->grab().toImage();
+            QTest::keyClick(control, Qt::Key_Tab);
+            QVERIFY(QApplication::focusWidget() != control);
+            QVERIFY2(control->grab().toImage() != focused, qPrintable(control->objectName()));
+            control = QApplication::focusWidget();
+        } while (control != first);
+    }
+
+    void emptyListClickedShowsItHasTheFocus() {
+        const QImage before = Form->ListBox10->grab().toImage();
+        Click(*Form->ListBox10->viewport());
+        QCOMPARE(QApplication::focusWidget(), Form->ListBox10);
+        QVERIFY(Form->ListBox10->grab().toImage() != before);
+    }
+
     void soubor_can_never_be_selected() {
         Click(*Form->RadioButton1);
         QVERIFY(!Form->RadioButton1->isChecked());

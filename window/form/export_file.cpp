@@ -1,9 +1,7 @@
 #include "window/form/export_file.h"
 
 #include "conversion/windows1250.h"
-
-#include <QFile>
-#include <QFileInfo>
+#include "window/form/appendable_file.h"
 
 namespace trmap::form {
 
@@ -11,40 +9,48 @@ namespace {
 
 constexpr std::string_view LineEnd = "\r\n";
 
-void WriteLine(const QString& name, QIODevice::OpenMode mode, std::string_view utf8Line) {
-    QFile file(name);
-    if (!file.open(mode)) {
-        throw FileAccessError(file.errorString().toStdString());
-    }
+std::string FileLine(std::string_view utf8Line) {
     std::string bytes = Utf8ToWindows1250(utf8Line);
     bytes += LineEnd;
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size || !file.flush()) {
-        throw FileAccessError(file.errorString().toStdString());
+    return bytes;
+}
+
+// A line ends with LF, alone or after CR: after either the next line starts fresh.
+bool EndsWithLineEnd(const AppendableFile& file, std::int64_t size) {
+    return file.Read(size - 1, 1) == "\n";
+}
+
+// The header line counts whatever its line end, or when it is all the file holds.
+bool BeginsWithLine(const AppendableFile& file, const std::string& text) {
+    const std::string start = file.Read(0, text.size() + 1);
+    return start.starts_with(text) &&
+           (start.size() == text.size() || start.back() == '\r' || start.back() == '\n');
+}
+
+// The bytes that put `row` below what a file of `size` bytes holds.
+std::string BytesToAppend(const AppendableFile& file, std::int64_t size,
+                          std::string_view utf8Header, std::string_view utf8Row, FileStart start) {
+    const std::string header = Utf8ToWindows1250(utf8Header);
+    std::string bytes;
+    if (size > 0 && !EndsWithLineEnd(file, size)) {
+        bytes += LineEnd;
     }
-    file.close();
+    if (size == 0 || (start == FileStart::Keep && !BeginsWithLine(file, header))) {
+        bytes += header;
+        bytes += LineEnd;
+    }
+    bytes += FileLine(utf8Row);
+    return bytes;
 }
 
 } // namespace
 
-bool ExportTextFile::HoldsContent() const {
-    const QFileInfo info(BoundName);
-    return info.isFile() && info.size() > 0;
-}
-
-void ExportTextFile::Create(std::string_view utf8Line) const {
-    WriteLine(BoundName, QIODevice::WriteOnly | QIODevice::Truncate, utf8Line);
-}
-
-void ExportTextFile::AppendLine(std::string_view utf8Line) const {
-    WriteLine(BoundName, QIODevice::WriteOnly | QIODevice::Append, utf8Line);
-}
-
-QString WithTxtExtension(const QString& chosen) {
-    if (chosen.contains(QLatin1Char('.'))) {
-        return chosen;
-    }
-    return chosen + QStringLiteral(".txt");
+void ExportTextFile::AppendRow(std::string_view utf8Header, std::string_view utf8Row,
+                               FileStart start) const {
+    AppendableFile file(BoundName, start == FileStart::Replace);
+    const std::int64_t size = file.Size();
+    file.Append(BytesToAppend(file, size, utf8Header, utf8Row, start));
+    file.Close();
 }
 
 std::string WithFullStop(std::string_view shown, std::string_view decimalSeparator) {

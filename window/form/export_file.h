@@ -1,17 +1,24 @@
 #pragma once
 // The export file: a Windows-1250 text file with CR LF line ends, bound to one name and opened
-// and closed around every write, so nothing is held open between exports.
+// and closed around every write, so nothing is held open between exports. A write adds whole
+// lines or nothing: when it fails, the file is cut back to the size it had before.
+#include "window/form/appendable_file.h"
+
 #include <QString>
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace trmap::form {
 
-// A file that cannot be created, opened or written; what() is the operating system's reason.
-struct FileAccessError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+// What a write does with the lines the file already holds.
+enum class FileStart {
+    // Empties the file first: the user has agreed to replace it.
+    Replace,
+    // Keeps them; the header goes first, on a line of its own, unless the file begins with it.
+    Keep,
+    // Keeps them: the file of the run, whose header was written or found at its first row.
+    Continue,
 };
 
 class ExportTextFile {
@@ -19,21 +26,13 @@ public:
     void Bind(const QString& name) { BoundName = name; }
     const QString& Name() const { return BoundName; }
 
-    // True when the file exists and is not empty.
-    bool HoldsContent() const;
-
-    // Creates the file anew (an existing one is emptied) with `utf8Line` as its first line.
-    void Create(std::string_view utf8Line) const;
-    // Opens the file for appending, adds one line and closes it.
-    void AppendLine(std::string_view utf8Line) const;
+    // Appends `utf8Row` as a line of its own, starting a fresh line when the file does not end
+    // with one. A missing or empty file always gets the line `utf8Header` first.
+    void AppendRow(std::string_view utf8Header, std::string_view utf8Row, FileStart start) const;
 
 private:
     QString BoundName;
 };
-
-// The name the user chose, with ".txt" appended when it holds no full stop anywhere,
-// directories included.
-QString WithTxtExtension(const QString& chosen);
 
 // A number as the window shows it, with the locale's decimal separator replaced by a full stop.
 std::string WithFullStop(std::string_view shown, std::string_view decimalSeparator);

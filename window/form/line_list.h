@@ -1,5 +1,7 @@
 #pragma once
-// A list box of text lines: cleared and appended to, one line per row.
+// A list box of text lines: cleared and appended to, one line per row. With the focus it shows
+// a focus rectangle on its current line, or on its first line when it has no current one, even
+// while it is empty.
 #include <QListWidget>
 #include <QString>
 
@@ -14,6 +16,12 @@ public:
     void Append(const QString& line);
     int LineCount() const;
     QString Line(int index) const; // index from 0
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRect FirstRow() const;
 };
 
 } // namespace trmap::form

@@ -11,12 +11,22 @@ void ModalDialogs::ShowErrorBox(const QString& caption, const QString& text) {
     box.exec();
 }
 
-std::optional<QString> ModalDialogs::AskSaveFileName(const QString& title, const QString& filter) {
-    const QString name = QFileDialog::getSaveFileName(Owner, title, QString(), filter);
-    if (name.isEmpty()) {
+std::optional<QString> ModalDialogs::AskSaveFileName(const QString& title, const QString& filter,
+                                                     const QString& defaultSuffix) {
+    QFileDialog dialog(Owner, title, QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // Qt adds the suffix before it looks for an existing file, so it asks about the file that
+    // will be written.
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
-    return name;
+    const QStringList names = dialog.selectedFiles();
+    if (names.isEmpty() || names.constFirst().isEmpty()) {
+        return std::nullopt;
+    }
+    return names.constFirst();
 }
 
 } // namespace trmap::form

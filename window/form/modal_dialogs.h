@@ -12,7 +12,8 @@ public:
     explicit ModalDialogs(QWidget* owner) : Owner(owner) {}
 
     void ShowErrorBox(const QString& caption, const QString& text) override;
-    std::optional<QString> AskSaveFileName(const QString& title, const QString& filter) override;
+    std::optional<QString> AskSaveFileName(const QString& title, const QString& filter,
+                                           const QString& defaultSuffix) override;
 
 private:
     QWidget* Owner;

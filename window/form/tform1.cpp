@@ -74,7 +74,7 @@ TForm1::TForm1(form::UserDialogs* dialogs)
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
       OpenDialog1{QStringLiteral("Výstupní textový soubor"),
-                  QStringLiteral("Textový soubor (*.txt *.TXT)")},
+                  QStringLiteral("Textový soubor (*.txt *.TXT)"), QStringLiteral("txt")},
       OwnDialogs(dialogs == nullptr ? std::make_unique<form::ModalDialogs>(this) : nullptr),
       Dialogs(dialogs == nullptr ? *OwnDialogs : *dialogs) {
     setObjectName(QStringLiteral("Form1"));
@@ -316,6 +316,10 @@ EntryTexts TForm1::EnteredTexts() const {
 
 std::string TForm1::DecimalSeparator() const {
     return QLocale().decimalPoint().toStdString();
+}
+
+form::EntryField& TForm1::FirstEntryField() const {
+    return SelectedFormat() == AngleFormat::Decimal ? *Edit11 : *Edit1;
 }
 
 } // namespace trmap

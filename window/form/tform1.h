@@ -23,10 +23,11 @@
 
 namespace trmap {
 
-// Title and filter of the export's file dialog.
+// Title, filter and default suffix (without its full stop) of the export's file dialog.
 struct FileDialogSettings {
     QString Title;
     QString Filter;
+    QString DefaultExt;
 };
 
 class TForm1 : public QWidget {
@@ -94,7 +95,7 @@ public:
 
     // The sheets found for the last point that passed the input check, series s at s - 1.
     mapsheets::SheetResults DisplayedResults{};
-    // The export file of the run, bound at the first export that gets its header written.
+    // The export file of the run, bound at the first export that gets its line written.
     form::ExportTextFile ExportFile;
     bool ExportStarted = false;
 
@@ -135,6 +136,8 @@ private:
     InputSystem SelectedSystem() const;
     EntryTexts EnteredTexts() const;
     std::string DecimalSeparator() const;
+    // Edit1, or Edit11 when the angles are typed in decimal degrees.
+    form::EntryField& FirstEntryField() const;
 
     std::unique_ptr<form::UserDialogs> OwnDialogs;
     form::UserDialogs& Dialogs;

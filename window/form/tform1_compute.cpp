@@ -14,6 +14,13 @@ namespace {
 
 constexpr int LastZmSeries = mapsheets::Zm10;
 
+// From the start of the text: a number wider than its field keeps its first digits in view,
+// where setText alone leaves the cursor, and the view, at the end.
+void ShowResult(QLineEdit& field, const std::string& utf8Text) {
+    field.setText(form::FromUtf8(utf8Text));
+    field.setCursorPosition(0);
+}
+
 } // namespace
 
 void TForm1::Button1Click() {
@@ -28,13 +35,13 @@ void TForm1::Button1Click() {
 
     ShowSheetLists();
     const std::string separator = DecimalSeparator();
-    Edit4->setText(form::FromUtf8(FormatFixed(point.Y, 20, 3, separator)));
-    Edit5->setText(form::FromUtf8(FormatFixed(point.X, 20, 3, separator)));
-    Edit6->setText(form::FromUtf8(point.Longitude));
-    Edit7->setText(form::FromUtf8(point.Latitude));
+    ShowResult(*Edit4, FormatFixed(point.Y, 20, 3, separator));
+    ShowResult(*Edit5, FormatFixed(point.X, 20, 3, separator));
+    ShowResult(*Edit6, point.Longitude);
+    ShowResult(*Edit7, point.Latitude);
     if (point.Height) {
         form::SetNormalBackground(*Edit14);
-        Edit14->setText(form::FromUtf8(FormatFixed(*point.Height, 9, 3, separator)));
+        ShowResult(*Edit14, FormatFixed(*point.Height, 9, 3, separator));
     } else {
         Edit14->clear();
         form::SetBackground(*Edit14, form::ScrollBarGrey);

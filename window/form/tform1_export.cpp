@@ -20,21 +20,25 @@ void TForm1::BitBtn2Click() {
     const std::string separator = DecimalSeparator();
     const std::string y = form::WithFullStop(Edit4->text().toStdString(), separator);
     const std::string x = form::WithFullStop(Edit5->text().toStdString(), separator);
+    const std::string row =
+        ExportLine(Edit6->text().toStdString(), Edit7->text().toStdString(), x, y);
 
-    if (!ExportStarted) {
+    if (ExportStarted) {
+        ExportFile.AppendRow(ExportHeader, row, form::FileStart::Continue);
+    } else {
         const std::optional<QString> chosen =
-            Dialogs.AskSaveFileName(OpenDialog1.Title, OpenDialog1.Filter);
-        ExportFile.Bind(chosen ? form::WithTxtExtension(*chosen) : FallbackExportName());
-        // A fallback file that already holds exports of an earlier run keeps them: its header
-        // is there, and the new lines go below.
-        if (chosen || !ExportFile.HoldsContent()) {
-            ExportFile.Create(ExportHeader);
-        }
+            Dialogs.AskSaveFileName(OpenDialog1.Title, OpenDialog1.Filter, OpenDialog1.DefaultExt);
+        ExportFile.Bind(chosen ? *chosen : FallbackExportName());
+        // The dialog has asked before a chosen file is replaced. The fallback file is never
+        // emptied: it keeps the exports of earlier runs, or whatever else was written to it.
+        ExportFile.AppendRow(ExportHeader, row,
+                             chosen ? form::FileStart::Replace : form::FileStart::Keep);
         ExportStarted = true;
     }
-    ExportFile.AppendLine(
-        ExportLine(Edit6->text().toStdString(), Edit7->text().toStdString(), x, y));
     form::Disable(*BitBtn2);
+    // Not on the next control in the tab order, the format switch, where an arrow key would
+    // change the format: ready for the next point.
+    FirstEntryField().setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace trmap

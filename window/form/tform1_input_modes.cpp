@@ -6,6 +6,8 @@
 #include "window/form/tform1.h"
 #include "window/form/utf8_text.h"
 
+#include <QTimer>
+
 namespace trmap {
 
 namespace {
@@ -15,6 +17,17 @@ constexpr char16_t Enter = 13;
 void FocusOnEnter(QChar key, QWidget& next) {
     if (key == QChar(Enter)) {
         next.setFocus(Qt::OtherFocusReason);
+    }
+}
+
+// A click gives the switch the focus before it runs the handler. An arrow key on the group's
+// other button clicks this one first and gives it the focus only afterwards, over the field's:
+// then the field takes the focus back once the key is handled.
+void FocusAfterSwitch(const QWidget& switchButton, QWidget& field) {
+    const bool focusStillComing = !switchButton.hasFocus();
+    field.setFocus(Qt::OtherFocusReason);
+    if (focusStillComing) {
+        QTimer::singleShot(0, &field, [&field] { field.setFocus(Qt::OtherFocusReason); });
     }
 }
 
@@ -32,7 +45,7 @@ void TForm1::RadioButton1Click() {
     }
     form::Hide(*Edit11);
     form::Hide(*Edit12);
-    Edit1->setFocus(Qt::OtherFocusReason);
+    FocusAfterSwitch(*RadioButton7, *Edit1);
 }
 
 void TForm1::RadioButton2Click() {
@@ -41,7 +54,7 @@ void TForm1::RadioButton2Click() {
     }
     form::Show(*Edit11);
     form::Show(*Edit12);
-    Edit11->setFocus(Qt::OtherFocusReason);
+    FocusAfterSwitch(*RadioButton6, *Edit11);
 }
 
 void TForm1::RadioButton3Click() {

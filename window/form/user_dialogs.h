@@ -15,9 +15,12 @@ public:
     // the user has closed it.
     virtual void ShowErrorBox(const QString& caption, const QString& text) = 0;
 
-    // A modal save dialog; the chosen name, or nothing when the user cancels. It asks before
-    // an existing file is chosen for replacing.
-    virtual std::optional<QString> AskSaveFileName(const QString& title, const QString& filter) = 0;
+    // A modal save dialog; the chosen name, or nothing when the user cancels. A name typed
+    // without a suffix of its own (the file name's, not a folder's) gets `defaultSuffix`, and
+    // only then the dialog asks before an existing file is chosen for replacing: the name it
+    // asks about is the name it returns.
+    virtual std::optional<QString> AskSaveFileName(const QString& title, const QString& filter,
+                                                   const QString& defaultSuffix) = 0;
 };
 
 } // namespace trmap::form

@@ -1,0 +1,42 @@
+#pragma once
+// A file opened with the operating system's own calls, so that a failure reports the system's
+// reason, and an append that fails halfway can be cut back to the size the file had before.
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace trmap::form {
+
+// A file that cannot be created, opened or written; what() is the operating system's reason.
+struct FileAccessError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class AppendableFile {
+public:
+    // Opens `name` for appending and reading, creating it when missing; `emptied` empties it
+    // first and opens it for writing only.
+    AppendableFile(const QString& name, bool emptied);
+    ~AppendableFile();
+    AppendableFile(const AppendableFile&) = delete;
+    AppendableFile& operator=(const AppendableFile&) = delete;
+
+    // Bytes the file holds; 0 for a device, which holds nothing to keep.
+    std::int64_t Size() const;
+    // Up to `count` bytes from `offset`, fewer where the file ends.
+    std::string Read(std::int64_t offset, std::size_t count) const;
+    // Writes all of `bytes` at the end; on failure cuts the file back to the size it had before
+    // and throws the system's reason.
+    void Append(std::string_view bytes) const;
+    // Closes the file; throws when the system reports that earlier writes did not make it.
+    void Close();
+
+private:
+    int Descriptor;
+};
+
+} // namespace trmap::form
