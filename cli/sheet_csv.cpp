@@ -7,8 +7,7 @@
 
 namespace sjtsk {
 
-std::optional<std::string> SheetCsv(const mapsheets::NamedSheet& sheet,
-                                    const geodesy::OfficialGrids& grids) {
+std::string SheetCsv(const mapsheets::NamedSheet& sheet, const geodesy::OfficialGrids& grids) {
     struct Corner {
         const char* Label;
         mapsheets::FramePoint Point;
@@ -18,14 +17,11 @@ std::optional<std::string> SheetCsv(const mapsheets::NamedSheet& sheet,
         {{"SW", f.Sw}, {"NW", f.Nw}, {"NE", f.Ne}, {"SE", f.Se}}};
     std::string csv(SheetCsvHeader);
     for (const Corner& corner : corners) {
-        const std::optional<LonLat> position = SheetPointToEtrs89(grids, corner.Point);
-        if (!position) {
-            return std::nullopt;
-        }
+        const LonLat position = SheetPointToEtrs89(grids, corner.Point);
         csv += sheet.Name + "," + corner.Label + "," + trmap::FixedText(corner.Point.Y, 0, 3) +
                "," + trmap::FixedText(corner.Point.X, 0, 3) + "," +
-               trmap::FixedText(position->Longitude, 0, 9) + "," +
-               trmap::FixedText(position->Latitude, 0, 9) + "," + (position->OnGrid ? "1" : "0") +
+               trmap::FixedText(position.Longitude, 0, 9) + "," +
+               trmap::FixedText(position.Latitude, 0, 9) + "," + (position.OnGrid ? "1" : "0") +
                "\n";
     }
     return csv;

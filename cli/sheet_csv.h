@@ -3,7 +3,6 @@
 #include "geodesy/official_grids.h"
 #include "mapsheets/named_sheet.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,9 +13,7 @@ inline constexpr std::string_view SheetCsvHeader =
 
 // The header and four rows, SW, NW, NE, SE: the sheet's name (UTF-8), the corner, Y and X in
 // metres with three decimals, ETRS89 longitude and latitude in degrees with nine, and 1 when
-// the corner lies on the correction grid or 0 when it was converted without it. Nothing when
-// a corner lies off the quasigeoid.
-std::optional<std::string> SheetCsv(const mapsheets::NamedSheet& sheet,
-                                    const geodesy::OfficialGrids& grids);
+// the corner lies on the correction grid or 0 when it was converted without it.
+std::string SheetCsv(const mapsheets::NamedSheet& sheet, const geodesy::OfficialGrids& grids);
 
 } // namespace sjtsk

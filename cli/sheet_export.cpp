@@ -17,18 +17,9 @@ int WriteFailure(OutputSink& out, std::ostream& err) {
     return ExitSomeFailed;
 }
 
-int OffQuasigeoid(const std::string& name, std::ostream& err) {
-    err << "sjtsk: sheet " << name << " reaches beyond the quasigeoid grid\n";
-    return ExitSomeFailed;
-}
-
 int WriteCsv(const mapsheets::NamedSheet& sheet, const geodesy::OfficialGrids& grids,
              OutputSink& out, std::ostream& err) {
-    const std::optional<std::string> csv = SheetCsv(sheet, grids);
-    if (!csv) {
-        return OffQuasigeoid(sheet.Name, err);
-    }
-    if (!out.Write(*csv) || !out.Flush()) {
+    if (!out.Write(SheetCsv(sheet, grids)) || !out.Flush()) {
         return WriteFailure(out, err);
     }
     return ExitAllConverted;
@@ -40,22 +31,16 @@ int WriteCollection(ForEach forEach, const geodesy::OfficialGrids& grids, Output
                     std::ostream& err) {
     bool written = out.Write(GeoJsonOpening);
     bool first = true;
-    std::string offQuasigeoid;
     forEach([&](const mapsheets::NamedSheet& sheet) {
-        if (!written || !offQuasigeoid.empty()) {
+        if (!written) {
             return;
         }
         const SheetFeature feature = SheetFeatureJson(sheet, grids);
-        if (feature.Outcome == FeatureOutcome::OffQuasigeoid) {
-            offQuasigeoid = sheet.Name;
-        } else if (feature.Outcome == FeatureOutcome::Written) {
+        if (feature.Outcome == FeatureOutcome::Written) {
             written = out.Write(first ? feature.Json : ",\n" + feature.Json);
             first = false;
         }
     });
-    if (!offQuasigeoid.empty()) {
-        return OffQuasigeoid(offQuasigeoid, err);
-    }
     if (!written || !out.Write(GeoJsonClosing) || !out.Flush()) {
         return WriteFailure(out, err);
     }

@@ -73,12 +73,9 @@ SheetFeature SheetFeatureJson(const mapsheets::NamedSheet& sheet,
     std::vector<LonLat> ring;
     bool onGrid = true;
     for (const mapsheets::FramePoint& point : DensifiedRing(sheet.Outline)) {
-        const std::optional<LonLat> position = SheetPointToEtrs89(grids, point);
-        if (!position) {
-            return {FeatureOutcome::OffQuasigeoid, {}};
-        }
-        onGrid = onGrid && position->OnGrid;
-        ring.push_back(*position);
+        const LonLat position = SheetPointToEtrs89(grids, point);
+        onGrid = onGrid && position.OnGrid;
+        ring.push_back(position);
     }
     if (MissesArea(ring, AcceptedArea{})) {
         return {FeatureOutcome::OutsideArea, {}};

@@ -3,7 +3,6 @@
 #include "geodesy/official_grids.h"
 #include "mapsheets/named_sheet.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,7 +20,7 @@ struct AcceptedArea {
     long double South = 48.5L, North = 51.2L; // degrees
 };
 
-enum class FeatureOutcome { Written, OutsideArea, OffQuasigeoid };
+enum class FeatureOutcome { Written, OutsideArea };
 
 struct SheetFeature {
     FeatureOutcome Outcome;

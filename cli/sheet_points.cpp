@@ -7,8 +7,7 @@
 
 namespace sjtsk {
 
-std::optional<LonLat> SheetPointToEtrs89(const geodesy::OfficialGrids& grids,
-                                         const mapsheets::FramePoint& point) {
+LonLat SheetPointToEtrs89(const geodesy::OfficialGrids& grids, const mapsheets::FramePoint& point) {
     const geodesy::SjtskPoint sjtsk{point.X, point.Y, 0.0L};
     bool onGrid = true;
     geodesy::Etrs89Result back = geodesy::SjtskToEtrs89(grids, sjtsk);
@@ -16,8 +15,10 @@ std::optional<LonLat> SheetPointToEtrs89(const geodesy::OfficialGrids& grids,
         onGrid = false;
         back = geodesy::SjtskToEtrs89(grids, sjtsk, geodesy::GridCorrection::Skip);
     }
-    if (back.Outcome != geodesy::OfficialOutcome::Converted) {
-        return std::nullopt;
+    if (back.Outcome == geodesy::OfficialOutcome::OutsideQuasigeoid) {
+        back = geodesy::SjtskToEtrs89Horizontal(grids, point.X, point.Y,
+                                                onGrid ? geodesy::GridCorrection::Apply
+                                                       : geodesy::GridCorrection::Skip);
     }
     return LonLat{back.Point.Longitude, back.Point.Latitude, onGrid};
 }

@@ -1,7 +1,6 @@
 #include "mapsheets/merged_outline.h"
 
 #include <cmath>
-#include <stdexcept>
 
 namespace mapsheets {
 
@@ -39,7 +38,8 @@ void JoinOneAboveTheOther(NamedSheet& sheet, const Frame& north, const Frame& so
 
 } // namespace
 
-void SetMergedOutline(NamedSheet& sheet, const Frame& own, const Frame& partner) {
+bool SetMergedOutline(NamedSheet& sheet, const Frame& own, const Frame& partner) {
+    const Frame corners = sheet.Corners;
     sheet.Corners = Frame{};
     if (WestOf(own, partner)) {
         JoinSideBySide(sheet, own, partner);
@@ -50,9 +50,11 @@ void SetMergedOutline(NamedSheet& sheet, const Frame& own, const Frame& partner)
     } else if (NorthOf(partner, own)) {
         JoinOneAboveTheOther(sheet, partner, own);
     } else {
-        throw std::logic_error("merged sheet " + sheet.Name + " shares no edge with its partner");
+        sheet.Corners = corners;
+        return false;
     }
     UpdateEdgeMidpoints(sheet.Corners);
+    return true;
 }
 
 } // namespace mapsheets

@@ -4,10 +4,10 @@
 
 namespace mapsheets {
 
-// The two frames must share a whole edge (corners within 1 mm): every pair of
-// MergedSheetPairs does. Corners become the outer corners of the pair and Outline its six
-// vertices, clockwise with north up from the south-west corner. Throws std::logic_error for
-// frames that share no edge.
-void SetMergedOutline(NamedSheet& sheet, const Frame& own, const Frame& partner);
+// When the two frames share a whole edge (corners within 1 mm), Corners become the outer
+// corners of the pair and Outline its six vertices, clockwise with north up from the
+// south-west corner, and the result is true. Frames that share no edge (15-42-11 and its
+// partner 15-42-15 lie at the two ends of one row) leave `sheet` alone and give false.
+bool SetMergedOutline(NamedSheet& sheet, const Frame& own, const Frame& partner);
 
 } // namespace mapsheets

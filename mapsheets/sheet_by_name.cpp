@@ -92,14 +92,16 @@ std::optional<ZmName> ParseZmName(std::string_view text) {
 NamedSheet ZmSheet(const ZmSheetNumber& number, MapSeries series) {
     NamedSheet sheet{series, ZmDesignation(number, series), ComputeZmFrame(number, series), {}};
     const MergedPartner merged = series == Zm10 ? FindMergedPartner(sheet.Name) : MergedPartner{};
+    sheet.Corners.Centre = {};
     if (merged.Found) {
-        const Frame own = sheet.Corners;
         sheet.Name = std::string(merged.Partner) + " + " + sheet.Name;
-        SetMergedOutline(sheet, own, ComputeZmFrame(ParseZm10Designation(merged.Partner), Zm10));
-    } else {
-        sheet.Corners.Centre = {};
-        sheet.Outline = {sheet.Corners.Sw, sheet.Corners.Nw, sheet.Corners.Ne, sheet.Corners.Se};
+        const Frame partner = ComputeZmFrame(ParseZm10Designation(merged.Partner), Zm10);
+        const Frame own = sheet.Corners;
+        if (SetMergedOutline(sheet, own, partner)) {
+            return sheet;
+        }
     }
+    sheet.Outline = {sheet.Corners.Sw, sheet.Corners.Nw, sheet.Corners.Ne, sheet.Corners.Se};
     return sheet;
 }
 

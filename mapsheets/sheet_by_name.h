@@ -14,9 +14,10 @@ namespace mapsheets {
 // A merged 1:10 000 sheet is found as "11-11-23 + 11-11-22" and by its own number "11-11-22";
 // either gives the merged sheet. Nothing for a name that designates no sheet.
 //
-// Each outline is the area the search accepts for that name (up to its edge tolerance): the
+// Each outline holds the area the search accepts for that name (up to its edge tolerance): the
 // sheet's frame, and for a merged sheet its own frame joined to the partner's frame on which
-// the search measures its positions.
+// the search measures its positions, when the two share an edge (24 of the 25 pairs); else
+// its own frame alone.
 std::optional<NamedSheet> FindSheetByName(std::string_view name);
 
 // Every sheet of `series` in the search's order, each merged 1:10 000 sheet once under its

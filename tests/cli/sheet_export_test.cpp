@@ -26,13 +26,13 @@ const geodesy::OfficialGrids& Grids() {
     return grids;
 }
 
-struct Run {
+struct ExportRun {
     int Status;
     std::string Out;
     std::string Err;
 };
 
-Run Export(const sjtsk::Options& options) {
+ExportRun Export(const sjtsk::Options& options) {
     std::ostringstream out, err;
     sjtsk::StreamSink sink(out);
     const int status = sjtsk::ExportSheets(options, Grids(), sink, err);
@@ -93,16 +93,14 @@ std::vector<Feature> FeaturesOf(const std::string& json) {
     return features;
 }
 
-// The S-JTSK position of a ring point by the official route, with the correction grid where
-// the ring point's sheet has it.
-FramePoint ToSjtsk(const LonLatPoint& p) {
-    const geodesy::Etrs89Point etrs89{p.Lat, p.Lon, 45.0L};
-    geodesy::SjtskResult result = geodesy::Etrs89ToSjtsk(Grids(), etrs89);
-    if (result.Outcome == geodesy::OfficialOutcome::OutsideCorrectionGrid) {
-        result = geodesy::Etrs89ToSjtsk(Grids(), etrs89, geodesy::GridCorrection::Skip);
+// The S-JTSK position of a ring point by the official route; nothing off the correction grid
+// or the quasigeoid.
+std::optional<FramePoint> ToSjtsk(const LonLatPoint& p) {
+    const geodesy::SjtskResult result = geodesy::Etrs89ToSjtsk(Grids(), {p.Lat, p.Lon, 45.0L});
+    if (result.Outcome != geodesy::OfficialOutcome::Converted) {
+        return std::nullopt;
     }
-    EXPECT_EQ(result.Outcome, geodesy::OfficialOutcome::Converted);
-    return {result.Point.Y, result.Point.X};
+    return FramePoint{result.Point.Y, result.Point.X};
 }
 
 long double DistanceToSegment(const FramePoint& p, const FramePoint& a, const FramePoint& b) {
@@ -130,51 +128,70 @@ long double SignedArea(const std::vector<LonLatPoint>& ring) {
     return area;
 }
 
+struct RingCheck {
+    long double Worst = 0.0L; // metres
+    int Pieces = 0;           // pieces measured
+};
+
 // Closed, counter-clockwise, and every piece of the ring, read between its written vertices
 // as a straight line in longitude and latitude, within 0.05 m of the sheet's straight S-JTSK
-// edges. Returns the largest distance found (metres).
-long double CheckRing(const Feature& feature) {
+// edges. Only pieces on the correction grid are measured: across its edge the route without
+// the correction meets the one with it only within half a metre, which on_grid reports.
+RingCheck CheckRing(const Feature& feature) {
     SCOPED_TRACE(feature.Name);
     const std::optional<mapsheets::NamedSheet> sheet = mapsheets::FindSheetByName(feature.Name);
     EXPECT_TRUE(sheet.has_value());
     if (!sheet || feature.Ring.size() < 4) {
         ADD_FAILURE() << "no ring";
-        return 0.0L;
+        return {};
     }
     const std::vector<LonLatPoint>& ring = feature.Ring;
     EXPECT_EQ(ring.front().Lon, ring.back().Lon);
     EXPECT_EQ(ring.front().Lat, ring.back().Lat);
     EXPECT_GT(SignedArea(ring), 0.0L);
-    long double worst = 0.0L;
+    RingCheck check;
     for (std::size_t i = 0; i + 1 < ring.size(); ++i) {
-        for (const long double t : {0.0L, 0.25L, 0.5L, 0.75L}) {
+        std::vector<long double> distances;
+        for (const long double t : {0.0L, 0.25L, 0.5L, 0.75L, 1.0L}) {
             const LonLatPoint p{ring[i].Lon + t * (ring[i + 1].Lon - ring[i].Lon),
                                 ring[i].Lat + t * (ring[i + 1].Lat - ring[i].Lat)};
-            worst = fmaxl(worst, DistanceToOutline(ToSjtsk(p), sheet->Outline));
+            if (const std::optional<FramePoint> sjtsk = ToSjtsk(p)) {
+                distances.push_back(DistanceToOutline(*sjtsk, sheet->Outline));
+            }
+        }
+        if (distances.size() == 5) {
+            ++check.Pieces;
+            for (const long double d : distances) {
+                check.Worst = fmaxl(check.Worst, d);
+            }
         }
     }
-    EXPECT_LE(worst, 0.05L);
-    return worst;
+    EXPECT_LE(check.Worst, 0.05L);
+    return check;
 }
 
 // The 1:200 000 sheets have the longest edges (up to 95 km): the bound holds on them, and on
 // every merged 1:10 000 sheet, whose outline has six vertices.
 TEST(SheetGeoJson, RingsAreClosedCounterClockwiseAndStayOnTheStraightEdges) {
-    const Run zm200 = Export(SeriesOptions(mapsheets::Zm200));
+    const ExportRun zm200 = Export(SeriesOptions(mapsheets::Zm200));
     ASSERT_EQ(zm200.Status, sjtsk::ExitAllConverted) << zm200.Err;
     const std::vector<Feature> features = FeaturesOf(zm200.Out);
     EXPECT_EQ(features.size(), 20u);
-    long double worst = 0.0L;
+    RingCheck all;
     for (const Feature& feature : features) {
-        worst = fmaxl(worst, CheckRing(feature));
+        const RingCheck check = CheckRing(feature);
+        all.Worst = fmaxl(all.Worst, check.Worst);
+        all.Pieces += check.Pieces;
     }
-    RecordProperty("worst_zm200_metres", std::to_string(static_cast<double>(worst)));
+    EXPECT_GT(all.Pieces, 5000);
+    RecordProperty("zm200_pieces", all.Pieces);
+    RecordProperty("zm200_worst_metres", std::to_string(static_cast<double>(all.Worst)));
 
     sjtsk::Options merged;
     merged.GeoJson = true;
     for (const char* name : {"11-11-23 + 11-11-22", "02-22-25 + 03-11-21", "26-11-01 + 16-33-21"}) {
         merged.Sheet = name;
-        const Run run = Export(merged);
+        const ExportRun run = Export(merged);
         ASSERT_EQ(run.Status, sjtsk::ExitAllConverted) << run.Err;
         const std::vector<Feature> one = FeaturesOf(run.Out);
         ASSERT_EQ(one.size(), 1u) << name;
@@ -188,7 +205,7 @@ TEST(SheetGeoJson, BorderSheetSaysItReachesOffTheGrid) {
     options.GeoJson = true;
     for (const auto& [name, onGrid] : {std::pair{"12-24-17", true}, std::pair{"01", false}}) {
         options.Sheet = name;
-        const Run run = Export(options);
+        const ExportRun run = Export(options);
         ASSERT_EQ(run.Status, sjtsk::ExitAllConverted) << run.Err;
         const std::vector<Feature> features = FeaturesOf(run.Out);
         ASSERT_EQ(features.size(), 1u);
@@ -197,7 +214,7 @@ TEST(SheetGeoJson, BorderSheetSaysItReachesOffTheGrid) {
 }
 
 TEST(SheetGeoJson, SeriesLeavesOutSheetsWhollyOutsideTheAcceptedArea) {
-    const Run smo5 = Export(SeriesOptions(mapsheets::Smo5));
+    const ExportRun smo5 = Export(SeriesOptions(mapsheets::Smo5));
     ASSERT_EQ(smo5.Status, sjtsk::ExitAllConverted) << smo5.Err;
     std::size_t written = 0;
     for (const char c : smo5.Out) {
@@ -208,10 +225,26 @@ TEST(SheetGeoJson, SeriesLeavesOutSheetsWhollyOutsideTheAcceptedArea) {
     EXPECT_LT(written, 20300u);
 }
 
+// Off the quasigeoid the outline takes the way back without it; where both work they agree
+// within a few millimetres (1e-7 degrees is 7 to 11 mm).
+TEST(SheetPoints, HorizontalWayBackMeetsTheOfficialOne) {
+    for (const FramePoint p :
+         {FramePoint{745226.712L, 1043545.320L}, FramePoint{460000.0L, 1120000.0L},
+          FramePoint{880000.0L, 1010000.0L}}) {
+        const geodesy::Etrs89Result official = geodesy::SjtskToEtrs89(Grids(), {p.X, p.Y, 0.0L});
+        const geodesy::Etrs89Result horizontal =
+            geodesy::SjtskToEtrs89Horizontal(Grids(), p.X, p.Y);
+        ASSERT_EQ(official.Outcome, geodesy::OfficialOutcome::Converted);
+        ASSERT_EQ(horizontal.Outcome, geodesy::OfficialOutcome::Converted);
+        EXPECT_NEAR(horizontal.Point.Latitude, official.Point.Latitude, 1e-7L);
+        EXPECT_NEAR(horizontal.Point.Longitude, official.Point.Longitude, 1e-7L);
+    }
+}
+
 TEST(SheetCsv, UnknownNameIsAnErrorWithStatusOne) {
     sjtsk::Options options;
     options.Sheet = "12-24-99";
-    const Run run = Export(options);
+    const ExportRun run = Export(options);
     EXPECT_EQ(run.Status, sjtsk::ExitSomeFailed);
     EXPECT_EQ(run.Out, "");
     EXPECT_EQ(run.Err, "sjtsk: no map sheet is named '12-24-99'\n");
@@ -220,11 +253,10 @@ TEST(SheetCsv, UnknownNameIsAnErrorWithStatusOne) {
 TEST(SheetCsv, CornersOffTheCorrectionGridAreMarked) {
     const std::optional<mapsheets::NamedSheet> sheet = mapsheets::FindSheetByName("01");
     ASSERT_TRUE(sheet.has_value());
-    const std::optional<std::string> csv = sjtsk::SheetCsv(*sheet, Grids());
-    ASSERT_TRUE(csv.has_value());
-    EXPECT_TRUE(csv->starts_with(sjtsk::SheetCsvHeader));
-    EXPECT_NE(csv->find("01,NW,"), std::string::npos);
-    EXPECT_NE(csv->find(",0\n"), std::string::npos) << *csv;
+    const std::string csv = sjtsk::SheetCsv(*sheet, Grids());
+    EXPECT_TRUE(csv.starts_with(sjtsk::SheetCsvHeader));
+    EXPECT_NE(csv.find("01,NW,"), std::string::npos);
+    EXPECT_NE(csv.find(",0\n"), std::string::npos) << csv;
 }
 
 } // namespace

@@ -155,10 +155,11 @@ bool OutlineHolds(const std::vector<FramePoint>& outline, const FramePoint& p,
     return inside;
 }
 
-// Slightly above the search's edge tolerance, for rounding: ZM accepts points closer than
-// scale * 5e-5 m to an edge, SMO-5 closer than 0.25 m.
+// The search accepts points closer than t to each edge line (ZM t = scale * 5e-5 m, SMO-5
+// 0.25 m), so next to a corner up to t / sin(a / 2) from it, a the interior angle: at most
+// 1.47 t for the angles of 86 to 94 degrees of the ZM grid, and t * sqrt 2 for SMO-5.
 long double OutlineTolerance(MapSeries series) {
-    return (series == Smo5 ? 0.25L : ScaleOf(series) * ZmEdgeTolerancePerScale) + 1e-6L;
+    return 1.5L * (series == Smo5 ? 0.25L : ScaleOf(series) * ZmEdgeTolerancePerScale);
 }
 
 TEST(FindSheetByName, MergedSheetJoinsItsFrameToItsPartnersOnTheSharedEdge) {
@@ -169,9 +170,14 @@ TEST(FindSheetByName, MergedSheetJoinsItsFrameToItsPartnersOnTheSharedEdge) {
         ASSERT_NO_THROW(sheet = FindSheetByName(name));
         ASSERT_TRUE(sheet.has_value());
         EXPECT_EQ(sheet->Name, name);
-        ASSERT_EQ(sheet->Outline.size(), 6u);
-        // Both frames lie in the outline: their corner means, and it is clockwise.
+        // 15-42-11 and 15-42-15 lie at the two ends of one row: its own frame alone.
+        const bool apart = pair.Sheet == "15-42-11";
+        ASSERT_EQ(sheet->Outline.size(), apart ? 4u : 6u);
+        // The frames lie in the outline (their corner means), and it is clockwise.
         for (std::string_view part : {pair.Sheet, pair.MergedInto}) {
+            if (apart && part == pair.MergedInto) {
+                continue;
+            }
             const Frame frame = ComputeZmFrame(ParseZm10Designation(part), Zm10);
             EXPECT_TRUE(OutlineHolds(sheet->Outline, testing::CornerMean(frame), 0.0L)) << part;
         }
@@ -219,7 +225,7 @@ TEST(FindSheetByName, EverySheetTheSearchFindsHoldsThePoint) {
         const long double margin = 2.0L * OutlineTolerance(series);
         int index = 0;
         ForEachSheet(series, [&](const NamedSheet& sheet) {
-            const bool merged = sheet.Outline.size() == 6;
+            const bool merged = sheet.Name.find('+') != std::string::npos;
             if (index++ % 7 != 0 && !merged) {
                 return;
             }
