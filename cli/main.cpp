@@ -1,6 +1,7 @@
 // sjtsk: batch conversion of geographic coordinates to S-JTSK plane coordinates.
 #include "cli/batch.h"
 #include "cli/options.h"
+#include "cli/sheet_export.h"
 #include "geodesy/data_directory.h"
 #include "geodesy/official_grids.h"
 
@@ -62,6 +63,9 @@ int Run(int argc, char** argv) {
     }
     const geodesy::OfficialGrids* official = grids ? &*grids : nullptr;
     sjtsk::DescriptorSink out(STDOUT_FILENO);
+    if (sjtsk::ExportsSheets(options)) {
+        return sjtsk::ExportSheets(options, *official, out, std::cerr);
+    }
     if (!options.File || *options.File == "-") {
         return sjtsk::ConvertStream(std::cin, out, std::cerr, options, official);
     }

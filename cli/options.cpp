@@ -1,6 +1,7 @@
 #include "cli/options.h"
 
 #include "version/version.h"
+#include "cli/series_code.h"
 
 #include <charconv>
 #include <system_error>
@@ -10,7 +11,9 @@ namespace {
 
 constexpr std::string_view Synopsis =
     "usage: sjtsk [--system wgs84|sjtsk|s42|etrs89|yx] [--dms] [--full] [--etrs89] [--windows]\n"
-    "             [--id] [--jobs N] [FILE]\n";
+    "             [--id] [--jobs N] [FILE]\n"
+    "       sjtsk --sheet NAME [--geojson]\n"
+    "       sjtsk --sheets zm200|zm100|zm50|zm25|zm10|smo5 --geojson\n";
 
 // The second form of the command, in the full usage only.
 constexpr std::string_view InfoSynopsis = "       sjtsk --help | --version\n";
@@ -20,10 +23,8 @@ struct SystemName {
     trmap::InputSystem System;
 };
 constexpr SystemName SystemNames[] = {
-    {"wgs84", trmap::InputSystem::Wgs84},
-    {"sjtsk", trmap::InputSystem::Sjtsk},
-    {"s42", trmap::InputSystem::S42},
-    {"etrs89", trmap::InputSystem::Etrs89},
+    {"wgs84", trmap::InputSystem::Wgs84}, {"sjtsk", trmap::InputSystem::Sjtsk},
+    {"s42", trmap::InputSystem::S42},     {"etrs89", trmap::InputSystem::Etrs89},
     {"yx", trmap::InputSystem::PlaneYx},
 };
 
@@ -60,12 +61,43 @@ std::optional<UsageError> SetJobs(Options& options, std::string_view value) {
     constexpr int MaxJobs = 1024;
     int jobs = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), jobs);
-    if (error != std::errc() || end != value.data() + value.size() || jobs < 1 ||
-        jobs > MaxJobs) {
+    if (error != std::errc() || end != value.data() + value.size() || jobs < 1 || jobs > MaxJobs) {
         return UsageError{"--jobs takes a whole number from 1 to " + std::to_string(MaxJobs) +
                           ", not '" + std::string(value) + "'"};
     }
     options.Jobs = jobs;
+    return std::nullopt;
+}
+
+std::optional<UsageError> SetSeries(Options& options, std::string_view value) {
+    const std::optional<mapsheets::MapSeries> series = SeriesOfCode(value);
+    if (!series) {
+        return UsageError{"unknown map series '" + std::string(value) +
+                          "' (expected zm200, zm100, zm50, zm25, zm10 or smo5)"};
+    }
+    options.Series = *series;
+    return std::nullopt;
+}
+
+// --sheet and --sheets write the index and read no points: they go with --geojson only.
+std::optional<UsageError> CheckSheetOptions(const Options& options, std::string_view pointOption) {
+    const std::string_view sheetOption = options.Sheet ? "--sheet" : "--sheets";
+    if (options.Sheet && options.Series) {
+        return UsageError{"--sheet and --sheets do not go together"};
+    }
+    if (!ExportsSheets(options)) {
+        if (options.GeoJson) {
+            return UsageError{"--geojson needs --sheet NAME or --sheets SERIES"};
+        }
+        return std::nullopt;
+    }
+    if (!pointOption.empty()) {
+        return UsageError{std::string(sheetOption) + " reads no points and does not go with " +
+                          std::string(pointOption)};
+    }
+    if (options.Series && !options.GeoJson) {
+        return UsageError{"--sheets writes GeoJSON only: add --geojson"};
+    }
     return std::nullopt;
 }
 
@@ -74,11 +106,20 @@ std::optional<UsageError> SetJobs(Options& options, std::string_view value) {
 std::variant<Options, UsageError> ParseOptions(std::span<const std::string_view> arguments) {
     constexpr std::string_view systemPrefix = "--system=";
     constexpr std::string_view jobsPrefix = "--jobs=";
+    constexpr std::string_view sheetPrefix = "--sheet=";
+    constexpr std::string_view seriesPrefix = "--sheets=";
     Options options;
     bool optionsEnded = false;
+    std::string_view pointOption; // the first option or file that belongs to reading points
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         std::optional<UsageError> error;
+        const bool readsPoints = argument != "--geojson" && argument != "--help" &&
+                                 argument != "-h" && argument != "--" &&
+                                 !argument.starts_with("--sheet");
+        if (readsPoints && pointOption.empty()) {
+            pointOption = argument;
+        }
         if (optionsEnded || argument == "-" || !argument.starts_with('-')) {
             error = SetFile(options, argument);
         } else if (argument == "--") {
@@ -107,6 +148,23 @@ std::variant<Options, UsageError> ParseOptions(std::span<const std::string_view>
                 return UsageError{"--jobs needs a value (a number of threads)"};
             }
             error = SetJobs(options, arguments[++i]);
+        } else if (argument == "--geojson") {
+            options.GeoJson = true;
+        } else if (argument == "--sheet") {
+            if (i + 1 == arguments.size()) {
+                return UsageError{"--sheet needs a value (a map sheet name)"};
+            }
+            options.Sheet = std::string(arguments[++i]);
+        } else if (argument == "--sheets") {
+            if (i + 1 == arguments.size()) {
+                return UsageError{
+                    "--sheets needs a value (zm200, zm100, zm50, zm25, zm10 or smo5)"};
+            }
+            error = SetSeries(options, arguments[++i]);
+        } else if (argument.starts_with(sheetPrefix)) {
+            options.Sheet = std::string(argument.substr(sheetPrefix.size()));
+        } else if (argument.starts_with(seriesPrefix)) {
+            error = SetSeries(options, argument.substr(seriesPrefix.size()));
         } else if (argument.starts_with(jobsPrefix)) {
             error = SetJobs(options, argument.substr(jobsPrefix.size()));
         } else if (argument.starts_with(systemPrefix)) {
@@ -118,7 +176,11 @@ std::variant<Options, UsageError> ParseOptions(std::span<const std::string_view>
             return *error;
         }
     }
-    if (options.System == trmap::InputSystem::PlaneYx && options.Format == trmap::AngleFormat::Dms) {
+    if (const std::optional<UsageError> error = CheckSheetOptions(options, pointOption)) {
+        return *error;
+    }
+    if (options.System == trmap::InputSystem::PlaneYx &&
+        options.Format == trmap::AngleFormat::Dms) {
         return UsageError{"--dms does not go with --system yx (Y and X are metres)"};
     }
     return options;
@@ -145,11 +207,21 @@ std::string UsageText() {
         "              the first column ID\n"
         "  --jobs N    convert on N threads (default: one per processor core); the output\n"
         "              is the same for every N\n"
+        "  --sheet NAME\n"
+        "              instead of converting points, write the corners of the map sheet\n"
+        "              NAME as the sheet lists write it (12, 12-2, 12-24, 12-243, 12-24-17,\n"
+        "              \"PRAHA 3-7\", \"11-11-23 + 11-11-22\"; any case, accents optional)\n"
+        "              as CSV: S-JTSK Y, X, ETRS89 longitude, latitude, and ON_GRID (0 for\n"
+        "              a corner off the correction grid, converted without its correction)\n"
+        "  --sheets S  with --geojson: every sheet of the map series S (zm200, zm100, zm50,\n"
+        "              zm25, zm10 or smo5) that reaches into 12-19 E, 48.5-51.2 N\n"
+        "  --geojson   write the sheets as a GeoJSON FeatureCollection of ETRS89 polygons\n"
         "  --help      show this text\n"
         "  --version   print the version and exit\n"
         "\n"
         "Fields are split at semicolons, else at commas, else at blanks and tabs.\n"
-        "Exit status: 0 every point converted, 1 some line failed, 2 usage error.\n";
+        "Exit status: 0 every point converted, 1 some line failed, 2 usage error.\n"
+        "With --sheet or --sheets: 0 written, 1 no sheet of that name or output failed.\n";
     return std::string(Synopsis) + std::string(InfoSynopsis) + std::string(details);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Command-line options of the batch converter.
 #include "conversion/input.h"
+#include "mapsheets/reclist.h"
 
 #include <optional>
 #include <span>
@@ -21,6 +22,11 @@ struct Options {
     bool Version = false; // print the version and exit
     int Jobs = 0; // threads that convert points; 0 means one per processor core
     std::optional<std::string> File; // standard input when absent or "-"
+    // The sheet index instead of points: --sheet NAME (CSV of its corners, or GeoJSON with
+    // --geojson) or --sheets SERIES --geojson. Neither goes with any option that reads points.
+    std::optional<std::string> Sheet;
+    std::optional<mapsheets::MapSeries> Series;
+    bool GeoJson = false;
 };
 
 // Why the command line was refused, as one line without the program name.
@@ -30,7 +36,13 @@ struct UsageError {
 
 // True when the run needs the official route's grids.
 inline bool NeedsOfficialGrids(const Options& options) {
-    return options.Etrs89 || options.System == trmap::InputSystem::Etrs89;
+    return options.Etrs89 || options.System == trmap::InputSystem::Etrs89 || options.Sheet ||
+           options.Series;
+}
+
+// True when the run writes sheets of the index rather than converting points.
+inline bool ExportsSheets(const Options& options) {
+    return options.Sheet || options.Series;
 }
 
 // Arguments without the program name.

@@ -90,4 +90,18 @@ Etrs89Result SjtskToEtrs89(const OfficialGrids& grids, const SjtskPoint& point,
         {etrs89.Latitude / RadiansPerDegree, etrs89.Longitude / RadiansPerDegree, etrs89.Height}};
 }
 
+Etrs89Result SjtskToEtrs89Horizontal(const OfficialGrids& grids, long double X, long double Y,
+                                     GridCorrection correction) {
+    const PlanePoint sjtsk{X, Y};
+    const std::optional<PlanePoint> sjtsk05 =
+        correction == GridCorrection::Apply ? grids.Table.ToSjtsk05(sjtsk) : sjtsk;
+    if (!sjtsk05) {
+        return {OfficialOutcome::OutsideCorrectionGrid, {}};
+    }
+    const Geodetic etrs89 = BesselToEtrs89(Sjtsk05ToBessel(KrovakFromModifiedKrovak(*sjtsk05)));
+    return {
+        OfficialOutcome::Converted,
+        {etrs89.Latitude / RadiansPerDegree, etrs89.Longitude / RadiansPerDegree, etrs89.Height}};
+}
+
 } // namespace geodesy

@@ -55,4 +55,12 @@ SjtskResult Etrs89ToSjtsk(const OfficialGrids& grids, const Etrs89Point& point,
 Etrs89Result SjtskToEtrs89(const OfficialGrids& grids, const SjtskPoint& point,
                            GridCorrection correction = GridCorrection::Apply);
 
+// Latitude and longitude only, for a point off the quasigeoid: the way back with the S-JTSK/05
+// height on Bessel taken as 0 m instead of the one found from the quasigeoid. A point's Bpv and
+// the Bessel height differ by some 50 m over Czechia, which moves the position by about a
+// millimetre (the rotations of EPSG:5226). Point.Height is the ellipsoidal height of that
+// point, of no use. Outcome is Converted or OutsideCorrectionGrid.
+Etrs89Result SjtskToEtrs89Horizontal(const OfficialGrids& grids, long double X, long double Y,
+                                     GridCorrection correction = GridCorrection::Apply);
+
 } // namespace geodesy

@@ -138,9 +138,67 @@ TEST(JobsOptionTest, TakesAThreadCountOrLeavesItToTheCores) {
 
 TEST(UsageTextTest, StartsWithTheSynopsis) {
     EXPECT_TRUE(sjtsk::UsageText().starts_with(
-        "usage: sjtsk [--system wgs84|sjtsk|s42|etrs89|yx] [--dms] [--full] [--etrs89] [--windows]\n"
+        "usage: sjtsk [--system wgs84|sjtsk|s42|etrs89|yx] [--dms] [--full] [--etrs89] "
+        "[--windows]\n"
         "             [--id] [--jobs N] [FILE]\n"
+        "       sjtsk --sheet NAME [--geojson]\n"
+        "       sjtsk --sheets zm200|zm100|zm50|zm25|zm10|smo5 --geojson\n"
         "       sjtsk --help | --version\n"));
+}
+
+TEST(SheetOptionsTest, NameOrSeriesWithOrWithoutGeoJson) {
+    const struct {
+        std::vector<std::string_view> Arguments;
+        std::optional<std::string> Sheet;
+        std::optional<mapsheets::MapSeries> Series;
+        bool GeoJson;
+    } cases[] = {
+        {{"--sheet", "PRAHA 3-7"}, "PRAHA 3-7", std::nullopt, false},
+        {{"--sheet=12-24-17", "--geojson"}, "12-24-17", std::nullopt, true},
+        {{"--geojson", "--sheets", "zm10"}, std::nullopt, mapsheets::Zm10, true},
+        {{"--sheets=smo5", "--geojson"}, std::nullopt, mapsheets::Smo5, true},
+        {{"--sheet", "-12"}, "-12", std::nullopt, false}, // a value, not an option
+    };
+    for (const auto& c : cases) {
+        const auto parsed = Parse(c.Arguments);
+        ASSERT_TRUE(std::holds_alternative<sjtsk::Options>(parsed)) << c.Arguments[0];
+        const auto& options = std::get<sjtsk::Options>(parsed);
+        EXPECT_EQ(options.Sheet, c.Sheet);
+        EXPECT_EQ(options.Series, c.Series);
+        EXPECT_EQ(options.GeoJson, c.GeoJson);
+        EXPECT_TRUE(sjtsk::NeedsOfficialGrids(options));
+    }
+}
+
+// The sheet index reads no points: every option that belongs to reading them is refused, and
+// so are a series without --geojson, --geojson alone and both --sheet and --sheets.
+TEST(SheetOptionsTest, GoesWithNothingThatReadsPoints) {
+    const std::vector<std::string_view> refused[] = {
+        {"--sheet", "12", "points.txt"},
+        {"--sheet", "12", "-"},
+        {"--full", "--sheet", "12"},
+        {"--sheet", "12", "--system", "sjtsk"},
+        {"--sheet", "12", "--dms"},
+        {"--sheet", "12", "--etrs89"},
+        {"--sheet", "12", "--id"},
+        {"--sheet", "12", "--jobs", "2"},
+        {"--sheet", "12", "--windows"},
+        {"--sheets", "zm10", "--geojson", "--full"},
+        {"--sheets", "zm10"},
+        {"--geojson"},
+        {"--geojson", "points.txt"},
+        {"--sheet", "12", "--sheets", "zm10", "--geojson"},
+        {"--sheets", "zm5", "--geojson"},
+        {"--sheet"},
+        {"--sheets"},
+    };
+    for (const std::vector<std::string_view>& arguments : refused) {
+        const auto parsed = Parse(arguments);
+        ASSERT_TRUE(std::holds_alternative<sjtsk::UsageError>(parsed))
+            << arguments[0] << ' ' << arguments.back();
+    }
+    EXPECT_EQ(std::get<sjtsk::UsageError>(Parse({"--sheet", "12", "--full"})).Reason,
+              "--sheet reads no points and does not go with --full");
 }
 
 } // namespace

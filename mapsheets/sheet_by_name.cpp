@@ -1,0 +1,178 @@
+#include "mapsheets/sheet_by_name.h"
+
+#include "mapsheets/merged_outline.h"
+#include "mapsheets/merged_partner.h"
+#include "mapsheets/sheet_name_text.h"
+#include "mapsheets/smo5_sheet.h"
+#include "mapsheets/smo5_town_names.h"
+#include "mapsheets/zm_frame.h"
+#include "mapsheets/zm_sheet_list.h"
+
+#include <cstdint>
+#include <string>
+
+namespace mapsheets {
+
+namespace {
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+int DigitAt(std::string_view text, std::size_t i) {
+    return text[i] - '0';
+}
+
+// Whether `text` matches `pattern`, in which 'D' stands for any digit and every other
+// character for itself.
+bool HasForm(std::string_view text, std::string_view pattern) {
+    if (text.size() != pattern.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (pattern[i] == 'D' ? !IsDigit(text[i]) : text[i] != pattern[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+struct ZmName {
+    ZmSheetNumber Number;
+    MapSeries Series;
+};
+
+bool IsQuadrant(int q) {
+    return q >= 1 && q <= 4;
+}
+
+// A ZM designation with every part in range, in one of the five forms of ZmDesignation.
+std::optional<ZmName> ParseZmName(std::string_view text) {
+    ZmName name{};
+    std::uint8_t* parts[] = {&name.Number.Q100, &name.Number.Q50, &name.Number.Last};
+    int n200 = 0;
+    int last = 0;
+    if (HasForm(text, "DD")) {
+        name.Series = Zm200;
+    } else if (HasForm(text, "DD-D")) {
+        name.Series = Zm100;
+    } else if (HasForm(text, "DD-DD")) {
+        name.Series = Zm50;
+    } else if (HasForm(text, "DD-DDD")) {
+        name.Series = Zm25;
+    } else if (HasForm(text, "DD-DD-DD")) {
+        name.Series = Zm10;
+        last = DigitAt(text, 6) * 10 + DigitAt(text, 7);
+    } else {
+        return std::nullopt;
+    }
+    n200 = DigitAt(text, 0) * 10 + DigitAt(text, 1);
+    if (!IsZm200Sheet(n200)) {
+        return std::nullopt;
+    }
+    name.Number.N200 = static_cast<std::uint8_t>(n200);
+    // The quadrant digits follow the dash one by one; 1:10 000 has two of them.
+    const int quadrants = name.Series == Zm10 ? 2 : static_cast<int>(name.Series) - 1;
+    for (int k = 0; k < quadrants; ++k) {
+        const int q = DigitAt(text, 3 + static_cast<std::size_t>(k));
+        if (!IsQuadrant(q)) {
+            return std::nullopt;
+        }
+        *parts[k] = static_cast<std::uint8_t>(q);
+    }
+    if (name.Series == Zm10) {
+        if (last < 1 || last > 25) {
+            return std::nullopt;
+        }
+        name.Number.Last = static_cast<std::uint8_t>(last);
+    }
+    return name;
+}
+
+NamedSheet ZmSheet(const ZmSheetNumber& number, MapSeries series) {
+    NamedSheet sheet{series, ZmDesignation(number, series), ComputeZmFrame(number, series), {}};
+    const MergedPartner merged = series == Zm10 ? FindMergedPartner(sheet.Name) : MergedPartner{};
+    sheet.Corners.Centre = {};
+    if (merged.Found) {
+        sheet.Name = std::string(merged.Partner) + " + " + sheet.Name;
+        const Frame partner = ComputeZmFrame(ParseZm10Designation(merged.Partner), Zm10);
+        const Frame own = sheet.Corners;
+        if (SetMergedOutline(sheet, own, partner)) {
+            return sheet;
+        }
+    }
+    sheet.Outline = {sheet.Corners.Sw, sheet.Corners.Nw, sheet.Corners.Ne, sheet.Corners.Se};
+    return sheet;
+}
+
+NamedSheet Smo5NamedSheet(const Smo5Sheet& smo5) {
+    NamedSheet sheet{Smo5, Smo5SheetName(smo5), Smo5SheetFrame(smo5), {}};
+    sheet.Corners.Centre = {};
+    sheet.Outline = {sheet.Corners.Sw, sheet.Corners.Nw, sheet.Corners.Ne, sheet.Corners.Se};
+    return sheet;
+}
+
+// "TOWN C-R" with the town folded as FoldedSheetName folds it.
+std::optional<NamedSheet> FindSmo5Sheet(std::string_view text) {
+    constexpr std::size_t suffix = 4; // " C-R"
+    if (text.size() <= suffix || !HasForm(text.substr(text.size() - suffix), " D-D")) {
+        return std::nullopt;
+    }
+    const std::string_view town = text.substr(0, text.size() - suffix);
+    for (int block = 1; block <= Smo5BlockCount; ++block) {
+        if (FoldedSheetName(Smo5TownName(block)) == town) {
+            return Smo5NamedSheet(
+                {block, DigitAt(text, text.size() - 3), DigitAt(text, text.size() - 1)});
+        }
+    }
+    return std::nullopt;
+}
+
+// "PARTNER + SHEET": the merged sheet when SHEET is merged into PARTNER.
+std::optional<NamedSheet> FindMergedByName(std::string_view text) {
+    const std::size_t plus = text.find('+');
+    std::string_view partner = text.substr(0, plus);
+    std::string_view own = text.substr(plus + 1);
+    if (partner.ends_with(' ')) {
+        partner.remove_suffix(1);
+    }
+    if (own.starts_with(' ')) {
+        own.remove_prefix(1);
+    }
+    const MergedPartner merged = FindMergedPartner(own);
+    if (!merged.Found || merged.Partner != partner) {
+        return std::nullopt;
+    }
+    return ZmSheet(ParseZm10Designation(own), Zm10);
+}
+
+} // namespace
+
+std::optional<NamedSheet> FindSheetByName(std::string_view name) {
+    const std::string text = FoldedSheetName(name);
+    if (text.find('+') != std::string::npos) {
+        return FindMergedByName(text);
+    }
+    if (const std::optional<ZmName> zm = ParseZmName(text)) {
+        return ZmSheet(zm->Number, zm->Series);
+    }
+    return FindSmo5Sheet(text);
+}
+
+void ForEachSheet(MapSeries series, const std::function<void(const NamedSheet&)>& visit) {
+    if (series != Smo5) {
+        for (const ZmSheetNumber& number : ZmSheetsOf(series)) {
+            visit(ZmSheet(number, series));
+        }
+        return;
+    }
+    for (int block = 1; block <= Smo5BlockCount; ++block) {
+        for (int column = 0; column <= 9; ++column) {
+            for (int row = 0; row <= 9; ++row) {
+                visit(Smo5NamedSheet({block, column, row}));
+            }
+        }
+    }
+}
+
+} // namespace mapsheets
