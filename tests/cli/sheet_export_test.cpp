@@ -185,7 +185,7 @@ TEST(SheetGeoJson, RingsAreClosedCounterClockwiseAndStayOnTheStraightEdges) {
     }
     EXPECT_GT(all.Pieces, 5000);
     RecordProperty("zm200_pieces", all.Pieces);
-    RecordProperty("zm200_worst_metres", std::to_string(static_cast<double>(all.Worst)));
+    RecordProperty("zm200_worst_metres", std::to_string(all.Worst));
 
     sjtsk::Options merged;
     merged.GeoJson = true;

@@ -135,8 +135,8 @@ TEST(OfficialRoute, Etrs89RoundTripsOverTheAreaWithinATenthOfAMillimetre) {
                 }
                 const Etrs89Result back = SjtskToEtrs89(Grids(), there.Point, correction);
                 ASSERT_EQ(back.Outcome, OfficialOutcome::Converted);
-                SCOPED_TRACE(::testing::Message() << static_cast<double>(latitude) << " "
-                                                  << static_cast<double>(longitude));
+                SCOPED_TRACE(::testing::Message() << latitude << " "
+                                                  << longitude);
                 EXPECT_LE(fabsl(back.Point.Latitude - latitude) * MetresPerDegreeLatitude,
                           RoundTripTolerance);
                 EXPECT_LE(fabsl(back.Point.Longitude - longitude) *
@@ -164,7 +164,7 @@ TEST(OfficialRoute, SjtskRoundTripsOverTheGridWithinATenthOfAMillimetre) {
                 const SjtskResult back = Etrs89ToSjtsk(Grids(), there.Point, correction);
                 ASSERT_EQ(back.Outcome, OfficialOutcome::Converted);
                 SCOPED_TRACE(::testing::Message()
-                             << static_cast<double>(x) << " " << static_cast<double>(y));
+                             << x << " " << y);
                 EXPECT_LE(fabsl(back.Point.X - x), RoundTripTolerance);
                 EXPECT_LE(fabsl(back.Point.Y - y), RoundTripTolerance);
                 EXPECT_LE(fabsl(back.Point.Height - start.Height), RoundTripTolerance);

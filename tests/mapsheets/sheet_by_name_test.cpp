@@ -212,11 +212,11 @@ TEST(ForEachSheet, ListsEverySheetOnceUnderANameThatFindsIt) {
 // edge tolerance: random points over the country and next to the edges of random sheets.
 TEST(FindSheetByName, EverySheetTheSearchFindsHoldsThePoint) {
     std::mt19937_64 random(20240610);
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::uniform_real_distribution<long double> unit(0.0L, 1.0L);
     std::vector<FramePoint> points;
     for (int k = 0; k < 20000; ++k) {
-        points.push_back({430000.0L + 480000.0L * static_cast<long double>(unit(random)),
-                          930000.0L + 300000.0L * static_cast<long double>(unit(random))});
+        points.push_back({430000.0L + 480000.0L * unit(random),
+                          930000.0L + 300000.0L * unit(random)});
     }
     // Near the edges: within twice the tolerance of the corner box of every 7th sheet, and
     // around every merged sheet.
@@ -231,11 +231,11 @@ TEST(FindSheetByName, EverySheetTheSearchFindsHoldsThePoint) {
             }
             const CornerBox box = CornerBoxOf(sheet.Corners);
             for (int k = 0; k < (merged ? 200 : 4); ++k) {
-                const long double u = static_cast<long double>(unit(random));
-                const long double v = static_cast<long double>(unit(random));
-                const bool onYEdge = unit(random) < 0.5;
-                const long double edgeY = unit(random) < 0.5 ? box.MinY : box.MaxY;
-                const long double edgeX = unit(random) < 0.5 ? box.MinX : box.MaxX;
+                const long double u = unit(random);
+                const long double v = unit(random);
+                const bool onYEdge = unit(random) < 0.5L;
+                const long double edgeY = unit(random) < 0.5L ? box.MinY : box.MaxY;
+                const long double edgeX = unit(random) < 0.5L ? box.MinX : box.MaxX;
                 const long double off = (2.0L * u - 1.0L) * margin;
                 points.push_back(
                     onYEdge ? FramePoint{edgeY + off, box.MinX + v * (box.MaxX - box.MinX)}
@@ -254,8 +254,8 @@ TEST(FindSheetByName, EverySheetTheSearchFindsHoldsThePoint) {
                 ASSERT_TRUE(sheet.has_value()) << found.Names[k];
                 ++tested;
                 EXPECT_TRUE(OutlineHolds(sheet->Outline, p, OutlineTolerance(series)))
-                    << found.Names[k] << " Y " << static_cast<double>(p.Y) << " X "
-                    << static_cast<double>(p.X);
+                    << found.Names[k] << " Y " << p.Y << " X "
+                    << p.X;
             }
         }
     }
