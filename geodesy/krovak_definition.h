@@ -38,9 +38,10 @@ struct KrovakDefinition {
 };
 
 // The rounded S-JTSK constants of krovak_constants.h, which KrovakForward(lat, lon),
-// KrovakInverse(X, Y) and KrovakInverseDegrees use. The sines, cosines and the tangent are
-// formed here by the compiler from the rounded angles, exactly as it formed them when they
-// stood in the formulas.
+// KrovakInverse(X, Y) and KrovakInverseDegrees use. The sines, cosines and the tangent of the
+// rounded angles are written out as the 80-bit values that sinl and cosl give for them (glibc
+// at run time and GCC when it folds the calls agree on every bit; tests/geodesy checks them),
+// so that every compiler starts from the same constants.
 inline constexpr KrovakDefinition RoundedKrovak{
     .Eccentricity = krovak::Eccentricity,
     .Alpha = krovak::Alpha,
@@ -50,13 +51,13 @@ inline constexpr KrovakDefinition RoundedKrovak{
     .PoleLongitudeDegrees = krovak::PoleLongitudeDegrees,
     .StandardParallel = krovak::StandardParallel,
     .HalfStandardParallelPlusQuarterPi = krovak::HalfStandardParallelPlusQuarterPi,
-    .ConeConstant = sinl(krovak::StandardParallel),
+    .ConeConstant = 0xf.adc586ee390798ep-4L, // sinl(StandardParallel)
     .Rho0 = krovak::Rho0,
-    .TanHalfStandardParallelPlusQuarterPi = sinl(krovak::HalfStandardParallelPlusQuarterPi) /
-                                            cosl(krovak::HalfStandardParallelPlusQuarterPi),
+    // sinl(HalfStandardParallelPlusQuarterPi) / cosl(HalfStandardParallelPlusQuarterPi)
+    .TanHalfStandardParallelPlusQuarterPi = 0x9.ee56972ff42b24fp+0L,
     .InverseConeConstant = krovak::InverseConeConstant,
-    .SinPoleColatitude = sinl(krovak::PoleColatitude),
-    .CosPoleColatitude = cosl(krovak::PoleColatitude),
+    .SinPoleColatitude = 0x8.11d024386046d8dp-4L, // sinl(PoleColatitude)
+    .CosPoleColatitude = 0xd.d0e558124734966p-4L, // cosl(PoleColatitude)
     .PoleLongitude = krovak::PoleLongitude,
     .InverseAlpha = krovak::InverseAlpha,
 };

@@ -57,3 +57,20 @@ TEST(KrovakForward, YGrowsWestAndXGrowsSouth) {
 
 } // namespace
 } // namespace geodesy
+
+namespace geodesy {
+namespace {
+
+// The written-out constants of RoundedKrovak are what sinl and cosl give at run time.
+TEST(RoundedKrovak, TrigonometricConstantsAreThoseOfTheRoundedAngles) {
+    volatile long double standardParallel = krovak::StandardParallel;
+    volatile long double half = krovak::HalfStandardParallelPlusQuarterPi;
+    volatile long double pole = krovak::PoleColatitude;
+    EXPECT_EQ(RoundedKrovak.ConeConstant, sinl(standardParallel));
+    EXPECT_EQ(RoundedKrovak.TanHalfStandardParallelPlusQuarterPi, sinl(half) / cosl(half));
+    EXPECT_EQ(RoundedKrovak.SinPoleColatitude, sinl(pole));
+    EXPECT_EQ(RoundedKrovak.CosPoleColatitude, cosl(pole));
+}
+
+} // namespace
+} // namespace geodesy
