@@ -35,6 +35,14 @@ struct KrovakDefinition {
     long double CosPoleColatitude;
     long double PoleLongitude;
     long double InverseAlpha;
+    // As the forward takes them: the sine and cosine of the pole's latitude and
+    // tan^n(S0 / 2 + pi / 4) rho0 (metres), the numerator of the radius
+    // rho = tan^n(S0 / 2 + pi / 4) rho0 / tan^n(S / 2 + pi / 4). Each is the value the forward
+    // formula computes with sinl, cosl and Power at run time, so that taking it from here
+    // leaves every bit of the forward as it is.
+    long double SinPoleLatitude;
+    long double CosPoleLatitude;
+    long double ForwardRhoNumerator;
 };
 
 // The rounded S-JTSK constants of krovak_constants.h, which KrovakForward(lat, lon),
@@ -60,6 +68,10 @@ inline constexpr KrovakDefinition RoundedKrovak{
     .CosPoleColatitude = 0xd.d0e558124734966p-4L, // cosl(PoleColatitude)
     .PoleLongitude = krovak::PoleLongitude,
     .InverseAlpha = krovak::InverseAlpha,
+    .SinPoleLatitude = 0xd.d0e558124734946p-4L, // sinl(DegToRad(PoleLatitudeDegrees))
+    .CosPoleLatitude = 0x8.11d024386046dc4p-4L, // cosl(DegToRad(PoleLatitudeDegrees))
+    // Power(Tan(HalfStandardParallelPlusQuarterPi), ConeConstant) * Rho0
+    .ForwardRhoNumerator = 0xb.bd6d620aa6f1703p+20L,
 };
 
 } // namespace geodesy

@@ -1,5 +1,7 @@
 #include "geodesy/krovak_epsg.h"
 
+#include "geodesy/angles.h"
+
 #include <cmath>
 
 namespace geodesy {
@@ -24,16 +26,20 @@ KrovakDefinition KrovakDefinitionFrom(const KrovakParameters& parameters) {
     const long double n = sinl(phiP);
     const long double r0 = parameters.ScaleFactor * bigA / tanl(phiP);
     const long double poleLongitudeDegrees = b * parameters.OriginLongitudeFerroDegrees;
+    const long double poleLatitudeDegrees = 90.0L - parameters.ConeAxisColatitudeDegrees;
+    // The forward's constants, computed as the forward formula would compute them.
+    const long double poleLatitude = DegToRad(poleLatitudeDegrees);
+    const long double halfStandardParallelPlusQuarterPi = phiP / 2.0L + quarterPi;
 
     return {
         .Eccentricity = e,
         .Alpha = b,
         .AlphaEccentricityHalf = b * e / 2.0L,
         .K = t0,
-        .PoleLatitudeDegrees = 90.0L - parameters.ConeAxisColatitudeDegrees,
+        .PoleLatitudeDegrees = poleLatitudeDegrees,
         .PoleLongitudeDegrees = poleLongitudeDegrees,
         .StandardParallel = phiP,
-        .HalfStandardParallelPlusQuarterPi = phiP / 2.0L + quarterPi,
+        .HalfStandardParallelPlusQuarterPi = halfStandardParallelPlusQuarterPi,
         .ConeConstant = n,
         .Rho0 = r0,
         .TanHalfStandardParallelPlusQuarterPi = tanl(phiP / 2.0L + quarterPi),
@@ -42,6 +48,9 @@ KrovakDefinition KrovakDefinitionFrom(const KrovakParameters& parameters) {
         .CosPoleColatitude = cosl(alphaC),
         .PoleLongitude = poleLongitudeDegrees * RadiansPerDegree,
         .InverseAlpha = 1.0L / b,
+        .SinPoleLatitude = sinl(poleLatitude),
+        .CosPoleLatitude = cosl(poleLatitude),
+        .ForwardRhoNumerator = Power(Tan(halfStandardParallelPlusQuarterPi), n) * r0,
     };
 }
 

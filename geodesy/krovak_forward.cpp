@@ -27,12 +27,12 @@ Sphere EllipsoidToSphere(const KrovakDefinition& definition, long double latitud
 
 // Rotation onto the oblique system whose pole is the cartographic pole K.
 Cartographic SphereToCartographic(const KrovakDefinition& definition, const Sphere& sphere) {
-    const long double uk = DegToRad(definition.PoleLatitudeDegrees);
     const long double vk = DegToRad(definition.PoleLongitudeDegrees);
     const long double u = sphere.U;
     const long double v = sphere.V;
     // Both arcsines as atan(x / sqrt(1 - x^2)), valid for |x| < 1.
-    const long double sinS = sinl(uk) * sinl(u) + cosl(vk - v) * (cosl(uk) * cosl(u));
+    const long double sinS = definition.SinPoleLatitude * sinl(u) +
+                             cosl(vk - v) * (definition.CosPoleLatitude * cosl(u));
     const long double s = atanl(sinS / sqrtl(1.0L - sinS * sinS));
     const long double sinD = (sinl(vk - v) * cosl(u)) / sqrtl(1.0L - sinS * sinS);
     const long double d = atanl(sinD / sqrtl(1.0L - sinD * sinD));
@@ -45,8 +45,7 @@ PlanePoint CartographicToPlane(const KrovakDefinition& definition,
     const long double n = definition.ConeConstant;
     const long double epsilon = cartographic.D * n;
     const long double rho =
-        (Power(Tan(definition.HalfStandardParallelPlusQuarterPi), n) * definition.Rho0) /
-        Power(Tan(cartographic.S * 0.5L + krovak::QuarterPi), n);
+        definition.ForwardRhoNumerator / Power(Tan(cartographic.S * 0.5L + krovak::QuarterPi), n);
     return {cosl(epsilon) * rho, sinl(epsilon) * rho};
 }
 

@@ -1,6 +1,7 @@
 #include "geodesy/krovak.h"
 
 #include "geodesy/angles.h"
+#include "geodesy/krovak_epsg.h"
 #include "rounded.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,20 @@ TEST(RoundedKrovak, TrigonometricConstantsAreThoseOfTheRoundedAngles) {
     EXPECT_EQ(RoundedKrovak.TanHalfStandardParallelPlusQuarterPi, sinl(half) / cosl(half));
     EXPECT_EQ(RoundedKrovak.SinPoleColatitude, sinl(pole));
     EXPECT_EQ(RoundedKrovak.CosPoleColatitude, cosl(pole));
+}
+
+// The forward's constants of both definitions are what its formula computed from the angles
+// at run time before they were kept in the definition.
+TEST(KrovakDefinition, ForwardConstantsAreThoseTheFormulaComputes) {
+    for (const KrovakDefinition* definition : {&RoundedKrovak, &EpsgKrovak()}) {
+        volatile long double poleLatitudeDegrees = definition->PoleLatitudeDegrees;
+        volatile long double half = definition->HalfStandardParallelPlusQuarterPi;
+        const long double poleLatitude = DegToRad(poleLatitudeDegrees);
+        EXPECT_EQ(definition->SinPoleLatitude, sinl(poleLatitude));
+        EXPECT_EQ(definition->CosPoleLatitude, cosl(poleLatitude));
+        EXPECT_EQ(definition->ForwardRhoNumerator,
+                  Power(Tan(half), definition->ConeConstant) * definition->Rho0);
+    }
 }
 
 } // namespace
