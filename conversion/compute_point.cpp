@@ -102,7 +102,7 @@ ComputeOutcome ComputePoint(AngleFormat format, InputSystem system, const EntryT
         return plane.Message;
     }
     ComputedPoint& point = plane.Point;
-    point.Sheets = mapsheets::FindMapSheets(point.X, point.Y);
+    mapsheets::FindMapSheets(point.X, point.Y, point.Sheets);
     if (mapsheets::TotalSheetCount(point.Sheets) < 1) {
         return NoMapSheetMessage;
     }

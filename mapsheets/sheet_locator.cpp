@@ -7,25 +7,33 @@
 
 namespace mapsheets {
 
+void SheetLocator::FindSeriesSheets(MapSeries CurrentSeries, long double X, long double Y,
+                                    reclist& found) const {
+    if (CurrentSeries == Smo5) {
+        FindSmo5Sheets(X, Y, found);
+    } else {
+        SearchZmSeries(Boxes, CurrentSeries, X, Y, found);
+    }
+}
+
+void SheetLocator::FindMapSheets(long double X, long double Y, SheetResults& found) const {
+    for (std::int32_t s = Zm200; s <= Smo5; ++s) {
+        const auto series = static_cast<MapSeries>(s);
+        FindSeriesSheets(series, X, Y, ResultOf(found, series));
+    }
+}
+
 reclist SheetLocator::FindSeriesSheets(MapSeries CurrentSeries, long double X,
                                        long double Y) const {
-    reclist found =
-        CurrentSeries == Smo5 ? FindSmo5Sheets(X, Y) : SearchZmSeries(Boxes, CurrentSeries, X, Y);
-    for (std::int32_t k = 0; k < found.Count; ++k) {
-        if (!found.MergedInto[k].empty()) {
-            found.Names[k] = found.MergedInto[k] + " + " + found.Names[k];
-        }
-    }
+    reclist found;
+    FindSeriesSheets(CurrentSeries, X, Y, found);
     return found;
 }
 
 SheetResults SheetLocator::FindMapSheets(long double X, long double Y) const {
-    SheetResults results;
-    for (std::int32_t s = Zm200; s <= Smo5; ++s) {
-        const auto series = static_cast<MapSeries>(s);
-        ResultOf(results, series) = FindSeriesSheets(series, X, Y);
-    }
-    return results;
+    SheetResults found;
+    FindMapSheets(X, Y, found);
+    return found;
 }
 
 namespace {
@@ -40,6 +48,10 @@ const SheetLocator& TheLocator() {
 
 SheetResults FindMapSheets(long double X, long double Y) {
     return TheLocator().FindMapSheets(X, Y);
+}
+
+void FindMapSheets(long double X, long double Y, SheetResults& found) {
+    TheLocator().FindMapSheets(X, Y, found);
 }
 
 reclist FindSeriesSheets(MapSeries series, long double X, long double Y) {

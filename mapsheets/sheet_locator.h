@@ -29,12 +29,19 @@ public:
     // One series: what FindMapSheets puts in that series' record.
     reclist FindSeriesSheets(MapSeries CurrentSeries, long double X, long double Y) const;
 
+    // The same written over `found`, whose earlier contents do not matter: a caller that
+    // converts many points reuses one record and its strings instead of building new ones.
+    void FindMapSheets(long double X, long double Y, SheetResults& found) const;
+    void FindSeriesSheets(MapSeries CurrentSeries, long double X, long double Y,
+                          reclist& found) const;
+
 private:
     ZmSheetBoxes Boxes;
 };
 
 // The same through the one locator of the process.
 SheetResults FindMapSheets(long double X, long double Y);
+void FindMapSheets(long double X, long double Y, SheetResults& found);
 reclist FindSeriesSheets(MapSeries series, long double X, long double Y);
 
 } // namespace mapsheets

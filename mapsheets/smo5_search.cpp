@@ -66,6 +66,7 @@ std::size_t TestNeighbourCells(long double X, long double Y, std::array<Smo5Hit,
 
 void RecordSmo5Hit(long double X, long double Y, const Smo5Hit& hit, reclist& FoundSheets) {
     const std::size_t k = ClaimNextSlot(FoundSheets);
+    FoundSheets.MergedInto[k].clear();
     const EdgeDistances edges = EdgeDistancesMm(hit.SheetFrame, Smo5, Y, X);
     FoundSheets.FromWest[k] = edges.z;
     FoundSheets.FromSouth[k] = edges.j;
@@ -74,15 +75,14 @@ void RecordSmo5Hit(long double X, long double Y, const Smo5Hit& hit, reclist& Fo
 
 } // namespace
 
-reclist FindSmo5Sheets(long double X, long double Y) {
+void FindSmo5Sheets(long double X, long double Y, reclist& found) {
     std::array<Smo5Hit, 9> hits;
     const std::size_t count = TestNeighbourCells(X, Y, hits);
     std::sort(hits.begin(), hits.begin() + static_cast<std::ptrdiff_t>(count), ComesFirst);
-    reclist FoundSheets;
+    found.Count = 0;
     for (std::size_t k = 0; k < count; ++k) {
-        RecordSmo5Hit(X, Y, hits[k], FoundSheets);
+        RecordSmo5Hit(X, Y, hits[k], found);
     }
-    return FoundSheets;
 }
 
 } // namespace mapsheets

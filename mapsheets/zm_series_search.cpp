@@ -2,17 +2,14 @@
 
 #include "geodesy/angles.h"
 #include "mapsheets/edge_side_signs.h"
-#include "mapsheets/merged_partner.h"
 #include "mapsheets/record_slot.h"
 #include "mapsheets/series_scale.h"
 #include "mapsheets/sheet_position.h"
-#include "mapsheets/zm_frame.h"
 
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
 namespace mapsheets {
 
@@ -28,8 +25,8 @@ namespace mapsheets {
 //
 // A grid per series (ZmCandidateGrid) lists for each place the sheets whose widened box may hold
 // a point there; only those whose widened box does hold it reach the exact test, in the order of
-// the four nested loops over N200, Q100, Q50 and Last. The frames are those ComputeZmFrame gives,
-// computed once.
+// the four nested loops over N200, Q100, Q50 and Last. The frames are those ComputeZmFrame gives;
+// their edge lines, names and measuring frames are prepared once (PreparedZmSheet).
 //
 // Near the sheets the distances are rounded in 80 bits from coordinates below 1.3e6 m and are
 // off by well under 1e-9 m; the margin adds 1 mm for all rounding. Far away the rounding grows
@@ -45,66 +42,55 @@ bool IsFinitePoint(long double X, long double Y) {
     return std::isfinite(X) && std::isfinite(Y);
 }
 
-// West, south, north and east edge lines, in the order of EdgeSideSigns.
-std::array<Line, 4> EdgeLines(const Frame& f) {
-    return {
-        LineThrough(f.Sw.X, f.Sw.Y, f.Nw.X, f.Nw.Y), LineThrough(f.Sw.X, f.Sw.Y, f.Se.X, f.Se.Y),
-        LineThrough(f.Nw.X, f.Nw.Y, f.Ne.X, f.Ne.Y), LineThrough(f.Ne.X, f.Ne.Y, f.Se.X, f.Se.Y)};
-}
-
-// The four nested loops over one series for one point. Lives for one search.
+// The four nested loops over one series for one point, recording into `found`. Lives for one
+// search.
 class ZmSeriesWalk {
 public:
-    ZmSeriesWalk(const ZmSheetBoxes& boxes, MapSeries series, long double X, long double Y)
-        : Boxes(boxes), CurrentSeries(series), Margin(ZmBoxMargin(series)), X(X), Y(Y) {}
+    ZmSeriesWalk(const ZmSheetBoxes& boxes, MapSeries series, long double X, long double Y,
+                 reclist& found)
+        : Boxes(boxes), CurrentSeries(series), Margin(ZmBoxMargin(series)), X(X), Y(Y),
+          FoundSheets(found) {}
 
-    reclist Run() {
+    void Run() {
         // Every distance from a NaN or infinite point fails the side test in the same way and
         // would put the point on every sheet: such a point lies on none.
         if (!IsFinitePoint(X, Y)) {
-            return FoundSheets;
+            return;
         }
         // Candidates come in ascending position, the order of N200, Q100, Q50, Last.
         for (const std::uint16_t position : Boxes.CandidatesAt(CurrentSeries, X, Y)) {
             if (HoldsWidened(Boxes.BoxAt(CurrentSeries, position), Margin, X, Y)) {
-                TestZmSheet(Boxes.NumberAt(CurrentSeries, position),
-                            Boxes.FrameAt(CurrentSeries, position));
+                TestZmSheet(Boxes.SheetAt(CurrentSeries, position));
             }
         }
-        return FoundSheets;
     }
 
 private:
-    // Tests the sheet SheetNumber, whose frame ComputeZmFrame gives as SheetFrame, against its
-    // four edges with a tolerance of 0.05 mm at the series' scale, and records a hit.
-    void TestZmSheet(const ZmSheetNumber& SheetNumber, const Frame& SheetFrame) {
-        const std::array<Line, 4> edges = EdgeLines(SheetFrame);
+    // Tests the sheet against the four edges of its frame with a tolerance of 0.05 mm at the
+    // series' scale, and records a hit.
+    void TestZmSheet(const PreparedZmSheet& sheet) {
         const long double tolerance = ScaleOf(CurrentSeries) * ZmEdgeTolerancePerScale;
         bool outside = false;
-        for (std::size_t k = 0; k < edges.size(); ++k) {
-            const long double d = SignedDistance(edges[k], Y, X);
+        for (std::size_t k = 0; k < sheet.Edges.size(); ++k) {
+            const long double d = SignedDistance(sheet.Edges[k], Y, X);
             if (fabsl(d) >= tolerance && geodesy::Sign(d) != EdgeSideSigns[k]) {
                 outside = true;
             }
         }
         if (!outside) {
-            RecordZmHit(SheetNumber, SheetFrame);
+            RecordZmHit(sheet);
         }
     }
 
-    // A merged 1:10 000 sheet keeps its own name but is measured on its partner's frame.
-    void RecordZmHit(const ZmSheetNumber& SheetNumber, Frame SheetFrame) {
+    // A merged 1:10 000 sheet is measured on its partner's frame.
+    void RecordZmHit(const PreparedZmSheet& sheet) {
         const std::size_t n = ClaimNextSlot(FoundSheets);
-        FoundSheets.Names[n] = ZmDesignation(SheetNumber, CurrentSeries);
-        const MergedPartner merged = FindMergedPartner(FoundSheets.Names[n]);
-        FoundSheets.MergedInto[n] = std::string(merged.Partner);
-        if (merged.Found) {
-            SheetFrame = ComputeZmFrame(ParseZm10Designation(merged.Partner), CurrentSeries);
-        }
-        const SouthEdgeAxes axes = SouthEdgeAxesMm(SheetFrame, CurrentSeries, Y, X);
+        FoundSheets.Names[n] = sheet.Name;
+        FoundSheets.MergedInto[n] = sheet.MergedInto;
+        const SouthEdgeAxes axes = SouthEdgeAxesMm(sheet.MeasuredOn, CurrentSeries, Y, X);
         FoundSheets.AlongSouth[n] = axes.t;
         FoundSheets.AboveSouth[n] = axes.s;
-        const EdgeDistances edges = EdgeDistancesMm(SheetFrame, CurrentSeries, Y, X);
+        const EdgeDistances edges = EdgeDistancesMm(sheet.MeasuredOn, CurrentSeries, Y, X);
         FoundSheets.FromWest[n] = edges.z;
         FoundSheets.FromSouth[n] = edges.j;
     }
@@ -114,7 +100,7 @@ private:
     const long double Margin; // metres around each corner box
     const long double X;      // the point, metres
     const long double Y;
-    reclist FoundSheets;
+    reclist& FoundSheets;
 };
 
 } // namespace
@@ -123,9 +109,10 @@ long double ZmBoxMargin(MapSeries series) {
     return 2.0L * ScaleOf(series) * ZmEdgeTolerancePerScale + RoundingMargin;
 }
 
-reclist SearchZmSeries(const ZmSheetBoxes& boxes, MapSeries CurrentSeries, long double X,
-                       long double Y) {
-    return ZmSeriesWalk(boxes, CurrentSeries, X, Y).Run();
+void SearchZmSeries(const ZmSheetBoxes& boxes, MapSeries CurrentSeries, long double X,
+                    long double Y, reclist& found) {
+    found.Count = 0;
+    ZmSeriesWalk(boxes, CurrentSeries, X, Y, found).Run();
 }
 
 } // namespace mapsheets

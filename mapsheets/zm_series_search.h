@@ -14,11 +14,12 @@ inline constexpr long double ZmEdgeTolerancePerScale = 5e-05L;
 // and 1 mm for rounding (see zm_series_search.cpp).
 long double ZmBoxMargin(MapSeries series);
 
-// The sheets of ZM series CurrentSeries (1 to 5) that hold the point (Y, X), in ascending N200,
-// Q100, Q50, Last, each with its position; a merged 1:10 000 sheet is measured on its
-// partner's frame and keeps its own name, with the partner in MergedInto. A point whose
-// coordinates are not finite lies on no sheet. Throws SheetOverflow at a fifth sheet.
-reclist SearchZmSeries(const ZmSheetBoxes& boxes, MapSeries CurrentSeries, long double X,
-                       long double Y);
+// Writes to `found` the sheets of ZM series CurrentSeries (1 to 5) that hold the point (Y, X),
+// in ascending N200, Q100, Q50, Last, each with its position; a merged 1:10 000 sheet is
+// measured on its partner's frame and named "partner + sheet", with the partner in MergedInto.
+// A point whose coordinates are not finite lies on no sheet. Throws SheetOverflow at a fifth
+// sheet.
+void SearchZmSeries(const ZmSheetBoxes& boxes, MapSeries CurrentSeries, long double X,
+                    long double Y, reclist& found);
 
 } // namespace mapsheets

@@ -47,10 +47,10 @@ std::size_t PositionOf(MapSeries series, const ZmSheetNumber& number) {
 ZmSheetBoxes::ZmSheetBoxes() {
     for (int s = Zm200; s <= Zm10; ++s) {
         const auto series = static_cast<MapSeries>(s);
-        Numbers[s - 1] = ZmSheetsOf(series);
-        for (const ZmSheetNumber& number : Numbers[s - 1]) {
-            Frames[s - 1].push_back(ComputeZmFrame(number, series));
-            BySeries[s - 1].push_back(CornerBoxOf(Frames[s - 1].back()));
+        for (const ZmSheetNumber& number : ZmSheetsOf(series)) {
+            const Frame frame = ComputeZmFrame(number, series);
+            BySeries[s - 1].push_back(CornerBoxOf(frame));
+            Prepared[s - 1].push_back(PrepareZmSheet(number, series, frame));
         }
         // Cells of a fifth of the sheet's scale in metres: 2 km at 1:10 000, a few sheets each.
         Grids[s - 1] =

@@ -64,12 +64,21 @@ void Report(const Progress& progress, const Tally& tally) {
     }
 }
 
+std::string OutcomeDifference(const Outcome& want, const Outcome& got) {
+    if (want.Threw != got.Threw) {
+        return want.Threw ? "only the exhaustive search threw" : "only the index threw";
+    }
+    return want.Threw ? "" : FirstDifference(want.Results, got.Results);
+}
+
 // All of `points` through one reference locator, so that what it keeps from one lookup to the
-// next takes part, and each through the shared indexed locator.
+// next takes part, and each through the shared indexed locator twice: into a new record, and
+// written over one record that the whole sequence shares.
 Tally Compare(const std::vector<SjtskPoint>& points, const Progress& progress) {
     Tally tally;
     reference::ReferenceSheetLocator exhaustive;
     Outcome want;
+    Outcome reused;
     for (const SjtskPoint& p : points) {
         ++tally.Points;
         Outcome got;
@@ -84,13 +93,21 @@ Tally Compare(const std::vector<SjtskPoint>& points, const Progress& progress) {
         } catch (const SheetOverflow&) {
             got.Threw = true;
         }
-        std::string difference;
-        if (want.Threw != got.Threw) {
-            difference = want.Threw ? "only the exhaustive search threw" : "only the index threw";
-        } else if (want.Threw) {
+        reused.Threw = false;
+        try {
+            FindMapSheets(p.X, p.Y, reused.Results);
+        } catch (const SheetOverflow&) {
+            reused.Threw = true;
+        }
+        std::string difference = OutcomeDifference(want, got);
+        if (difference.empty()) {
+            const std::string overReused = OutcomeDifference(want, reused);
+            if (!overReused.empty()) {
+                difference = "written over the shared record: " + overReused;
+            }
+        }
+        if (difference.empty() && want.Threw) {
             ++tally.Overflows;
-        } else {
-            difference = FirstDifference(want.Results, got.Results);
         }
         if (!difference.empty()) {
             ++tally.Mismatches;

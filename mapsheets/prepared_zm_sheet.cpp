@@ -1,0 +1,29 @@
+#include "mapsheets/prepared_zm_sheet.h"
+
+#include "mapsheets/merged_partner.h"
+#include "mapsheets/zm_frame.h"
+
+namespace mapsheets {
+
+namespace {
+
+std::array<Line, 4> EdgeLines(const Frame& f) {
+    return {
+        LineThrough(f.Sw.X, f.Sw.Y, f.Nw.X, f.Nw.Y), LineThrough(f.Sw.X, f.Sw.Y, f.Se.X, f.Se.Y),
+        LineThrough(f.Nw.X, f.Nw.Y, f.Ne.X, f.Ne.Y), LineThrough(f.Ne.X, f.Ne.Y, f.Se.X, f.Se.Y)};
+}
+
+} // namespace
+
+PreparedZmSheet PrepareZmSheet(const ZmSheetNumber& number, MapSeries series, const Frame& frame) {
+    PreparedZmSheet sheet{EdgeLines(frame), ZmDesignation(number, series), {}, frame};
+    const MergedPartner merged = FindMergedPartner(sheet.Name);
+    if (merged.Found) {
+        sheet.MergedInto = std::string(merged.Partner);
+        sheet.Name = sheet.MergedInto + " + " + sheet.Name;
+        sheet.MeasuredOn = ComputeZmFrame(ParseZm10Designation(merged.Partner), series);
+    }
+    return sheet;
+}
+
+} // namespace mapsheets
