@@ -9,15 +9,22 @@
 #include "geodesy/official_route.h"
 #include "mapsheets/sheet_locator.h"
 
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
 namespace trmap {
 namespace {
 
-// S-JTSK X, Y (metres) and the height shown with them, or a message.
+// S-JTSK X, Y (metres) and the height shown with them, or a message. Kept apart from
+// ComputedPoint, whose sheet records are costly to move.
+struct Plane {
+    long double X = 0.0L;
+    long double Y = 0.0L;
+    std::optional<long double> Height;
+};
 struct PlaneOrMessage {
-    ComputedPoint Point{};
+    Plane Point{};
     int Message = 0;
 };
 
@@ -89,25 +96,39 @@ PlaneOrMessage PlaneOf(const CheckedInput& input, InputSystem system,
     return OnTheChain(input, system);
 }
 
-} // namespace
-
-ComputeOutcome ComputePoint(AngleFormat format, InputSystem system, const EntryTexts& texts,
-                            const geodesy::OfficialGrids* grids) {
+// The stages into `point`; 0, or the number of the message that refuses the entry.
+int ComputeInto(ComputedPoint& point, AngleFormat format, InputSystem system,
+                const EntryTexts& texts, const geodesy::OfficialGrids* grids) {
     const InputResult input = ReadInput(format, system, texts);
     if (const int* message = std::get_if<int>(&input)) {
         return *message;
     }
-    PlaneOrMessage plane = PlaneOf(std::get<CheckedInput>(input), system, grids);
+    const PlaneOrMessage plane = PlaneOf(std::get<CheckedInput>(input), system, grids);
     if (plane.Message != 0) {
         return plane.Message;
     }
-    ComputedPoint& point = plane.Point;
+    point.X = plane.Point.X;
+    point.Y = plane.Point.Y;
+    point.Height = plane.Point.Height;
     mapsheets::FindMapSheets(point.X, point.Y, point.Sheets);
     if (mapsheets::TotalSheetCount(point.Sheets) < 1) {
         return NoMapSheetMessage;
     }
     SetAnglesBack(point, system);
-    return std::move(point);
+    return 0;
+}
+
+} // namespace
+
+ComputeOutcome ComputePoint(AngleFormat format, InputSystem system, const EntryTexts& texts,
+                            const geodesy::OfficialGrids* grids) {
+    // Built in place and returned as it stands: the sheet records are costly to move.
+    ComputeOutcome outcome{std::in_place_type<ComputedPoint>};
+    const int message = ComputeInto(std::get<ComputedPoint>(outcome), format, system, texts, grids);
+    if (message != 0) {
+        outcome = message;
+    }
+    return outcome;
 }
 
 } // namespace trmap
