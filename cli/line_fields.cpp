@@ -14,27 +14,35 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-std::vector<std::string> SplitAt(std::string_view line, char separator) {
-    std::vector<std::string> fields;
+// Calls add(field) for every field, in order.
+template <class Add> void SplitAt(std::string_view line, char separator, Add add) {
     while (true) {
         const std::size_t end = line.find(separator);
-        fields.emplace_back(Trimmed(line.substr(0, end)));
+        add(Trimmed(line.substr(0, end)));
         if (end == std::string_view::npos) {
-            return fields;
+            return;
         }
         line.remove_prefix(end + 1);
     }
 }
 
-std::vector<std::string> SplitAtBlanks(std::string_view line) {
-    std::vector<std::string> fields;
+template <class Add> void SplitAtBlanks(std::string_view line, Add add) {
     std::size_t start = line.find_first_not_of(Blanks);
     while (start != std::string_view::npos) {
         const std::size_t end = line.find_first_of(Blanks, start);
-        fields.emplace_back(line.substr(start, end - start));
+        add(line.substr(start, end - start));
         start = line.find_first_not_of(Blanks, end);
     }
-    return fields;
+}
+
+template <class Add> void ForEachField(std::string_view line, Add add) {
+    if (line.find(';') != std::string_view::npos) {
+        SplitAt(line, ';', add);
+    } else if (line.find(',') != std::string_view::npos) {
+        SplitAt(line, ',', add);
+    } else {
+        SplitAtBlanks(line, add);
+    }
 }
 
 } // namespace
@@ -52,13 +60,14 @@ bool IsSkippedLine(std::string_view line) {
 }
 
 std::vector<std::string> SplitFields(std::string_view line) {
-    if (line.find(';') != std::string_view::npos) {
-        return SplitAt(line, ';');
-    }
-    if (line.find(',') != std::string_view::npos) {
-        return SplitAt(line, ',');
-    }
-    return SplitAtBlanks(line);
+    std::vector<std::string> fields;
+    ForEachField(line, [&fields](std::string_view field) { fields.emplace_back(field); });
+    return fields;
+}
+
+void SplitFieldViews(std::string_view line, std::vector<std::string_view>& fields) {
+    fields.clear();
+    ForEachField(line, [&fields](std::string_view field) { fields.push_back(field); });
 }
 
 } // namespace sjtsk
