@@ -3,15 +3,20 @@
 namespace sjtsk {
 namespace {
 
-constexpr std::string_view Blanks = " \t";
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::string_view Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(Blanks);
-    if (first == std::string_view::npos) {
-        return {};
+    std::size_t first = 0;
+    while (first < text.size() && IsBlank(text[first])) {
+        ++first;
     }
-    const std::size_t last = text.find_last_not_of(Blanks);
-    return text.substr(first, last - first + 1);
+    std::size_t last = text.size();
+    while (last > first && IsBlank(text[last - 1])) {
+        --last;
+    }
+    return text.substr(first, last - first);
 }
 
 // Calls add(field) for every field, in order.
@@ -27,11 +32,19 @@ template <class Add> void SplitAt(std::string_view line, char separator, Add add
 }
 
 template <class Add> void SplitAtBlanks(std::string_view line, Add add) {
-    std::size_t start = line.find_first_not_of(Blanks);
-    while (start != std::string_view::npos) {
-        const std::size_t end = line.find_first_of(Blanks, start);
-        add(line.substr(start, end - start));
-        start = line.find_first_not_of(Blanks, end);
+    std::size_t i = 0;
+    while (true) {
+        while (i < line.size() && IsBlank(line[i])) {
+            ++i;
+        }
+        if (i == line.size()) {
+            return;
+        }
+        const std::size_t start = i;
+        while (i < line.size() && !IsBlank(line[i])) {
+            ++i;
+        }
+        add(line.substr(start, i - start));
     }
 }
 
