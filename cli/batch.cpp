@@ -11,9 +11,12 @@
 #include <exception>
 #include <new>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace sjtsk {
@@ -40,44 +43,50 @@ struct RunSettings {
     const geodesy::OfficialGrids* Grids;
 };
 
-// The row of a converted point, or nothing when --etrs89 finds it off the official grids.
-std::optional<std::string> RowOf(const ConvertedPoint& point, const RunSettings& run) {
-    std::string row = RowText(point, run.Chosen.Full);
-    if (run.Chosen.Etrs89) {
-        const trmap::InputSystem system = run.Chosen.System;
-        const bool bpvKnown =
-            system == trmap::InputSystem::Etrs89 || system == trmap::InputSystem::PlaneYx;
-        const std::optional<std::string> columns = Etrs89Columns(*run.Grids, point, bpvKnown);
-        if (!columns) {
-            return std::nullopt;
-        }
-        row += *columns;
+// The row of a converted point appended to `line`; false when --etrs89 finds it off the
+// official grids.
+bool AppendRowOf(std::string& line, const ConvertedPoint& point, const RunSettings& run) {
+    AppendRowText(line, point, run.Chosen.Full);
+    if (!run.Chosen.Etrs89) {
+        return true;
     }
-    return row;
+    const trmap::InputSystem system = run.Chosen.System;
+    const bool bpvKnown =
+        system == trmap::InputSystem::Etrs89 || system == trmap::InputSystem::PlaneYx;
+    return AppendEtrs89Columns(line, *run.Grids, point, bpvKnown);
 }
 
-// With --id the first field is the point's ID, any text, written as it stands.
-LineOutcome ConvertPointLine(std::string_view line, const RunSettings& run) {
+// With --id the first field is the point's ID, any text, written as it stands. `fields` is the
+// worker's room for the views of the line's fields.
+LineOutcome ConvertPointLine(std::string_view line, const RunSettings& run,
+                             std::vector<std::string_view>& fields) {
     const Options& options = run.Chosen;
-    std::vector<std::string> fields = SplitFields(line);
-    std::string id;
-    if (options.Id && !fields.empty()) {
-        id = std::move(fields.front());
-        fields.erase(fields.begin());
+    SplitFieldViews(line, fields);
+    std::span<const std::string_view> pointFields(fields);
+    std::string_view id;
+    if (options.Id && !pointFields.empty()) {
+        id = pointFields.front();
+        pointFields = pointFields.subspan(1);
     }
-    const PointOutcome outcome = ConvertFields(fields, options, run.Grids);
+    const PointOutcome outcome = ConvertFieldViews(pointFields, options, run.Grids);
     if (const auto* failure = std::get_if<PointFailure>(&outcome)) {
         return {true, failure->Message};
     }
-    const std::optional<std::string> row = RowOf(std::get<ConvertedPoint>(outcome), run);
-    if (!row) {
+    std::string text;
+    text.reserve(id.size() + RowBytes);
+    if (options.Id) {
+        text.append(id).append(",");
+    }
+    if (!AppendRowOf(text, std::get<ConvertedPoint>(outcome), run)) {
         return {true, std::string(trmap::ComputeMessage(trmap::OutOfRangeMessage))};
     }
-    return {false, EncodedLine(options.Id ? WithId(id, *row) : *row, options.Windows)};
+    EncodeLine(text, options.Windows);
+    return {false, std::move(text)};
 }
 
 // Nothing for a blank or comment line. Whatever goes wrong stays on its line.
-std::optional<LineOutcome> ConvertInputLine(const InputLine& line, const RunSettings& run) {
+std::optional<LineOutcome> ConvertInputLine(const InputLine& line, const RunSettings& run,
+                                            std::vector<std::string_view>& fields) {
     if (line.TooLong) {
         return LineOutcome{true, LineTooLongReason()};
     }
@@ -86,7 +95,7 @@ std::optional<LineOutcome> ConvertInputLine(const InputLine& line, const RunSett
         return std::nullopt;
     }
     try {
-        return ConvertPointLine(text, run);
+        return ConvertPointLine(text, run, fields);
     } catch (const std::bad_alloc&) {
         return LineOutcome{true, "out of memory"};
     } catch (const std::exception& error) {
@@ -117,6 +126,7 @@ void ConvertBatch(Batch& batch, const RunSettings& run, int jobs, Work meanwhile
     batch.Outcomes.assign(batch.Lines.size(), std::nullopt);
     std::atomic<std::size_t> next{0};
     auto convertShares = [&] {
+        std::vector<std::string_view> fields;
         for (;;) {
             const std::size_t first = next.fetch_add(ShareLines);
             if (first >= batch.Lines.size()) {
@@ -124,7 +134,7 @@ void ConvertBatch(Batch& batch, const RunSettings& run, int jobs, Work meanwhile
             }
             const std::size_t last = std::min(first + ShareLines, batch.Lines.size());
             for (std::size_t i = first; i < last; ++i) {
-                batch.Outcomes[i] = ConvertInputLine(batch.Lines[i], run);
+                batch.Outcomes[i] = ConvertInputLine(batch.Lines[i], run, fields);
             }
         }
     };
@@ -146,7 +156,8 @@ bool WriteBatch(const Batch& batch, OutputSink& out, std::ostream& err, bool& an
             continue;
         }
         if (outcome->Failed) {
-            messages += "line " + std::to_string(batch.Lines[i].Number) + ": " + outcome->Text + '\n';
+            messages +=
+                "line " + std::to_string(batch.Lines[i].Number) + ": " + outcome->Text + '\n';
             anyFailed = true;
         } else {
             rows += outcome->Text;

@@ -33,8 +33,14 @@ PointOutcome ConvertEntry(const trmap::EntryTexts& texts, trmap::AngleFormat for
 
 PointOutcome ConvertFields(const std::vector<std::string>& fields, const Options& options,
                            const geodesy::OfficialGrids* grids) {
+    const std::vector<std::string_view> views(fields.begin(), fields.end());
+    return ConvertFieldViews(views, options, grids);
+}
+
+PointOutcome ConvertFieldViews(std::span<const std::string_view> fields, const Options& options,
+                               const geodesy::OfficialGrids* grids) {
     const std::optional<trmap::EntryTexts> texts =
-        EntryTextsFromFields(fields, options.Format, options.System);
+        EntryTextsFromFieldViews(fields, options.Format, options.System);
     if (!texts) {
         // A wrong number of fields counts as wrong or missing values.
         return MessageFailure(trmap::InvalidValuesMessage);
@@ -44,7 +50,9 @@ PointOutcome ConvertFields(const std::vector<std::string>& fields, const Options
 
 PointOutcome ConvertLine(std::string_view line, const Options& options,
                          const geodesy::OfficialGrids* grids) {
-    return ConvertFields(SplitFields(line), options, grids);
+    std::vector<std::string_view> fields;
+    SplitFieldViews(line, fields);
+    return ConvertFieldViews(fields, options, grids);
 }
 
 } // namespace sjtsk

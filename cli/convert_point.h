@@ -3,6 +3,7 @@
 #include "cli/options.h"
 #include "conversion/compute_point.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -21,12 +22,14 @@ using PointOutcome = std::variant<ConvertedPoint, PointFailure>;
 
 // `grids` must be given for ETRS89 input.
 PointOutcome ConvertEntry(const trmap::EntryTexts& texts, trmap::AngleFormat format,
-                          trmap::InputSystem system,
-                          const geodesy::OfficialGrids* grids = nullptr);
+                          trmap::InputSystem system, const geodesy::OfficialGrids* grids = nullptr);
 
 // The fields of one point, as SplitFields gives them (without an ID).
 PointOutcome ConvertFields(const std::vector<std::string>& fields, const Options& options,
                            const geodesy::OfficialGrids* grids = nullptr);
+// The same from views of the fields, as SplitFieldViews gives them.
+PointOutcome ConvertFieldViews(std::span<const std::string_view> fields, const Options& options,
+                               const geodesy::OfficialGrids* grids = nullptr);
 
 // One line that holds a point (not blank, not a comment, without its line end) and no ID.
 PointOutcome ConvertLine(std::string_view line, const Options& options,

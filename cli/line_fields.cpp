@@ -3,38 +3,59 @@
 namespace sjtsk {
 namespace {
 
-constexpr std::string_view Blanks = " \t";
-
-std::string_view Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(Blanks);
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const std::size_t last = text.find_last_not_of(Blanks);
-    return text.substr(first, last - first + 1);
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
 }
 
-std::vector<std::string> SplitAt(std::string_view line, char separator) {
-    std::vector<std::string> fields;
+std::string_view Trimmed(std::string_view text) {
+    std::size_t first = 0;
+    while (first < text.size() && IsBlank(text[first])) {
+        ++first;
+    }
+    std::size_t last = text.size();
+    while (last > first && IsBlank(text[last - 1])) {
+        --last;
+    }
+    return text.substr(first, last - first);
+}
+
+// Calls add(field) for every field, in order.
+template <class Add> void SplitAt(std::string_view line, char separator, Add add) {
     while (true) {
         const std::size_t end = line.find(separator);
-        fields.emplace_back(Trimmed(line.substr(0, end)));
+        add(Trimmed(line.substr(0, end)));
         if (end == std::string_view::npos) {
-            return fields;
+            return;
         }
         line.remove_prefix(end + 1);
     }
 }
 
-std::vector<std::string> SplitAtBlanks(std::string_view line) {
-    std::vector<std::string> fields;
-    std::size_t start = line.find_first_not_of(Blanks);
-    while (start != std::string_view::npos) {
-        const std::size_t end = line.find_first_of(Blanks, start);
-        fields.emplace_back(line.substr(start, end - start));
-        start = line.find_first_not_of(Blanks, end);
+template <class Add> void SplitAtBlanks(std::string_view line, Add add) {
+    std::size_t i = 0;
+    while (true) {
+        while (i < line.size() && IsBlank(line[i])) {
+            ++i;
+        }
+        if (i == line.size()) {
+            return;
+        }
+        const std::size_t start = i;
+        while (i < line.size() && !IsBlank(line[i])) {
+            ++i;
+        }
+        add(line.substr(start, i - start));
     }
-    return fields;
+}
+
+template <class Add> void ForEachField(std::string_view line, Add add) {
+    if (line.find(';') != std::string_view::npos) {
+        SplitAt(line, ';', add);
+    } else if (line.find(',') != std::string_view::npos) {
+        SplitAt(line, ',', add);
+    } else {
+        SplitAtBlanks(line, add);
+    }
 }
 
 } // namespace
@@ -52,13 +73,14 @@ bool IsSkippedLine(std::string_view line) {
 }
 
 std::vector<std::string> SplitFields(std::string_view line) {
-    if (line.find(';') != std::string_view::npos) {
-        return SplitAt(line, ';');
-    }
-    if (line.find(',') != std::string_view::npos) {
-        return SplitAt(line, ',');
-    }
-    return SplitAtBlanks(line);
+    std::vector<std::string> fields;
+    ForEachField(line, [&fields](std::string_view field) { fields.emplace_back(field); });
+    return fields;
+}
+
+void SplitFieldViews(std::string_view line, std::vector<std::string_view>& fields) {
+    fields.clear();
+    ForEachField(line, [&fields](std::string_view field) { fields.push_back(field); });
 }
 
 } // namespace sjtsk

@@ -21,4 +21,7 @@ bool IsSkippedLine(std::string_view line);
 // the comma into "15 49" and "9".
 std::vector<std::string> SplitFields(std::string_view line);
 
+// The same fields as views into `line`, in `fields` (cleared first, its storage reused).
+void SplitFieldViews(std::string_view line, std::vector<std::string_view>& fields);
+
 } // namespace sjtsk

@@ -1,7 +1,7 @@
 #include "cli/output_row.h"
 
 #include "conversion/export_line.h"
-#include "conversion/number_format.h"
+#include "conversion/fixed_text.h"
 #include "conversion/shown_sheet.h"
 #include "conversion/windows1250.h"
 #include "geodesy/official_route.h"
@@ -24,20 +24,20 @@ constexpr std::array<SeriesColumn, mapsheets::SeriesCount> SeriesColumns = {{
     {mapsheets::Smo5, "SMO5"},
 }};
 
-std::string Millimetres(long double value) {
-    return trmap::FormatFixed(value, 0, 2);
-}
-
-// Name, Z and J of the sheet a series shows, each after a ",".
-std::string SheetColumns(const mapsheets::SheetResults& sheets, mapsheets::MapSeries series) {
+// Name, Z and J (millimetres, two decimals) of the sheet a series shows, each after a ",".
+void AppendSheetColumns(std::string& row, const mapsheets::SheetResults& sheets,
+                        mapsheets::MapSeries series) {
     const auto shown = trmap::FirstShownSheet(sheets, series);
     if (!shown) {
-        return ",,,";
+        row += ",,,";
+        return;
     }
-    std::string columns = ",";
-    columns += shown->Name;
-    columns += "," + Millimetres(shown->Z) + "," + Millimetres(shown->J);
-    return columns;
+    row += ',';
+    row += shown->Name;
+    row += ',';
+    trmap::AppendFixedText(row, shown->Z, 0, 2);
+    row += ',';
+    trmap::AppendFixedText(row, shown->J, 0, 2);
 }
 
 } // namespace
@@ -55,34 +55,50 @@ std::string HeaderText(bool full) {
 }
 
 std::string RowText(const ConvertedPoint& point, bool full) {
-    std::string row =
-        trmap::ExportLine(point.Longitude, point.Latitude, trmap::FormatFixed(point.X, 20, 3),
-                          trmap::FormatFixed(point.Y, 20, 3));
+    std::string row;
+    row.reserve(RowBytes);
+    AppendRowText(row, point, full);
+    return row;
+}
+
+void AppendRowText(std::string& line, const ConvertedPoint& point, bool full) {
+    trmap::AppendExportLine(line, point.Longitude, point.Latitude, point.X, point.Y);
     if (full) {
-        row += ",";
+        line += ',';
         if (point.Height) {
-            row += trmap::FormatFixed(*point.Height, 0, 3);
+            trmap::AppendFixedText(line, *point.Height, 0, 3);
         }
         for (const SeriesColumn& column : SeriesColumns) {
-            row += SheetColumns(point.Sheets, column.Series);
+            AppendSheetColumns(line, point.Sheets, column.Series);
         }
     }
-    return row;
 }
 
 std::optional<std::string> Etrs89Columns(const geodesy::OfficialGrids& grids,
                                          const ConvertedPoint& point, bool bpvKnown) {
+    std::string columns;
+    if (!AppendEtrs89Columns(columns, grids, point, bpvKnown)) {
+        return std::nullopt;
+    }
+    return columns;
+}
+
+bool AppendEtrs89Columns(std::string& line, const geodesy::OfficialGrids& grids,
+                         const ConvertedPoint& point, bool bpvKnown) {
     const long double bpv = bpvKnown && point.Height ? *point.Height : 0.0L;
     const geodesy::Etrs89Result back = geodesy::SjtskToEtrs89(grids, {point.X, point.Y, bpv});
     if (back.Outcome != geodesy::OfficialOutcome::Converted) {
-        return std::nullopt;
+        return false;
     }
-    std::string columns = "," + trmap::FormatFixed(back.Point.Longitude, 0, 9) + "," +
-                          trmap::FormatFixed(back.Point.Latitude, 0, 9) + ",";
+    line += ',';
+    trmap::AppendFixedText(line, back.Point.Longitude, 0, 9);
+    line += ',';
+    trmap::AppendFixedText(line, back.Point.Latitude, 0, 9);
+    line += ',';
     if (bpvKnown) {
-        columns += trmap::FormatFixed(back.Point.Height, 0, 3);
+        trmap::AppendFixedText(line, back.Point.Height, 0, 3);
     }
-    return columns;
+    return true;
 }
 
 std::string WithId(std::string_view id, std::string_view row) {
@@ -93,10 +109,18 @@ std::string WithId(std::string_view id, std::string_view row) {
 }
 
 std::string EncodedLine(std::string_view utf8, bool windows) {
+    std::string line(utf8);
+    EncodeLine(line, windows);
+    return line;
+}
+
+void EncodeLine(std::string& line, bool windows) {
     if (windows) {
-        return trmap::Utf8ToWindows1250(utf8) + "\r\n";
+        line = trmap::Utf8ToWindows1250(line);
+        line += "\r\n";
+        return;
     }
-    return std::string(utf8) + "\n";
+    line += '\n';
 }
 
 } // namespace sjtsk

@@ -8,8 +8,8 @@ std::size_t AngleFieldCount(trmap::AngleFormat format) {
 }
 
 // An absent WGS84 height reads as 0 m.
-std::string HeightText(const std::vector<std::string>& fields, std::size_t angleFields) {
-    return fields.size() > angleFields ? fields[angleFields] : std::string("0");
+std::string_view HeightText(std::span<const std::string_view> fields, std::size_t angleFields) {
+    return fields.size() > angleFields ? fields[angleFields] : std::string_view("0");
 }
 
 } // namespace
@@ -17,6 +17,13 @@ std::string HeightText(const std::vector<std::string>& fields, std::size_t angle
 std::optional<trmap::EntryTexts> EntryTextsFromFields(const std::vector<std::string>& fields,
                                                       trmap::AngleFormat format,
                                                       trmap::InputSystem system) {
+    const std::vector<std::string_view> views(fields.begin(), fields.end());
+    return EntryTextsFromFieldViews(views, format, system);
+}
+
+std::optional<trmap::EntryTexts> EntryTextsFromFieldViews(std::span<const std::string_view> fields,
+                                                          trmap::AngleFormat format,
+                                                          trmap::InputSystem system) {
     const std::size_t angleFields = AngleFieldCount(format);
     const bool takesHeight = trmap::TakesHeight(system);
     const bool countFits =

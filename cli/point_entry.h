@@ -3,7 +3,9 @@
 #include "conversion/input.h"
 
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sjtsk {
@@ -15,5 +17,9 @@ namespace sjtsk {
 std::optional<trmap::EntryTexts> EntryTextsFromFields(const std::vector<std::string>& fields,
                                                       trmap::AngleFormat format,
                                                       trmap::InputSystem system);
+// The same from views of the fields.
+std::optional<trmap::EntryTexts> EntryTextsFromFieldViews(std::span<const std::string_view> fields,
+                                                          trmap::AngleFormat format,
+                                                          trmap::InputSystem system);
 
 } // namespace sjtsk

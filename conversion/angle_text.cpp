@@ -8,22 +8,32 @@ namespace trmap {
 namespace {
 
 // A field whose first character is a blank gets a leading zero there instead ("04", "08.50").
-std::string ZeroPadded(std::string field) {
-    if (!field.empty() && field.front() == ' ') {
-        field.front() = '0';
+void AppendZeroPadded(std::string& text, long double value, int width, int decimals) {
+    const std::size_t start = text.size();
+    AppendFixedText(text, value, width, decimals);
+    if (text[start] == ' ') {
+        text[start] = '0';
     }
-    return field;
 }
+
+// Two blanks, the degree field and "°", its two bytes in UTF-8, a blank, the minutes and "'",
+// a blank, the seconds and '"'.
+constexpr std::size_t DmsBytes = 2 + 2 + 2 + 1 + 2 + 1 + 1 + 5 + 1;
 
 } // namespace
 
 std::string DmsText(long double degrees) {
     const geodesy::Dms dms = geodesy::SplitDms(degrees);
-    const std::string degreeField = FixedText(dms.D, 2, 0);
-    const std::string minuteField = ZeroPadded(FixedText(dms.M, 2, 0));
-    const std::string secondField = ZeroPadded(FixedText(dms.S, 5, 2));
-    // "\u00B0" is the degree sign, two bytes in UTF-8.
-    return "  " + degreeField + "\u00B0 " + minuteField + "'" + " " + secondField + "\"";
+    std::string text;
+    text.reserve(DmsBytes);
+    text += "  ";
+    AppendFixedText(text, dms.D, 2, 0);
+    text += "\u00B0 ";
+    AppendZeroPadded(text, dms.M, 2, 0);
+    text += "' ";
+    AppendZeroPadded(text, dms.S, 5, 2);
+    text += '"';
+    return text;
 }
 
 DmsTexts KrovakInverseTexts(long double X, long double Y) {

@@ -61,28 +61,30 @@ char* PutFixed(char* end, DecimalUnits value, int decimals) {
     return start;
 }
 
-// `text` right-aligned with blanks in at least `width` characters.
-std::string RightAligned(std::string_view text, int width) {
-    const std::size_t size = width > 0 && static_cast<std::size_t>(width) > text.size()
-                                 ? static_cast<std::size_t>(width)
-                                 : text.size();
-    std::string aligned(size, ' ');
-    std::memcpy(aligned.data() + (size - text.size()), text.data(), text.size());
-    return aligned;
-}
-
 } // namespace
 
 std::string FixedText(long double value, int width, int decimals) {
+    std::string text;
+    text.reserve(width > 0 ? static_cast<std::size_t>(width) : 0);
+    AppendFixedText(text, value, width, decimals);
+    return text;
+}
+
+void AppendFixedText(std::string& text, long double value, int width, int decimals) {
     const std::optional<DecimalUnits> units = RoundToDecimalUnits(value, decimals);
     if (!units) {
-        return FixedTextPlain(value, width, decimals);
+        text += FixedTextPlain(value, width, decimals);
+        return;
     }
     // Sign, 20 digits of a 64-bit number (or a leading 0 and 19 decimals) and the point.
     std::array<char, 24> buffer;
     char* const end = buffer.data() + buffer.size();
     const char* const start = PutFixed(end, *units, decimals);
-    return RightAligned(std::string_view(start, static_cast<std::size_t>(end - start)), width);
+    const auto size = static_cast<std::size_t>(end - start);
+    if (width > 0 && static_cast<std::size_t>(width) > size) {
+        text.append(static_cast<std::size_t>(width) - size, ' ');
+    }
+    text.append(start, size);
 }
 
 std::string FixedTextPlain(long double value, int width, int decimals) {

@@ -13,6 +13,9 @@ namespace trmap {
 // is 0..19 (every format this program prints), otherwise by FixedTextPlain.
 std::string FixedText(long double value, int width, int decimals);
 
+// FixedText's bytes appended to `text`, without a text of their own on the way.
+void AppendFixedText(std::string& text, long double value, int width, int decimals);
+
 // The same text for every input, through std::to_chars: the reference for FixedText and its
 // path for NaN, infinities, huge values and many decimals. Several times slower.
 std::string FixedTextPlain(long double value, int width, int decimals);

@@ -61,6 +61,8 @@ struct ParsedNumber {
     std::size_t ErrorPosition;
 };
 ParsedNumber ParseNumber(std::string_view text);
+// The same with every value through strtold: the reference for ParseNumber's short path.
+ParsedNumber ParseNumberPlain(std::string_view text);
 
 // Either the checked point or the number of a message (1 or 2). Plane input is message 1 unless
 // Y and X are both positive or both negative (east = -Y, north = -X, as GIS software writes

@@ -1,9 +1,12 @@
 #include "conversion/input.h"
+#include "conversion/number_parts.h"
+#include "conversion/short_decimal.h"
 
 #include <cerrno>
 #include <clocale>
 #include <cstdlib>
 #include <locale.h>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -14,16 +17,6 @@ namespace {
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
-
-// The parts of a text that fits the number syntax.
-struct NumberParts {
-    bool Negative = false;
-    std::string_view IntegerDigits;
-    std::string_view FractionDigits;
-    bool HasExponent = false;
-    bool ExponentNegative = false;
-    std::string_view ExponentDigits;
-};
 
 // Scans [blanks][sign]digits[.digits][(E|e)[sign]digit{digit}], where only the space is a blank
 // and both digit runs may be empty. Returns the 0-based index of the first character that does
@@ -72,7 +65,7 @@ std::size_t Scan(std::string_view text, NumberParts& parts) {
     return std::string_view::npos;
 }
 
-// A locale-independent "C" locale for strtold_l, owned for the duration of one conversion.
+// A locale-independent "C" locale for strtold_l.
 class CLocale {
 public:
     CLocale() : locale_(newlocale(LC_ALL_MASK, "C", locale_t{})) {
@@ -89,10 +82,18 @@ private:
     locale_t locale_;
 };
 
+// Made once; strtold_l only reads it, from any thread.
+const CLocale& TheCLocale() {
+    static const CLocale c;
+    return c;
+}
+
 // Value of a scanned number, correctly rounded to the nearest long double. A value beyond the
 // range of long double becomes infinite; one below it becomes a subnormal or zero.
-long double ValueOf(const NumberParts& parts) {
+long double StrtoldValue(const NumberParts& parts) {
     std::string canonical;
+    canonical.reserve(parts.IntegerDigits.size() + parts.FractionDigits.size() +
+                      parts.ExponentDigits.size() + 6);
     canonical += parts.Negative ? "-" : "";
     canonical += parts.IntegerDigits.empty() ? std::string_view("0") : parts.IntegerDigits;
     canonical += '.';
@@ -101,18 +102,16 @@ long double ValueOf(const NumberParts& parts) {
         canonical += parts.ExponentNegative ? "e-" : "e";
         canonical += parts.ExponentDigits;
     }
-    const CLocale c;
     char* end = nullptr;
-    const long double value = strtold_l(canonical.c_str(), &end, c.Get());
+    const long double value = strtold_l(canonical.c_str(), &end, TheCLocale().Get());
     if (end != canonical.c_str() + canonical.size()) {
         throw std::logic_error("ParseNumber: scanned number not converted: " + canonical);
     }
     return value;
 }
 
-} // namespace
-
-ParsedNumber ParseNumber(std::string_view text) {
+// The verdict on `text`, and the value of a number by `valueOf`.
+template <class ValueOf> ParsedNumber Parsed(std::string_view text, ValueOf valueOf) {
     if (text.empty()) {
         return {0.0L, 1};
     }
@@ -121,7 +120,20 @@ ParsedNumber ParseNumber(std::string_view text) {
     if (bad != std::string_view::npos) {
         return {0.0L, bad + 1};
     }
-    return {ValueOf(parts), 0};
+    return {valueOf(parts), 0};
+}
+
+} // namespace
+
+ParsedNumber ParseNumber(std::string_view text) {
+    return Parsed(text, [](const NumberParts& parts) {
+        const std::optional<long double> shortValue = ShortDecimalValue(parts);
+        return shortValue ? *shortValue : StrtoldValue(parts);
+    });
+}
+
+ParsedNumber ParseNumberPlain(std::string_view text) {
+    return Parsed(text, StrtoldValue);
 }
 
 } // namespace trmap

@@ -4,24 +4,39 @@
 #include "geodesy/constants.h"
 #include "geodesy/krovak.h"
 
+#include <array>
 #include <cmath>
-#include <vector>
+#include <cstddef>
+#include <span>
+#include <string>
 
 namespace trmap {
 
 namespace {
 
+// Six DMS fields and the height at most.
+constexpr std::size_t MaxFieldsRead = 7;
+
 // The texts read for a format and system, in the order they are parsed.
-std::vector<std::string_view> FieldsRead(AngleFormat format, InputSystem system,
-                                         const EntryTexts& texts) {
-    std::vector<std::string_view> fields;
+struct FieldList {
+    std::array<std::string_view, MaxFieldsRead> Texts{};
+    std::size_t Count = 0;
+    void Add(std::string_view text) { Texts[Count++] = text; }
+};
+
+FieldList FieldsRead(AngleFormat format, InputSystem system, const EntryTexts& texts) {
+    FieldList fields;
     if (format == AngleFormat::Dms) {
-        fields = {texts.Edit1, texts.Edit2, texts.Edit3, texts.Edit8, texts.Edit9, texts.Edit10};
+        for (const std::string* text : {&texts.Edit1, &texts.Edit2, &texts.Edit3, &texts.Edit8,
+                                        &texts.Edit9, &texts.Edit10}) {
+            fields.Add(*text);
+        }
     } else {
-        fields = {texts.Edit11, texts.Edit12};
+        fields.Add(texts.Edit11);
+        fields.Add(texts.Edit12);
     }
     if (TakesHeight(system)) {
-        fields.push_back(texts.Edit13);
+        fields.Add(texts.Edit13);
     }
     return fields;
 }
@@ -91,16 +106,18 @@ InputResult ReadInput(AngleFormat format, InputSystem system, const EntryTexts& 
         return ReadPlaneInput(texts);
     }
     // Every field in the list is parsed, even after an earlier one has failed.
-    std::vector<long double> values;
+    const FieldList fields = FieldsRead(format, system, texts);
+    std::array<long double, MaxFieldsRead> parsedValues{};
     bool allNumbers = true;
-    for (const std::string_view text : FieldsRead(format, system, texts)) {
-        const ParsedNumber parsed = ParseNumber(text);
-        values.push_back(parsed.Value);
+    for (std::size_t i = 0; i < fields.Count; ++i) {
+        const ParsedNumber parsed = ParseNumber(fields.Texts[i]);
+        parsedValues[i] = parsed.Value;
         allNumbers = allNumbers && parsed.ErrorPosition == 0;
     }
     if (!allNumbers) {
         return InvalidValuesMessage;
     }
+    const std::span<const long double> values(parsedValues.data(), fields.Count);
 
     CheckedInput point{};
     if (format == AngleFormat::Dms) {

@@ -1,7 +1,16 @@
 #include "cli/output_row.h"
 
+#include "conversion/export_line.h"
+#include "conversion/number_format.h"
+#include "conversion/shown_sheet.h"
+
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <random>
 #include <string>
 
 namespace {
@@ -76,6 +85,80 @@ TEST(HeaderTest, PlainAndFull) {
               "ZD, ZS, XJTSK, YJTSK, X_ArcView, Y_ArcView, H, "
               "ZM200, ZM200_Z, ZM200_J, ZM100, ZM100_Z, ZM100_J, ZM50, ZM50_Z, ZM50_J, "
               "ZM25, ZM25_Z, ZM25_J, ZM10, ZM10_Z, ZM10_J, SMO5, SMO5_Z, SMO5_J");
+}
+
+// RowText as first written, from a text per field: the reference for the one that appends
+// every field to one row.
+std::string RowTextFromFieldTexts(const sjtsk::ConvertedPoint& point, bool full) {
+    std::string row =
+        trmap::ExportLine(point.Longitude, point.Latitude, trmap::FormatFixed(point.X, 20, 3),
+                          trmap::FormatFixed(point.Y, 20, 3));
+    if (!full) {
+        return row;
+    }
+    row += ",";
+    if (point.Height) {
+        row += trmap::FormatFixed(*point.Height, 0, 3);
+    }
+    for (const mapsheets::MapSeries series : {mapsheets::Zm200, mapsheets::Zm100, mapsheets::Zm50,
+                                              mapsheets::Zm25, mapsheets::Zm10, mapsheets::Smo5}) {
+        const auto shown = trmap::FirstShownSheet(point.Sheets, series);
+        if (!shown) {
+            row += ",,,";
+            continue;
+        }
+        row += "," + std::string(shown->Name) + "," + trmap::FormatFixed(shown->Z, 0, 2) + "," +
+               trmap::FormatFixed(shown->J, 0, 2);
+    }
+    return row;
+}
+
+// Random points: coordinates of the country and far beyond it, with and without a height,
+// series with no sheet, one or two, names with blanks and accents, positions of either sign,
+// NaN and infinities.
+TEST(RowTextDifferential, EqualsTheRowOfFieldTexts) {
+    using Limits = std::numeric_limits<long double>;
+    const long double odd[] = {
+        Limits::quiet_NaN(), Limits::infinity(), -Limits::infinity(), -0.0L, 1e25L, -0.0049L};
+    const char* const names[] = {
+        "12", "12-24-17", "PRAHA 3-7", "11-11-23 + 11-11-22", "ČESKÉ BUDĚJOVICE 1-1", ""};
+    const char* const angles[] = {"  15\u00B0 00' 00.00\"", "   7\u00B0 30' 60.00\"", ""};
+    std::mt19937_64 random(20240614);
+    const auto uniform = [&random](long double low, long double high) {
+        return low + (high - low) * ldexpl(static_cast<long double>(random()), -64);
+    };
+    const auto value = [&](long double low, long double high) {
+        return random() % 50 == 0 ? odd[random() % std::size(odd)] : uniform(low, high);
+    };
+    long disagreements = 0;
+    constexpr int Points = 20000;
+    for (int i = 0; i < Points; ++i) {
+        sjtsk::ConvertedPoint point{};
+        point.X = value(-1.4e6L, 1.4e6L);
+        point.Y = value(-1e6L, 1e6L);
+        if (random() % 3 != 0) {
+            point.Height = value(-500.0L, 2000.0L);
+        }
+        point.Longitude = angles[random() % std::size(angles)];
+        point.Latitude = angles[random() % std::size(angles)];
+        for (mapsheets::reclist& sheets : point.Sheets) {
+            sheets.Count = static_cast<std::int32_t>(random() % 3);
+            for (int slot = 0; slot < 2; ++slot) {
+                sheets.Names[slot] = names[random() % std::size(names)];
+                sheets.FromWest[slot] = value(-100.0L, 1000.0L);
+                sheets.AboveSouth[slot] = value(-100.0L, 1000.0L);
+                sheets.FromSouth[slot] = value(-100.0L, 1000.0L);
+            }
+        }
+        for (const bool full : {false, true}) {
+            const std::string row = sjtsk::RowText(point, full);
+            const std::string expected = RowTextFromFieldTexts(point, full);
+            if (row != expected && ++disagreements <= 10) {
+                ADD_FAILURE() << "row [" << row << "] expected [" << expected << "]";
+            }
+        }
+    }
+    EXPECT_EQ(disagreements, 0) << "of " << 2 * Points << " rows";
 }
 
 } // namespace

@@ -1,6 +1,15 @@
 #include "conversion/angle_text.h"
 
+#include "conversion/fixed_text.h"
+#include "geodesy/angles.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace trmap {
 namespace {
@@ -36,6 +45,56 @@ TEST(DmsText, DegreeSignIsUtf8AndTextHasSixteenCharacters) {
     EXPECT_NE(text.find("\xC2\xB0"), std::string::npos);
     // Sixteen characters, one of them the two-byte degree sign.
     EXPECT_EQ(text.size(), 17U);
+}
+
+// DmsText as first written, from a text per field: the reference for the one that appends
+// every field to one text.
+std::string DmsTextFromFieldTexts(long double degrees) {
+    const auto zeroPadded = [](std::string field) {
+        if (!field.empty() && field.front() == ' ') {
+            field.front() = '0';
+        }
+        return field;
+    };
+    const geodesy::Dms dms = geodesy::SplitDms(degrees);
+    return "  " + FixedText(dms.D, 2, 0) + "\u00B0 " + zeroPadded(FixedText(dms.M, 2, 0)) + "' " +
+           zeroPadded(FixedText(dms.S, 5, 2)) + "\"";
+}
+
+// Uniform angles of either sign, angles next to whole minutes and seconds (the carries and
+// the zero padding), three-digit and huge degrees, NaN and infinities.
+TEST(DmsText, EqualsTheTextsOfItsFields) {
+    using Limits = std::numeric_limits<long double>;
+    std::vector<long double> angles = {0.0L,
+                                       -0.0L,
+                                       359.999999999L,
+                                       1e30L,
+                                       -1e30L,
+                                       Limits::max(),
+                                       Limits::infinity(),
+                                       -Limits::infinity(),
+                                       Limits::quiet_NaN()};
+    std::mt19937_64 random(20240613);
+    for (int i = 0; i < 200000; ++i) {
+        const long double unit = ldexpl(static_cast<long double>(random()), -64);
+        angles.push_back(-400.0L + 800.0L * unit);
+        const long double wholeSeconds = floorl(unit * 360.0L * 3600.0L);
+        const long double nearWhole = wholeSeconds / 3600.0L;
+        angles.push_back(nextafterl(nearWhole, Limits::infinity()));
+        angles.push_back(nextafterl(nearWhole, -Limits::infinity()));
+        angles.push_back((wholeSeconds - 0.005L) / 3600.0L);
+        angles.push_back((wholeSeconds + 0.995L) / 3600.0L);
+    }
+    long disagreements = 0;
+    for (const long double degrees : angles) {
+        const std::string text = DmsText(degrees);
+        const std::string expected = DmsTextFromFieldTexts(degrees);
+        if (text != expected && ++disagreements <= 10) {
+            ADD_FAILURE() << "degrees " << degrees << ": [" << text << "] expected [" << expected
+                          << "]";
+        }
+    }
+    EXPECT_EQ(disagreements, 0) << "of " << angles.size() << " angles";
 }
 
 // This program's established results for the window's inverse projection.

@@ -1,5 +1,6 @@
 // FixedText (exact integer path), FixedTextPlain (std::to_chars) and glibc snprintf("%*.*Lf")
-// must give the same bytes for every input: ties, their neighbours, the ranges this program
+// must give the same bytes for every input, and AppendFixedText must append them after what a
+// text already holds: ties, their neighbours, the ranges this program
 // prints, random encodings, special values and the edges of the integer path.
 #include "conversion/decimal_units.h"
 #include "conversion/fixed_text.h"
@@ -34,7 +35,11 @@ public:
         const int length =
             std::snprintf(printed_.data(), printed_.size(), "%*.*Lf", width, decimals, value);
         const std::string_view printed(printed_.data(), static_cast<std::size_t>(length));
-        if (fast == printed && plain == printed) {
+        appended_.assign(AppendedAfter);
+        AppendFixedText(appended_, value, width, decimals);
+        const bool appendedAgrees = appended_.starts_with(AppendedAfter) &&
+                                    appended_.substr(AppendedAfter.size()) == printed;
+        if (fast == printed && plain == printed && appendedAgrees) {
             return;
         }
         if (++disagreements_ <= ShownDisagreements) {
@@ -42,7 +47,7 @@ public:
             std::snprintf(hex.data(), hex.size(), "%La", value);
             examples_ += std::string(hex.data()) + " %" + std::to_string(width) + "." +
                          std::to_string(decimals) + "Lf: fast [" + fast + "] plain [" + plain +
-                         "] printf [" + std::string(printed) + "]\n";
+                         "] appended [" + appended_ + "] printf [" + std::string(printed) + "]\n";
         }
     }
 
@@ -65,11 +70,14 @@ public:
 
 private:
     static constexpr long ShownDisagreements = 10;
+    // What a row holds before a number (the batch output appends them one after another).
+    static constexpr std::string_view AppendedAfter = "15,-2.50,";
     // 4933 integer digits of the largest value, sign, point, decimals and width.
     std::array<char, 6000> printed_{};
     long checked_ = 0;
     long disagreements_ = 0;
     std::string examples_;
+    std::string appended_;
 };
 
 // Inputs per random group. FIXED_TEXT_SAMPLES scales every random group (1 = the default).
