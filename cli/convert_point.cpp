@@ -18,17 +18,21 @@ PointFailure MessageFailure(int number) {
 
 PointOutcome ConvertEntry(const trmap::EntryTexts& texts, trmap::AngleFormat format,
                           trmap::InputSystem system, const geodesy::OfficialGrids* grids) {
+    // Computed where it is returned from (one object on every path): the sheet records are
+    // costly to move.
+    PointOutcome outcome{std::in_place_type<ConvertedPoint>};
     try {
-        trmap::ComputeOutcome outcome = trmap::ComputePoint(format, system, texts, grids);
-        if (const int* message = std::get_if<int>(&outcome)) {
-            return MessageFailure(*message);
+        const int message = trmap::ComputePointInto(std::get<ConvertedPoint>(outcome), format,
+                                                    system, texts, grids);
+        if (message != 0) {
+            outcome = MessageFailure(message);
         }
-        return std::move(std::get<trmap::ComputedPoint>(outcome));
     } catch (const trmap::FloatingPointOverflow& overflow) {
-        return PointFailure{overflow.what()};
+        outcome = PointFailure{overflow.what()};
     } catch (const mapsheets::SheetOverflow& overflow) {
-        return PointFailure{overflow.what()};
+        outcome = PointFailure{overflow.what()};
     }
+    return outcome;
 }
 
 PointOutcome ConvertFields(const std::vector<std::string>& fields, const Options& options,

@@ -96,9 +96,10 @@ PlaneOrMessage PlaneOf(const CheckedInput& input, InputSystem system,
     return OnTheChain(input, system);
 }
 
-// The stages into `point`; 0, or the number of the message that refuses the entry.
-int ComputeInto(ComputedPoint& point, AngleFormat format, InputSystem system,
-                const EntryTexts& texts, const geodesy::OfficialGrids* grids) {
+} // namespace
+
+int ComputePointInto(ComputedPoint& point, AngleFormat format, InputSystem system,
+                     const EntryTexts& texts, const geodesy::OfficialGrids* grids) {
     const InputResult input = ReadInput(format, system, texts);
     if (const int* message = std::get_if<int>(&input)) {
         return *message;
@@ -118,13 +119,12 @@ int ComputeInto(ComputedPoint& point, AngleFormat format, InputSystem system,
     return 0;
 }
 
-} // namespace
-
 ComputeOutcome ComputePoint(AngleFormat format, InputSystem system, const EntryTexts& texts,
                             const geodesy::OfficialGrids* grids) {
     // Built in place and returned as it stands: the sheet records are costly to move.
     ComputeOutcome outcome{std::in_place_type<ComputedPoint>};
-    const int message = ComputeInto(std::get<ComputedPoint>(outcome), format, system, texts, grids);
+    const int message =
+        ComputePointInto(std::get<ComputedPoint>(outcome), format, system, texts, grids);
     if (message != 0) {
         outcome = message;
     }

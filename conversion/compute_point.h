@@ -13,14 +13,14 @@
 namespace trmap {
 
 struct ComputedPoint {
-    long double X;                     // S-JTSK metres, southward
-    long double Y;                     // S-JTSK metres, westward
+    long double X; // S-JTSK metres, southward
+    long double Y; // S-JTSK metres, westward
     // Metres: after the datum shift (WGS84), the Baltic height Bpv (ETRS89), as typed (plane
     // input); none for S-JTSK and S-42 input.
     std::optional<long double> Height;
-    std::string Longitude;             // S-JTSK (Bessel) longitude as DmsText, UTF-8
-    std::string Latitude;              // S-JTSK (Bessel) latitude as DmsText, UTF-8
-    mapsheets::SheetResults Sheets;    // at least one series holds a sheet
+    std::string Longitude;          // S-JTSK (Bessel) longitude as DmsText, UTF-8
+    std::string Latitude;           // S-JTSK (Bessel) latitude as DmsText, UTF-8
+    mapsheets::SheetResults Sheets; // at least one series holds a sheet
 };
 
 // Either the computed point or the number of the message that refuses it (1 to 3).
@@ -31,5 +31,11 @@ using ComputeOutcome = std::variant<ComputedPoint, int>;
 // and mapsheets::SheetOverflow when a series would hold a fifth sheet.
 ComputeOutcome ComputePoint(AngleFormat format, InputSystem system, const EntryTexts& texts,
                             const geodesy::OfficialGrids* grids = nullptr);
+
+// The same written over `point`, for a caller that keeps the point in a place of its own (the
+// sheet records are costly to move): 0 when the point is computed, else the message number,
+// and then `point` holds nothing of meaning.
+int ComputePointInto(ComputedPoint& point, AngleFormat format, InputSystem system,
+                     const EntryTexts& texts, const geodesy::OfficialGrids* grids = nullptr);
 
 } // namespace trmap
