@@ -16,12 +16,18 @@ std::array<Line, 4> EdgeLines(const Frame& f) {
 } // namespace
 
 PreparedZmSheet PrepareZmSheet(const ZmSheetNumber& number, MapSeries series, const Frame& frame) {
-    PreparedZmSheet sheet{EdgeLines(frame), ZmDesignation(number, series), {}, frame};
+    PreparedZmSheet sheet{
+        EdgeLines(frame), ZmDesignation(number, series), {}, frame.Sw, frame.Nw, frame.Ne,
+        frame.Se};
     const MergedPartner merged = FindMergedPartner(sheet.Name);
     if (merged.Found) {
         sheet.MergedInto = std::string(merged.Partner);
         sheet.Name = sheet.MergedInto + " + " + sheet.Name;
-        sheet.MeasuredOn = ComputeZmFrame(ParseZm10Designation(merged.Partner), series);
+        const Frame partner = ComputeZmFrame(ParseZm10Designation(merged.Partner), series);
+        sheet.MeasuredSw = partner.Sw;
+        sheet.MeasuredNw = partner.Nw;
+        sheet.MeasuredNe = partner.Ne;
+        sheet.MeasuredSe = partner.Se;
     }
     return sheet;
 }

@@ -18,9 +18,13 @@ struct PreparedZmSheet {
     // 1:10 000 sheet.
     std::string Name;
     std::string MergedInto; // the partner of a merged 1:10 000 sheet, else empty
-    // The frame the point's position is measured on: the sheet's own, or for a merged sheet
-    // its partner's.
-    Frame MeasuredOn;
+    // The corners of the frame the point's position is measured on: the sheet's own, or for a
+    // merged sheet its partner's. The measurements read no other point of a frame, and the
+    // index keeps 9 700 of these, so the midpoints and the centre are left out.
+    FramePoint MeasuredSw, MeasuredNw, MeasuredNe, MeasuredSe;
+
+    // That frame, with its midpoints and centre zero.
+    Frame MeasuredOn() const { return {MeasuredSw, MeasuredNw, MeasuredNe, MeasuredSe}; }
 };
 
 // `frame` is the sheet's own frame as ComputeZmFrame gives it.

@@ -87,10 +87,11 @@ private:
         const std::size_t n = ClaimNextSlot(FoundSheets);
         FoundSheets.Names[n] = sheet.Name;
         FoundSheets.MergedInto[n] = sheet.MergedInto;
-        const SouthEdgeAxes axes = SouthEdgeAxesMm(sheet.MeasuredOn, CurrentSeries, Y, X);
+        const Frame measuredOn = sheet.MeasuredOn();
+        const SouthEdgeAxes axes = SouthEdgeAxesMm(measuredOn, CurrentSeries, Y, X);
         FoundSheets.AlongSouth[n] = axes.t;
         FoundSheets.AboveSouth[n] = axes.s;
-        const EdgeDistances edges = EdgeDistancesMm(sheet.MeasuredOn, CurrentSeries, Y, X);
+        const EdgeDistances edges = EdgeDistancesMm(measuredOn, CurrentSeries, Y, X);
         FoundSheets.FromWest[n] = edges.z;
         FoundSheets.FromSouth[n] = edges.j;
     }

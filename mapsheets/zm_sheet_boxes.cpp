@@ -47,7 +47,11 @@ std::size_t PositionOf(MapSeries series, const ZmSheetNumber& number) {
 ZmSheetBoxes::ZmSheetBoxes() {
     for (int s = Zm200; s <= Zm10; ++s) {
         const auto series = static_cast<MapSeries>(s);
-        for (const ZmSheetNumber& number : ZmSheetsOf(series)) {
+        const std::vector<ZmSheetNumber> numbers = ZmSheetsOf(series);
+        // Reserved, as a growing vector would touch about twice the memory (megabytes).
+        BySeries[s - 1].reserve(numbers.size());
+        Prepared[s - 1].reserve(numbers.size());
+        for (const ZmSheetNumber& number : numbers) {
             const Frame frame = ComputeZmFrame(number, series);
             BySeries[s - 1].push_back(CornerBoxOf(frame));
             Prepared[s - 1].push_back(PrepareZmSheet(number, series, frame));
