@@ -6,17 +6,17 @@
 
 namespace mapsheets {
 
-// Rounding of (coordinate - origin) / Cell and floor are monotonic, so a point that meets a
+// Rounding of (coordinate - origin) * (1 / Cell) and floor are monotonic, so a point that meets a
 // widened box (compared as HoldsWidened compares) falls in a cell between those of the box's
 // own widened edges. The neighbour cells are listed too: a band of a whole cell (2 km at
 // 1:10 000) where the margin needs at most 10 m, so no rounding can lose a sheet.
 std::int64_t ZmCandidateGrid::CellOf(long double coordinate, long double origin) const {
-    return static_cast<std::int64_t>(floorl((coordinate - origin) / Cell));
+    return static_cast<std::int64_t>(floorl((coordinate - origin) * InverseCell));
 }
 
 ZmCandidateGrid::ZmCandidateGrid(const std::vector<CornerBox>& boxes, long double margin,
                                  long double cell)
-    : Cell(cell) {
+    : Cell(cell), InverseCell(1.0L / cell) {
     if (boxes.empty()) {
         return;
     }
@@ -73,16 +73,17 @@ ZmCandidateGrid::ZmCandidateGrid(const std::vector<CornerBox>& boxes, long doubl
 }
 
 std::span<const std::uint16_t> ZmCandidateGrid::CandidatesAt(long double X, long double Y) const {
-    // Compared before the conversion: a point far off would not fit an integer.
-    const long double rowIndex = floorl((X - OriginX) / Cell);
-    const long double columnIndex = floorl((Y - OriginY) / Cell);
-    if (!(rowIndex >= 0.0L && rowIndex < static_cast<long double>(Rows) && columnIndex >= 0.0L &&
-          columnIndex < static_cast<long double>(Columns))) {
+    // Cell coordinates as CellOf computes them; compared before the conversion, as a point far
+    // off would not fit an integer. Where they are not negative, the conversion's truncation is
+    // CellOf's floor.
+    const long double row = (X - OriginX) * InverseCell;
+    const long double column = (Y - OriginY) * InverseCell;
+    if (!(row >= 0.0L && row < static_cast<long double>(Rows) && column >= 0.0L &&
+          column < static_cast<long double>(Columns))) {
         return {};
     }
-    const auto row = static_cast<std::int64_t>(rowIndex);
-    const auto column = static_cast<std::int64_t>(columnIndex);
-    const auto c = static_cast<std::size_t>(row * Columns + column);
+    const auto c = static_cast<std::size_t>(static_cast<std::int64_t>(row) * Columns +
+                                            static_cast<std::int64_t>(column));
     return {Sheets.data() + Offsets[c], Sheets.data() + Offsets[c + 1]};
 }
 

@@ -24,9 +24,10 @@ private:
     // Cell index of a coordinate along one axis; may lie outside 0 .. count - 1.
     std::int64_t CellOf(long double coordinate, long double origin) const;
 
-    long double OriginX = 0.0L; // metres, the north edge of row 0
-    long double OriginY = 0.0L; // metres, the east edge of column 0
-    long double Cell = 1.0L;    // metres
+    long double OriginX = 0.0L;     // metres, the north edge of row 0
+    long double OriginY = 0.0L;     // metres, the east edge of column 0
+    long double Cell = 1.0L;        // metres
+    long double InverseCell = 1.0L; // 1 / Cell, per metre
     std::int64_t Rows = 0;
     std::int64_t Columns = 0;
     std::vector<std::uint32_t> Offsets; // cell c lists Sheets[Offsets[c] .. Offsets[c + 1])
