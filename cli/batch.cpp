@@ -145,11 +145,21 @@ void ConvertBatch(Batch& batch, const RunSettings& run, int jobs, Work meanwhile
     meanwhile();
 }
 
+// The texts a batch is gathered into before it is written. Kept from batch to batch: a batch
+// of rows is about a megabyte, and memory taken anew for each would be fresh pages each time.
+struct WriteBuffers {
+    std::string Rows;
+    std::string Messages;
+};
+
 // Rows to `out` and messages to `err`, in line order, each stream in one write per batch
 // (standard error is unbuffered). False when `out` failed.
-bool WriteBatch(const Batch& batch, OutputSink& out, std::ostream& err, bool& anyFailed) {
-    std::string rows;
-    std::string messages;
+bool WriteBatch(const Batch& batch, OutputSink& out, std::ostream& err, bool& anyFailed,
+                WriteBuffers& buffers) {
+    std::string& rows = buffers.Rows;
+    std::string& messages = buffers.Messages;
+    rows.clear();
+    messages.clear();
     for (std::size_t i = 0; i < batch.Lines.size(); ++i) {
         const std::optional<LineOutcome>& outcome = batch.Outcomes[i];
         if (!outcome) {
@@ -197,11 +207,12 @@ int ConvertStream(std::istream& in, OutputSink& out, std::ostream& err, const Op
     Batch done;
     Batch current;
     Batch next;
+    WriteBuffers buffers;
     bool more = written && ReadBatch(reader, current);
     while (more) {
         bool nextRead = false;
         ConvertBatch(current, run, jobs, [&] {
-            written = done.Lines.empty() || WriteBatch(done, out, err, anyFailed);
+            written = done.Lines.empty() || WriteBatch(done, out, err, anyFailed, buffers);
             nextRead = written && ReadBatch(reader, next);
         });
         std::swap(done, current);
@@ -209,7 +220,7 @@ int ConvertStream(std::istream& in, OutputSink& out, std::ostream& err, const Op
         more = nextRead;
     }
     if (written && !done.Lines.empty()) {
-        written = WriteBatch(done, out, err, anyFailed);
+        written = WriteBatch(done, out, err, anyFailed, buffers);
     }
     if (reader.Failed()) {
         err << "sjtsk: the input could not be read to its end\n";
