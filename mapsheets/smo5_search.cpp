@@ -21,20 +21,14 @@ constexpr long double Smo5LowMargin = -0.25L;     // metres
 constexpr long double Smo5HighMarginX = 2000.25L; // metres: sheet height 2 000 m + 0.25 m
 constexpr long double Smo5HighMarginY = 2500.25L; // metres: sheet width 2 500 m + 0.25 m
 
-struct Smo5Hit {
-    Smo5Sheet Sheet;
-    Frame SheetFrame;
-};
-
-bool ComesFirst(const Smo5Hit& a, const Smo5Hit& b) {
-    return std::tie(a.Sheet.Block, a.Sheet.Column, a.Sheet.Row) <
-           std::tie(b.Sheet.Block, b.Sheet.Column, b.Sheet.Row);
+bool ComesFirst(const Smo5Sheet& a, const Smo5Sheet& b) {
+    return std::tie(a.Block, a.Column, a.Row) < std::tie(b.Block, b.Column, b.Row);
 }
 
 // Sheets hold a point only up to 0.25 m past their edges, so the point's own lattice cell and
 // its eight neighbours hold every sheet that can hold it, even when the division rounds the
 // point into the next cell. Returns how many of them pass the exact test, written to `hits`.
-std::size_t TestNeighbourCells(long double X, long double Y, std::array<Smo5Hit, 9>& hits) {
+std::size_t TestNeighbourCells(long double X, long double Y, std::array<Smo5Sheet, 9>& hits) {
     std::size_t count = 0;
     const Smo5LatticeExtent extent = Smo5Extent();
     const long double column = floorl(Y / Smo5LatticeWidthY);
@@ -52,31 +46,31 @@ std::size_t TestNeighbourCells(long double X, long double Y, std::array<Smo5Hit,
             if (!sheet) {
                 continue;
             }
-            const Frame SheetFrame = Smo5SheetFrame(*sheet);
-            const long double dX = SheetFrame.Sw.X - X; // north of the south edge
-            const long double dY = SheetFrame.Sw.Y - Y; // east of the west edge
+            const FramePoint sw = Smo5SouthWest(*sheet);
+            const long double dX = sw.X - X; // north of the south edge
+            const long double dY = sw.Y - Y; // east of the west edge
             if (dX > Smo5LowMargin && dX < Smo5HighMarginX && dY > Smo5LowMargin &&
                 dY < Smo5HighMarginY) {
-                hits[count++] = {*sheet, SheetFrame};
+                hits[count++] = *sheet;
             }
         }
     }
     return count;
 }
 
-void RecordSmo5Hit(long double X, long double Y, const Smo5Hit& hit, reclist& FoundSheets) {
+void RecordSmo5Hit(long double X, long double Y, const Smo5Sheet& hit, reclist& FoundSheets) {
     const std::size_t k = ClaimNextSlot(FoundSheets);
     FoundSheets.MergedInto[k].clear();
-    const EdgeDistances edges = EdgeDistancesMm(hit.SheetFrame, Smo5, Y, X);
+    const EdgeDistances edges = EdgeDistancesMm(Smo5SheetFrame(hit), Smo5, Y, X);
     FoundSheets.FromWest[k] = edges.z;
     FoundSheets.FromSouth[k] = edges.j;
-    FoundSheets.Names[k] = Smo5SheetName(hit.Sheet);
+    FoundSheets.Names[k] = Smo5SheetName(hit);
 }
 
 } // namespace
 
 void FindSmo5Sheets(long double X, long double Y, reclist& found) {
-    std::array<Smo5Hit, 9> hits;
+    std::array<Smo5Sheet, 9> hits;
     const std::size_t count = TestNeighbourCells(X, Y, hits);
     std::sort(hits.begin(), hits.begin() + static_cast<std::ptrdiff_t>(count), ComesFirst);
     found.Count = 0;

@@ -10,20 +10,35 @@ namespace {
 constexpr long double SheetWidthY = 2500.0L;  // metres
 constexpr long double SheetHeightX = 2000.0L; // metres
 
+// Kilometres * 1000 plus whole metres: exact.
+long double NorthEdge(const Smo5Origin& origin, long double row) {
+    return origin.X0 * 1000.0L + SheetHeightX * row;
+}
+long double EastEdge(const Smo5Origin& origin, long double column) {
+    return origin.Y0 * 1000.0L + SheetWidthY * column;
+}
+
 } // namespace
+
+FramePoint Smo5SouthWest(const Smo5Sheet& sheet) {
+    const Smo5Origin& origin = Smo5BlockOrigin(sheet.Block);
+    const long double column = static_cast<long double>(sheet.Column);
+    const long double row = static_cast<long double>(sheet.Row);
+    return {EastEdge(origin, column + 1.0L), NorthEdge(origin, row + 1.0L)};
+}
 
 Frame Smo5SheetFrame(const Smo5Sheet& sheet) {
     const Smo5Origin& origin = Smo5BlockOrigin(sheet.Block);
     const long double column = static_cast<long double>(sheet.Column);
     const long double row = static_cast<long double>(sheet.Row);
-    // Kilometres * 1000 plus whole metres: exact.
-    const long double north = origin.X0 * 1000.0L + SheetHeightX * row;
-    const long double south = origin.X0 * 1000.0L + SheetHeightX * (row + 1.0L);
-    const long double east = origin.Y0 * 1000.0L + SheetWidthY * column;
-    const long double west = origin.Y0 * 1000.0L + SheetWidthY * (column + 1.0L);
+    const long double north = NorthEdge(origin, row);
+    const long double east = EastEdge(origin, column);
+    const FramePoint sw = Smo5SouthWest(sheet);
+    const long double south = sw.X;
+    const long double west = sw.Y;
 
     Frame frame;
-    frame.Sw = {west, south};
+    frame.Sw = sw;
     frame.Nw = {west, north};
     frame.Ne = {east, north};
     frame.Se = {east, south};
