@@ -56,10 +56,16 @@ bool AppendRowOf(std::string& line, const ConvertedPoint& point, const RunSettin
     return AppendEtrs89Columns(line, *run.Grids, point, bpvKnown);
 }
 
-// With --id the first field is the point's ID, any text, written as it stands. `fields` is the
-// worker's room for the views of the line's fields.
-LineOutcome ConvertPointLine(std::string_view line, const RunSettings& run,
-                             std::vector<std::string_view>& fields) {
+// What a worker keeps from line to line so that a line takes no new memory: the views of the
+// line's fields and the point converted from them.
+struct WorkerRoom {
+    std::vector<std::string_view> Fields;
+    ConvertedPoint Point;
+};
+
+// With --id the first field is the point's ID, any text, written as it stands.
+LineOutcome ConvertPointLine(std::string_view line, const RunSettings& run, WorkerRoom& room) {
+    std::vector<std::string_view>& fields = room.Fields;
     const Options& options = run.Chosen;
     SplitFieldViews(line, fields);
     std::span<const std::string_view> pointFields(fields);
@@ -68,16 +74,17 @@ LineOutcome ConvertPointLine(std::string_view line, const RunSettings& run,
         id = pointFields.front();
         pointFields = pointFields.subspan(1);
     }
-    const PointOutcome outcome = ConvertFieldViews(pointFields, options, run.Grids);
-    if (const auto* failure = std::get_if<PointFailure>(&outcome)) {
-        return {true, failure->Message};
+    std::optional<PointFailure> failure =
+        ConvertFieldViewsInto(room.Point, pointFields, options, run.Grids);
+    if (failure) {
+        return {true, std::move(failure->Message)};
     }
     std::string text;
     text.reserve(id.size() + RowBytes);
     if (options.Id) {
         text.append(id).append(",");
     }
-    if (!AppendRowOf(text, std::get<ConvertedPoint>(outcome), run)) {
+    if (!AppendRowOf(text, room.Point, run)) {
         return {true, std::string(trmap::ComputeMessage(trmap::OutOfRangeMessage))};
     }
     EncodeLine(text, options.Windows);
@@ -86,7 +93,7 @@ LineOutcome ConvertPointLine(std::string_view line, const RunSettings& run,
 
 // Nothing for a blank or comment line. Whatever goes wrong stays on its line.
 std::optional<LineOutcome> ConvertInputLine(const InputLine& line, const RunSettings& run,
-                                            std::vector<std::string_view>& fields) {
+                                            WorkerRoom& room) {
     if (line.TooLong) {
         return LineOutcome{true, LineTooLongReason()};
     }
@@ -95,7 +102,7 @@ std::optional<LineOutcome> ConvertInputLine(const InputLine& line, const RunSett
         return std::nullopt;
     }
     try {
-        return ConvertPointLine(text, run, fields);
+        return ConvertPointLine(text, run, room);
     } catch (const std::bad_alloc&) {
         return LineOutcome{true, "out of memory"};
     } catch (const std::exception& error) {
@@ -126,7 +133,7 @@ void ConvertBatch(Batch& batch, const RunSettings& run, int jobs, Work meanwhile
     batch.Outcomes.assign(batch.Lines.size(), std::nullopt);
     std::atomic<std::size_t> next{0};
     auto convertShares = [&] {
-        std::vector<std::string_view> fields;
+        WorkerRoom room;
         for (;;) {
             const std::size_t first = next.fetch_add(ShareLines);
             if (first >= batch.Lines.size()) {
@@ -134,7 +141,7 @@ void ConvertBatch(Batch& batch, const RunSettings& run, int jobs, Work meanwhile
             }
             const std::size_t last = std::min(first + ShareLines, batch.Lines.size());
             for (std::size_t i = first; i < last; ++i) {
-                batch.Outcomes[i] = ConvertInputLine(batch.Lines[i], run, fields);
+                batch.Outcomes[i] = ConvertInputLine(batch.Lines[i], run, room);
             }
         }
     };

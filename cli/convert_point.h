@@ -3,6 +3,7 @@
 #include "cli/options.h"
 #include "conversion/compute_point.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,6 +20,17 @@ struct PointFailure {
 };
 
 using PointOutcome = std::variant<ConvertedPoint, PointFailure>;
+
+// The point written over `point` (whose earlier contents do not matter), or why it was not
+// converted, and then `point` holds nothing of meaning. A caller converting many points keeps
+// one point and its strings instead of building one a line.
+std::optional<PointFailure> ConvertEntryInto(ConvertedPoint& point, const trmap::EntryTexts& texts,
+                                             trmap::AngleFormat format, trmap::InputSystem system,
+                                             const geodesy::OfficialGrids* grids = nullptr);
+std::optional<PointFailure> ConvertFieldViewsInto(ConvertedPoint& point,
+                                                  std::span<const std::string_view> fields,
+                                                  const Options& options,
+                                                  const geodesy::OfficialGrids* grids = nullptr);
 
 // `grids` must be given for ETRS89 input.
 PointOutcome ConvertEntry(const trmap::EntryTexts& texts, trmap::AngleFormat format,

@@ -2,6 +2,7 @@
 
 #include "tests/cli/case_names.h"
 
+#include "cli/line_fields.h"
 #include "cli/output_row.h"
 #include "conversion/number_format.h"
 
@@ -9,8 +10,11 @@
 
 #include <ostream>
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -175,6 +179,49 @@ TEST(HeightBoundsTest, HeightsBeyondTheBoundsAreOutOfRange) {
         EXPECT_EQ(std::get<sjtsk::PointFailure>(outcome).Message, "Hodnoty mimo povolený rozsah")
             << line;
     }
+}
+
+} // namespace
+
+namespace {
+
+// One point written over line after line gives, line by line, what a new point gives: nothing
+// of one line (sheet names of merged sheets, counts, the height) stays for the next. Lines
+// spread over Czechia and beyond, so that points off the map, on merged sheets and on several
+// sheets of a series follow each other.
+TEST(ConvertIntoOnePoint, GivesWhatANewPointGivesLineAfterLine) {
+    const sjtsk::Options options = OptionsFor(Wgs84, Decimal);
+    sjtsk::ConvertedPoint shared;
+    std::uint64_t state = 12345;
+    const auto next = [&state](long double low, long double width) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return low + width * static_cast<long double>(state >> 11) * 0x1p-53L;
+    };
+    int converted = 0;
+    int failed = 0;
+    for (int k = 0; k < 3000; ++k) {
+        const std::string line = trmap::FormatFixed(next(11.8L, 7.3L), 0, 9) + " " +
+                                 trmap::FormatFixed(next(48.4L, 2.8L), 0, 9) + " " +
+                                 trmap::FormatFixed(next(-100.0L, 1500.0L), 0, 3);
+        std::vector<std::string_view> fields;
+        sjtsk::SplitFieldViews(line, fields);
+        const std::optional<sjtsk::PointFailure> failure =
+            sjtsk::ConvertFieldViewsInto(shared, fields, options);
+        const sjtsk::PointOutcome fresh = sjtsk::ConvertLine(line, options);
+        SCOPED_TRACE(line);
+        if (const auto* freshFailure = std::get_if<sjtsk::PointFailure>(&fresh)) {
+            ASSERT_TRUE(failure.has_value());
+            EXPECT_EQ(failure->Message, freshFailure->Message);
+            ++failed;
+            continue;
+        }
+        ASSERT_FALSE(failure.has_value()) << failure->Message;
+        EXPECT_EQ(sjtsk::RowText(shared, true),
+                  sjtsk::RowText(std::get<sjtsk::ConvertedPoint>(fresh), true));
+        ++converted;
+    }
+    EXPECT_GT(converted, 2000);
+    EXPECT_GT(failed, 100);
 }
 
 } // namespace
