@@ -37,4 +37,14 @@ SouthEdgeAxes SouthEdgeAxesMm(const Frame& frame, MapSeries series, long double 
     return {ToSheetMm(t, series), ToSheetMm(s, series)};
 }
 
+void RecordZmPosition(reclist& found, std::size_t slot, const Frame& frame, MapSeries series,
+                      long double Y, long double X) {
+    const SouthEdgeAxes axes = SouthEdgeAxesMm(frame, series, Y, X);
+    found.AlongSouth[slot] = axes.t;
+    found.AboveSouth[slot] = axes.s;
+    const EdgeDistances edges = EdgeDistancesMm(frame, series, Y, X);
+    found.FromWest[slot] = edges.z;
+    found.FromSouth[slot] = edges.j;
+}
+
 } // namespace mapsheets

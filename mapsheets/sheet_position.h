@@ -3,6 +3,8 @@
 #include "mapsheets/reclist.h"
 #include "mapsheets/sheet_frame.h"
 
+#include <cstddef>
+
 namespace mapsheets {
 
 // Perpendicular distances from the west edge line (z, positive east) and from the south edge
@@ -20,5 +22,10 @@ struct SouthEdgeAxes {
     long double s; // mm
 };
 SouthEdgeAxes SouthEdgeAxesMm(const Frame& frame, MapSeries series, long double Y, long double X);
+
+// Writes the position of the point (Y, X) on a ZM sheet measured on `frame` into slot
+// `slot` (array index) of `found`: AlongSouth and AboveSouth, FromWest and FromSouth.
+void RecordZmPosition(reclist& found, std::size_t slot, const Frame& frame, MapSeries series,
+                      long double Y, long double X);
 
 } // namespace mapsheets

@@ -87,13 +87,7 @@ private:
         const std::size_t n = ClaimNextSlot(FoundSheets);
         FoundSheets.Names[n] = sheet.Name;
         FoundSheets.MergedInto[n] = sheet.MergedInto;
-        const Frame measuredOn = sheet.MeasuredOn();
-        const SouthEdgeAxes axes = SouthEdgeAxesMm(measuredOn, CurrentSeries, Y, X);
-        FoundSheets.AlongSouth[n] = axes.t;
-        FoundSheets.AboveSouth[n] = axes.s;
-        const EdgeDistances edges = EdgeDistancesMm(measuredOn, CurrentSeries, Y, X);
-        FoundSheets.FromWest[n] = edges.z;
-        FoundSheets.FromSouth[n] = edges.j;
+        RecordZmPosition(FoundSheets, n, sheet.MeasuredOn(), CurrentSeries, Y, X);
     }
 
     const ZmSheetBoxes& Boxes;

@@ -146,12 +146,7 @@ void ReferenceSheetLocator::RecordZmHit(long double X, long double Y) {
         SheetNumber = ParseZm10Designation(merged.Partner);
         SheetFrame = ComputeZmFrame(SheetNumber, CurrentSeries);
     }
-    const SouthEdgeAxes axes = SouthEdgeAxesMm(SheetFrame, CurrentSeries, Y, X);
-    FoundSheets.AlongSouth[n] = axes.t;
-    FoundSheets.AboveSouth[n] = axes.s;
-    const EdgeDistances edges = EdgeDistancesMm(SheetFrame, CurrentSeries, Y, X);
-    FoundSheets.FromWest[n] = edges.z;
-    FoundSheets.FromSouth[n] = edges.j;
+    RecordZmPosition(FoundSheets, n, SheetFrame, CurrentSeries, Y, X);
     SheetNumber = saved;
 }
 
