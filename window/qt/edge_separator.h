@@ -3,7 +3,7 @@
 // line along the top and left, a shadow line along the bottom and right, one pixel each.
 #include <QWidget>
 
-namespace trmap::form {
+namespace trmap::qt {
 
 class EdgeSeparator : public QWidget {
     Q_OBJECT
@@ -14,4 +14,4 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-} // namespace trmap::form
+} // namespace trmap::qt

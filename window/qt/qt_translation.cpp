@@ -1,10 +1,10 @@
-#include "window/form/qt_translation.h"
+#include "window/qt/qt_translation.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
-namespace trmap::form {
+namespace trmap::qt {
 
 bool InstallCzechQtTexts(QCoreApplication& application) {
     auto* translator = new QTranslator(&application);
@@ -16,4 +16,4 @@ bool InstallCzechQtTexts(QCoreApplication& application) {
     return QCoreApplication::installTranslator(translator);
 }
 
-} // namespace trmap::form
+} // namespace trmap::qt

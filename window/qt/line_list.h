@@ -2,18 +2,20 @@
 // A list box of text lines: cleared and appended to, one line per row. With the focus it shows
 // a focus rectangle on its current line, or on its first line when it has no current one, even
 // while it is empty.
+#include "window/form/controls.h"
+#include "window/qt/bound_control.h"
+
 #include <QListWidget>
 #include <QString>
 
-namespace trmap::form {
+namespace trmap::qt {
 
-class LineList : public QListWidget {
-    Q_OBJECT
+class LineList : public BoundControl<QListWidget, form::LineList> {
 public:
     explicit LineList(QWidget* parent);
 
-    void Clear();
-    void Append(const QString& line);
+    void Clear() override;
+    void Append(std::string_view utf8Line) override;
     int LineCount() const;
     QString Line(int index) const; // index from 0
 
@@ -24,4 +26,4 @@ private:
     QRect FirstRow() const;
 };
 
-} // namespace trmap::form
+} // namespace trmap::qt

@@ -3,7 +3,7 @@
 // pixels from the left corner. Its children are placed absolutely, in its own coordinates.
 #include <QGroupBox>
 
-namespace trmap::form {
+namespace trmap::qt {
 
 class EtchedGroupBox : public QGroupBox {
     Q_OBJECT
@@ -14,4 +14,4 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-} // namespace trmap::form
+} // namespace trmap::qt

@@ -1,6 +1,6 @@
-#include "window/form/frames.h"
+#include "window/qt/frames.h"
 
-namespace trmap::form {
+namespace trmap::qt {
 
 BevelFrame::BevelFrame(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -8,9 +8,9 @@ BevelFrame::BevelFrame(QWidget* parent) : QFrame(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-LoweredPanel::LoweredPanel(QWidget* parent) : QFrame(parent) {
+LoweredPanel::LoweredPanel(QWidget* parent) : BoundControl(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
 }
 
-} // namespace trmap::form
+} // namespace trmap::qt

@@ -1,9 +1,12 @@
 #pragma once
 // Passive frames of the window: a lowered bevel box around a group of fields, and a panel with
 // a lowered bevel that holds controls of its own.
+#include "window/form/controls.h"
+#include "window/qt/bound_control.h"
+
 #include <QFrame>
 
-namespace trmap::form {
+namespace trmap::qt {
 
 class BevelFrame : public QFrame {
     Q_OBJECT
@@ -11,10 +14,9 @@ public:
     explicit BevelFrame(QWidget* parent);
 };
 
-class LoweredPanel : public QFrame {
-    Q_OBJECT
+class LoweredPanel : public BoundControl<QFrame, form::Panel> {
 public:
     explicit LoweredPanel(QWidget* parent);
 };
 
-} // namespace trmap::form
+} // namespace trmap::qt

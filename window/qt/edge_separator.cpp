@@ -1,8 +1,8 @@
-#include "window/form/edge_separator.h"
+#include "window/qt/edge_separator.h"
 
 #include <QPainter>
 
-namespace trmap::form {
+namespace trmap::qt {
 
 void EdgeSeparator::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -15,4 +15,4 @@ void EdgeSeparator::paintEvent(QPaintEvent*) {
     painter.drawLine(r.topRight(), r.bottomRight());
 }
 
-} // namespace trmap::form
+} // namespace trmap::qt

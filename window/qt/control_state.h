@@ -1,15 +1,16 @@
 #pragma once
-// Showing, hiding, enabling, colouring and placing controls, in the window's own terms.
+// Colouring and placing controls, in the window's own terms.
+#include "window/form/colours.h"
+
 #include <QRgb>
 
 class QWidget;
 
-namespace trmap::form {
+namespace trmap::qt {
 
-void Show(QWidget& control);
-void Hide(QWidget& control);
-void Enable(QWidget& control);
-void Disable(QWidget& control);
+constexpr QRgb ToQRgb(form::Colour colour) {
+    return qRgb(colour.Red, colour.Green, colour.Blue);
+}
 
 // Background of an edit field or list, in every state (enabled, disabled, read-only).
 void SetBackground(QWidget& control, QRgb colour);
@@ -25,4 +26,4 @@ void PlaceAt(QWidget& control, int left, int top);
 // Shows a top-level window centred on the screen it opens on.
 void ShowCentred(QWidget& window);
 
-} // namespace trmap::form
+} // namespace trmap::qt

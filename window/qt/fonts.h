@@ -5,7 +5,7 @@
 
 class QWidget;
 
-namespace trmap::form {
+namespace trmap::qt {
 
 enum class Weight { Normal, Bold };
 
@@ -16,4 +16,4 @@ QFont SansFont(int pixels, Weight weight);
 // and buttons alike).
 void SetFont(QWidget& control, int pixels, Weight weight, QRgb textColour);
 
-} // namespace trmap::form
+} // namespace trmap::qt

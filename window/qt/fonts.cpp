@@ -1,9 +1,9 @@
-#include "window/form/fonts.h"
+#include "window/qt/fonts.h"
 
 #include <QPalette>
 #include <QWidget>
 
-namespace trmap::form {
+namespace trmap::qt {
 
 QFont SansFont(int pixels, Weight weight) {
     QFont font(QStringLiteral("Liberation Sans"));
@@ -26,4 +26,4 @@ void SetFont(QWidget& control, int pixels, Weight weight, QRgb textColour) {
     control.setPalette(palette);
 }
 
-} // namespace trmap::form
+} // namespace trmap::qt

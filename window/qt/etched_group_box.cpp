@@ -1,8 +1,8 @@
-#include "window/form/etched_group_box.h"
+#include "window/qt/etched_group_box.h"
 
 #include <QPainter>
 
-namespace trmap::form {
+namespace trmap::qt {
 
 namespace {
 
@@ -35,4 +35,4 @@ void EtchedGroupBox::paintEvent(QPaintEvent*) {
     painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, caption);
 }
 
-} // namespace trmap::form
+} // namespace trmap::qt

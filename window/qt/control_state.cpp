@@ -1,24 +1,11 @@
-#include "window/form/control_state.h"
+#include "window/qt/control_state.h"
 
 #include <QApplication>
 #include <QPalette>
 #include <QScreen>
 #include <QWidget>
 
-namespace trmap::form {
-
-void Show(QWidget& control) {
-    control.show();
-}
-void Hide(QWidget& control) {
-    control.hide();
-}
-void Enable(QWidget& control) {
-    control.setEnabled(true);
-}
-void Disable(QWidget& control) {
-    control.setEnabled(false);
-}
+namespace trmap::qt {
 
 void SetBackground(QWidget& control, QRgb colour) {
     QPalette palette = control.palette();
@@ -53,4 +40,4 @@ void ShowCentred(QWidget& window) {
     window.show();
 }
 
-} // namespace trmap::form
+} // namespace trmap::qt

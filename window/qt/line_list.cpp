@@ -1,11 +1,13 @@
-#include "window/form/line_list.h"
+#include "window/qt/line_list.h"
+
+#include "window/qt/utf8_text.h"
 
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
-namespace trmap::form {
+namespace trmap::qt {
 
-LineList::LineList(QWidget* parent) : QListWidget(parent) {
+LineList::LineList(QWidget* parent) : BoundControl(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
@@ -15,8 +17,8 @@ void LineList::Clear() {
     clear();
 }
 
-void LineList::Append(const QString& line) {
-    addItem(line);
+void LineList::Append(std::string_view utf8Line) {
+    addItem(FromUtf8(utf8Line));
 }
 
 int LineList::LineCount() const {
@@ -53,4 +55,4 @@ QRect LineList::FirstRow() const {
     return QRect(0, 0, viewport()->width(), height);
 }
 
-} // namespace trmap::form
+} // namespace trmap::qt
