@@ -48,6 +48,10 @@ void TextField::SelectAll() {
 // single-line field has no use for it and would only beep.
 LRESULT CALLBACK TextField::Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
     auto* field = static_cast<TextField*>(NativeControl::Of(window));
+    if (field == nullptr) {
+        // The object is gone before its window, when the main window outlives its controls.
+        return ::DefWindowProcW(window, message, w, l);
+    }
     if (message == WM_CHAR && field->OnKeyPress) {
         field->OnKeyPress(static_cast<char32_t>(w));
         if (w == CarriageReturn) {
