@@ -190,7 +190,8 @@ private slots:
         Export();
         QCOMPARE(title, QStringLiteral("Výstupní textový soubor"));
         QCOMPARE(filter, QStringLiteral("Textový soubor (*.txt *.TXT)"));
-        QCOMPARE(QFileInfo(QString::fromStdString(Form->Form1.ExportFile.Name())), QFileInfo(InFolder(written)));
+        QCOMPARE(QFileInfo(QString::fromStdString(Form->Form1.ExportFile.Name())),
+                 QFileInfo(InFolder(written)));
         QCOMPARE(Contents(InFolder(written)), Header + Line1550);
         QCOMPARE(WithDefaultSuffix(InFolder(typed), QStringLiteral("txt")), InFolder(written));
     }

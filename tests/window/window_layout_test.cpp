@@ -146,7 +146,8 @@ private slots:
         QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-        QCOMPARE(QString::fromStdString(Form->Form1.ApplicationTitle), QStringLiteral("DIRUDEVIVUDA"));
+        QCOMPARE(QString::fromStdString(Form->Form1.ApplicationTitle),
+                 QStringLiteral("DIRUDEVIVUDA"));
     }
 
     void everyControlHasItsPlaceCaptionFontAndColour() {

@@ -19,8 +19,8 @@ constexpr mode_t NewFileMode = 0666;
 
 int OpenForAppending(const std::string& name, bool emptied) {
     const int access = emptied ? O_WRONLY | O_TRUNC : O_RDWR;
-    const int descriptor = ::open(name.c_str(),
-                                  access | O_CREAT | O_APPEND | O_CLOEXEC, NewFileMode);
+    const int descriptor =
+        ::open(name.c_str(), access | O_CREAT | O_APPEND | O_CLOEXEC, NewFileMode);
     if (descriptor < 0) {
         ThrowSystemReason(errno);
     }

@@ -43,7 +43,7 @@ inline constexpr int AutoSize = -1;
 struct ControlLayout {
     std::string_view Name;
     ControlKind Kind;
-    std::string_view Parent; // the window, Form1, or a group box or panel above in the table
+    std::string_view Parent;      // the window, Form1, or a group box or panel above in the table
     int Left, Top, Width, Height; // pixels of the parent's client area
     std::string_view Caption;     // UTF-8; empty for none
     FontFace Face;

@@ -4,8 +4,7 @@
 
 namespace trmap::form {
 
-TForm1::TForm1(const ControlIndex& controls, UserDialogs& dialogs,
-               const RegionalSettings& regional)
+TForm1::TForm1(const ControlIndex& controls, UserDialogs& dialogs, const RegionalSettings& regional)
     : RadioButton1(controls.Get<RadioButton>("RadioButton1")),
       RadioButton3(controls.Get<RadioButton>("RadioButton3")),
       RadioButton4(controls.Get<RadioButton>("RadioButton4")),
@@ -22,8 +21,9 @@ TForm1::TForm1(const ControlIndex& controls, UserDialogs& dialogs,
       Button1(controls.Get<Button>("Button1")), BitBtn2(controls.Get<Button>("BitBtn2")),
       ListBox9(controls.Get<LineList>("ListBox9")), ListBox10(controls.Get<LineList>("ListBox10")),
       ListBox11(controls.Get<LineList>("ListBox11")),
-      ListBox12(controls.Get<LineList>("ListBox12")), Panel11(controls.Get<Panel>("Panel11")),
-      OpenDialog1{"Výstupní textový soubor", "Textový soubor (*.txt *.TXT)", "txt"},
+      ListBox12(controls.Get<LineList>("ListBox12")),
+      Panel11(controls.Get<Panel>("Panel11")), OpenDialog1{"Výstupní textový soubor",
+                                                           "Textový soubor (*.txt *.TXT)", "txt"},
       Dialogs(dialogs), Regional(regional) {
     Edit13.SetNormalBackground();
     Edit14.SetNormalBackground();

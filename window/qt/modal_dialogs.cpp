@@ -9,8 +9,8 @@
 namespace trmap::qt {
 
 void ModalDialogs::ShowErrorBox(std::string_view caption, std::string_view text) {
-    QMessageBox box(QMessageBox::Critical, FromUtf8(caption), FromUtf8(text),
-                    QMessageBox::NoButton, Owner);
+    QMessageBox box(QMessageBox::Critical, FromUtf8(caption), FromUtf8(text), QMessageBox::NoButton,
+                    Owner);
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.exec();
 }

@@ -23,9 +23,9 @@ HANDLE HandleOf(std::intptr_t descriptor) {
 
 std::intptr_t OpenForAppending(const std::string& name, bool emptied) {
     const DWORD access = emptied ? GENERIC_WRITE : GENERIC_READ | GENERIC_WRITE;
-    const HANDLE file = ::CreateFileW(win32::Wide(name).c_str(), access, FILE_SHARE_READ, nullptr,
-                                      emptied ? CREATE_ALWAYS : OPEN_ALWAYS,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file =
+        ::CreateFileW(win32::Wide(name).c_str(), access, FILE_SHARE_READ, nullptr,
+                      emptied ? CREATE_ALWAYS : OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         ThrowSystemReason(::GetLastError());
     }

@@ -43,8 +43,8 @@ void PushButton::Draw(const DRAWITEMSTRUCT& item) {
     const bool pressed = (item.itemState & ODS_SELECTED) != 0;
     RECT box = item.rcItem;
     ::DrawFrameControl(item.hDC, &box, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
-    const HGDIOBJ formerFont = ::SelectObject(
-        item.hDC, reinterpret_cast<HFONT>(::SendMessageW(Window, WM_GETFONT, 0, 0)));
+    const HGDIOBJ formerFont =
+        ::SelectObject(item.hDC, reinterpret_cast<HFONT>(::SendMessageW(Window, WM_GETFONT, 0, 0)));
     RECT text = item.rcItem;
     if (pressed) {
         ::OffsetRect(&text, 1, 1);

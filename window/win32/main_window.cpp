@@ -16,8 +16,8 @@ using form::ControlKind;
 
 constexpr const wchar_t* FormClass = L"DirudevivudaForm1";
 // A fixed single border, a system menu and a minimise button, no maximise button.
-constexpr DWORD FormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX |
-                            WS_CLIPCHILDREN;
+constexpr DWORD FormStyle =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 
 // Painted on the main window instead of given windows of their own. A group box only frames
 // its buttons, which are the main window's own children: a window under them would have to
@@ -115,7 +115,8 @@ const form::ControlIndex& MainWindow::CreateControls() {
     for (const form::ControlLayout& layout : form::FormControls()) {
         std::unique_ptr<NativeControl> control;
         if (!IsPainted(layout.Kind)) {
-            NativeControl* parent = layout.Parent == form::FormName ? nullptr : Named(layout.Parent);
+            NativeControl* parent =
+                layout.Parent == form::FormName ? nullptr : Named(layout.Parent);
             const bool inPanel = dynamic_cast<PanelControl*>(parent) != nullptr;
             control = CreateControl(layout, PlaceOf(layout), inPanel ? parent->Handle() : Window);
             StyleControl(*control, layout);

@@ -35,12 +35,11 @@ LRESULT CALLBACK PanelProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
 
 NativeControl::NativeControl(const wchar_t* windowClass, DWORD style, DWORD extendedStyle,
                              std::wstring_view caption, const RECT& place, HWND parent)
-    : Window(::CreateWindowExW(extendedStyle, windowClass, std::wstring(caption).c_str(),
-                               style | WS_CHILD | WS_CLIPSIBLINGS, place.left, place.top,
-                               place.right - place.left, place.bottom - place.top, parent,
-                               nullptr, reinterpret_cast<HINSTANCE>(
-                                            ::GetWindowLongPtrW(parent, GWLP_HINSTANCE)),
-                               nullptr)),
+    : Window(::CreateWindowExW(
+          extendedStyle, windowClass, std::wstring(caption).c_str(),
+          style | WS_CHILD | WS_CLIPSIBLINGS, place.left, place.top, place.right - place.left,
+          place.bottom - place.top, parent, nullptr,
+          reinterpret_cast<HINSTANCE>(::GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr)),
       BackColour(::GetSysColor(COLOR_BTNFACE)), BackBrush(::GetSysColorBrush(COLOR_BTNFACE)) {
     ::SetPropW(Window, ObjectProperty, this);
 }
