@@ -1,7 +1,5 @@
 #pragma once
 // Angles as the window shows them: degrees, minutes and seconds in one text.
-#include "geodesy/extended.h"
-
 #include <string>
 
 namespace trmap {

@@ -1,7 +1,6 @@
 #pragma once
 // The area in which typed points are accepted, in decimal degrees, and the heights accepted with
 // them. All bounds are inclusive.
-#include "geodesy/extended.h"
 
 namespace trmap::area {
 

@@ -1,7 +1,6 @@
 #include "conversion/chain.h"
 
 #include "geodesy/angles.h"
-#include "geodesy/constants.h"
 #include "geodesy/datum_shift.h"
 #include "geodesy/krovak.h"
 #include "geodesy/s42.h"

@@ -3,7 +3,6 @@
 #include "conversion/angle_text.h"
 #include "conversion/chain.h"
 #include "geodesy/angles.h"
-#include "geodesy/constants.h"
 #include "geodesy/krovak.h"
 #include "geodesy/krovak_epsg.h"
 #include "geodesy/official_route.h"

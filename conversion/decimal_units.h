@@ -1,8 +1,6 @@
 #pragma once
 // A long double as a whole number of units of 10^-decimals, rounded exactly as printf rounds
 // (to nearest, an exact half to the even neighbour), for the fixed formats' fast path.
-#include "geodesy/extended.h"
-
 #include <cstdint>
 #include <optional>
 

@@ -1,7 +1,5 @@
 #pragma once
 // printf "%W.Df" for long double: locale-free, never through double.
-#include "geodesy/extended.h"
-
 #include <string>
 
 namespace trmap {

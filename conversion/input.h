@@ -1,7 +1,5 @@
 #pragma once
 // Reading the typed texts of the entry fields into a checked point.
-#include "geodesy/extended.h"
-
 #include <array>
 #include <cstddef>
 #include <string>

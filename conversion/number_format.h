@@ -1,8 +1,6 @@
 #pragma once
 // printf-style fixed formats ("%20.3f" and friends) for long double, without passing through
 // double and without depending on the C locale.
-#include "geodesy/extended.h"
-
 #include <string>
 #include <string_view>
 

@@ -1,7 +1,7 @@
 #include "conversion/input.h"
 
 #include "conversion/area.h"
-#include "geodesy/constants.h"
+#include "geodesy/angles.h"
 #include "geodesy/krovak.h"
 
 #include <array>

@@ -1,8 +1,6 @@
 #pragma once
 // ParseNumber's fast path: the value of a short decimal in one exact rounding, without strtold.
 #include "conversion/number_parts.h"
-#include "geodesy/extended.h"
-
 #include <optional>
 
 namespace trmap {

@@ -1,11 +1,11 @@
 #include "geodesy/official_route.h"
 
-#include "geodesy/exact_angles.h"
+#include "geodesy/angles.h"
+#include "geodesy/datum_shift.h"
 #include "geodesy/geocentric.h"
 #include "geodesy/krovak.h"
 #include "geodesy/krovak_epsg.h"
 #include "geodesy/modified_krovak.h"
-#include "geodesy/sjtsk05_helmert.h"
 
 #include <cmath>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "geodesy/s42.h"
 
-#include "geodesy/constants.h"
+#include "geodesy/angles.h"
 
 // Cubic polynomials of the S-42 minus S-JTSK differences of latitude and longitude.
 // Variables x = X * 1e-6 and y = Y * 1e-6 (S-JTSK metres to thousands of kilometres);

@@ -1,7 +1,5 @@
 #pragma once
 // Polynomial differences between S-42 and S-JTSK geographic coordinates.
-#include "geodesy/extended.h"
-
 namespace geodesy {
 
 struct S42Corrections {

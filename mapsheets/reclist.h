@@ -1,7 +1,5 @@
 #pragma once
 // The sheets of one map series that hold a point, and the six series.
-#include "geodesy/extended.h"
-
 #include <array>
 #include <cstdint>
 #include <string>

@@ -1,6 +1,5 @@
 #pragma once
 // Scale denominators of the six map series.
-#include "geodesy/extended.h"
 #include "mapsheets/reclist.h"
 
 #include <array>

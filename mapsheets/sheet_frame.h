@@ -1,7 +1,6 @@
 #pragma once
 // The quadrilateral of one sheet in S-JTSK, and the lines and quarters made from it.
 // Coordinates in metres; X grows to the south, Y to the west. A point is written (Y, X).
-#include "geodesy/extended.h"
 
 namespace mapsheets {
 

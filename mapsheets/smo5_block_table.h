@@ -1,7 +1,5 @@
 #pragma once
 // Origins of the 203 blocks of the SMO-5 series.
-#include "geodesy/extended.h"
-
 #include <array>
 
 namespace mapsheets {

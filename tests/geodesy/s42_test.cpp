@@ -1,7 +1,5 @@
 #include "geodesy/s42.h"
 
-#include "geodesy/angles.h"
-#include "geodesy/constants.h"
 #include "geodesy/krovak.h"
 #include "rounded.h"
 
