@@ -1,7 +1,7 @@
 #pragma once
 // The corners of one sheet as CSV (sjtsk --sheet NAME).
 #include "geodesy/official_grids.h"
-#include "mapsheets/named_sheet.h"
+#include "mapsheets/sheet_by_name.h"
 
 #include <string>
 #include <string_view>

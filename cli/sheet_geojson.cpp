@@ -3,7 +3,7 @@
 #include "cli/series_code.h"
 #include "cli/sheet_points.h"
 #include "conversion/fixed_text.h"
-#include "mapsheets/series_scale.h"
+#include "mapsheets/reclist.h"
 
 #include <array>
 #include <vector>

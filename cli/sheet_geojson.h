@@ -1,7 +1,7 @@
 #pragma once
 // Sheets as an RFC 7946 GeoJSON FeatureCollection, one Polygon feature per sheet.
 #include "geodesy/official_grids.h"
-#include "mapsheets/named_sheet.h"
+#include "mapsheets/sheet_by_name.h"
 
 #include <string>
 #include <string_view>

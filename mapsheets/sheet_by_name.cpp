@@ -1,19 +1,105 @@
 #include "mapsheets/sheet_by_name.h"
 
-#include "mapsheets/merged_outline.h"
-#include "mapsheets/merged_partner.h"
-#include "mapsheets/sheet_name_text.h"
+#include "mapsheets/merged_sheet_pairs.h"
+#include "mapsheets/smo5_block_table.h"
 #include "mapsheets/smo5_sheet.h"
-#include "mapsheets/smo5_town_names.h"
-#include "mapsheets/zm_frame.h"
-#include "mapsheets/zm_sheet_list.h"
+#include "mapsheets/zm_sheet.h"
 
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
 namespace mapsheets {
 
 namespace {
+
+struct AccentedLetter {
+    std::string_view Utf8;
+    char Base; // upper case
+};
+
+// Both cases of every accented letter of Czech and Slovak, two bytes each in UTF-8.
+constexpr std::array<AccentedLetter, 48> AccentedLetters = {{
+    {"Á", 'A'}, {"á", 'A'}, {"Ä", 'A'}, {"ä", 'A'}, {"Č", 'C'}, {"č", 'C'}, {"Ď", 'D'}, {"ď", 'D'},
+    {"É", 'E'}, {"é", 'E'}, {"Ě", 'E'}, {"ě", 'E'}, {"Í", 'I'}, {"í", 'I'}, {"Ĺ", 'L'}, {"ĺ", 'L'},
+    {"Ľ", 'L'}, {"ľ", 'L'}, {"Ň", 'N'}, {"ň", 'N'}, {"Ó", 'O'}, {"ó", 'O'}, {"Ô", 'O'}, {"ô", 'O'},
+    {"Ö", 'O'}, {"ö", 'O'}, {"Ŕ", 'R'}, {"ŕ", 'R'}, {"Ř", 'R'}, {"ř", 'R'}, {"Š", 'S'}, {"š", 'S'},
+    {"Ť", 'T'}, {"ť", 'T'}, {"Ú", 'U'}, {"ú", 'U'}, {"Ů", 'U'}, {"ů", 'U'}, {"Ü", 'U'}, {"ü", 'U'},
+    {"Ý", 'Y'}, {"ý", 'Y'}, {"Ž", 'Z'}, {"ž", 'Z'}, {"Ű", 'U'}, {"ű", 'U'}, {"Ő", 'O'}, {"ő", 'O'},
+}};
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+char UpperAscii(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// The base letter of the accented letter `text` starts with, or 0.
+char AccentedBase(std::string_view text) {
+    for (const AccentedLetter& letter : AccentedLetters) {
+        if (text.starts_with(letter.Utf8)) {
+            return letter.Base;
+        }
+    }
+    return 0;
+}
+
+constexpr long double SameCorner = 0.001L; // metres
+
+bool Meets(const FramePoint& p, const FramePoint& q) {
+    return fabsl(p.X - q.X) <= SameCorner && fabsl(p.Y - q.Y) <= SameCorner;
+}
+
+bool WestOf(const Frame& west, const Frame& east) {
+    return Meets(west.Ne, east.Nw) && Meets(west.Se, east.Sw);
+}
+
+bool NorthOf(const Frame& north, const Frame& south) {
+    return Meets(north.Sw, south.Nw) && Meets(north.Se, south.Ne);
+}
+
+void JoinSideBySide(NamedSheet& sheet, const Frame& west, const Frame& east) {
+    sheet.Corners.Sw = west.Sw;
+    sheet.Corners.Nw = west.Nw;
+    sheet.Corners.Ne = east.Ne;
+    sheet.Corners.Se = east.Se;
+    sheet.Outline = {west.Sw, west.Nw, east.Nw, east.Ne, east.Se, east.Sw};
+}
+
+void JoinOneAboveTheOther(NamedSheet& sheet, const Frame& north, const Frame& south) {
+    sheet.Corners.Sw = south.Sw;
+    sheet.Corners.Nw = north.Nw;
+    sheet.Corners.Ne = north.Ne;
+    sheet.Corners.Se = south.Se;
+    sheet.Outline = {south.Sw, north.Sw, north.Nw, north.Ne, north.Se, south.Se};
+}
+
+// The area of a merged 1:10 000 sheet: its own frame joined to its partner's.
+// When the two frames share a whole edge (corners within 1 mm), Corners become the outer
+// corners of the pair and Outline its six vertices, clockwise with north up from the
+// south-west corner, and the result is true. Frames that share no edge (15-42-11 and its
+// partner 15-42-15 lie at the two ends of one row) leave `sheet` alone and give false.
+bool SetMergedOutline(NamedSheet& sheet, const Frame& own, const Frame& partner) {
+    const Frame corners = sheet.Corners;
+    sheet.Corners = Frame{};
+    if (WestOf(own, partner)) {
+        JoinSideBySide(sheet, own, partner);
+    } else if (WestOf(partner, own)) {
+        JoinSideBySide(sheet, partner, own);
+    } else if (NorthOf(own, partner)) {
+        JoinOneAboveTheOther(sheet, own, partner);
+    } else if (NorthOf(partner, own)) {
+        JoinOneAboveTheOther(sheet, partner, own);
+    } else {
+        sheet.Corners = corners;
+        return false;
+    }
+    UpdateEdgeMidpoints(sheet.Corners);
+    return true;
+}
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -147,6 +233,31 @@ std::optional<NamedSheet> FindMergedByName(std::string_view text) {
 }
 
 } // namespace
+
+std::string FoldedSheetName(std::string_view text) {
+    std::string folded;
+    bool pendingBlank = false;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (IsBlank(text[i])) {
+            pendingBlank = !folded.empty();
+            ++i;
+            continue;
+        }
+        if (pendingBlank) {
+            folded += ' ';
+            pendingBlank = false;
+        }
+        if (const char base = AccentedBase(text.substr(i)); base != 0) {
+            folded += base;
+            i += 2;
+        } else {
+            folded += UpperAscii(text[i]);
+            ++i;
+        }
+    }
+    return folded;
+}
 
 std::optional<NamedSheet> FindSheetByName(std::string_view name) {
     const std::string text = FoldedSheetName(name);

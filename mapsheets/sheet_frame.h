@@ -1,6 +1,10 @@
 #pragma once
-// The quadrilateral of one sheet in S-JTSK, and the lines and quarters made from it.
+// The quadrilateral of one sheet in S-JTSK, the lines and quarters made from it, and where a
+// point lies on the printed sheet, in millimetres at the scale of its series.
 // Coordinates in metres; X grows to the south, Y to the west. A point is written (Y, X).
+#include "mapsheets/reclist.h"
+
+#include <cstddef>
 
 namespace mapsheets {
 
@@ -39,5 +43,26 @@ void UpdateEdgeMidpoints(Frame& frame);
 // 4 south-east. Any other q leaves the corners alone. The midpoints are left stale: call
 // UpdateEdgeMidpoints next.
 void SelectQuadrant(Frame& frame, int q);
+
+// Perpendicular distances from the west edge line (z, positive east) and from the south edge
+// line (j, positive north).
+struct EdgeDistances {
+    long double z; // mm
+    long double j; // mm
+};
+EdgeDistances EdgeDistancesMm(const Frame& frame, MapSeries series, long double Y, long double X);
+
+// Axes with origin at the south-west corner: t along the south edge towards the south-east
+// corner, s across it, positive north. The south edge must have non-zero length.
+struct SouthEdgeAxes {
+    long double t; // mm
+    long double s; // mm
+};
+SouthEdgeAxes SouthEdgeAxesMm(const Frame& frame, MapSeries series, long double Y, long double X);
+
+// Writes the position of the point (Y, X) on a ZM sheet measured on `frame` into slot
+// `slot` (array index) of `found`: AlongSouth and AboveSouth, FromWest and FromSouth.
+void RecordZmPosition(reclist& found, std::size_t slot, const Frame& frame, MapSeries series,
+                      long double Y, long double X);
 
 } // namespace mapsheets

@@ -1,16 +1,9 @@
 #pragma once
 // Which sheets of the six map series hold a point, and where on each sheet.
 #include "mapsheets/reclist.h"
-#include "mapsheets/zm_sheet_boxes.h"
-
-#include <stdexcept>
+#include "mapsheets/zm_series_search.h"
 
 namespace mapsheets {
-
-// A search that would record a fifth sheet in one series fails the lookup with this.
-struct SheetOverflow : std::out_of_range {
-    using std::out_of_range::out_of_range;
-};
 
 // The sheet search with its index: the corner boxes of every ZM sheet, built by the
 // constructor. A lookup keeps nothing, so one const locator serves any number of threads; use

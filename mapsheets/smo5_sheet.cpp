@@ -1,7 +1,6 @@
 #include "mapsheets/smo5_sheet.h"
 
 #include "mapsheets/smo5_block_table.h"
-#include "mapsheets/smo5_town_names.h"
 
 namespace mapsheets {
 

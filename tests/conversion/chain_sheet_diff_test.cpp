@@ -3,7 +3,6 @@
 #include "conversion/chain.h"
 #include "mapsheets/sheet_locator.h"
 #include "reference_sheet_search.h"
-#include "results_compare.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,9 @@
 #include "diff_points.h"
 
 #include "mapsheets/merged_sheet_pairs.h"
-#include "mapsheets/series_scale.h"
 #include "mapsheets/smo5_block_table.h"
 #include "mapsheets/smo5_sheet.h"
-#include "mapsheets/zm_frame.h"
 #include "mapsheets/zm_series_search.h"
-#include "mapsheets/zm_sheet_list.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // The lookup over all six series.
 #include "lookup.h"
 
-#include "mapsheets/zm_frame.h"
+#include "mapsheets/zm_sheet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,19 +1,16 @@
 #include "reference_sheet_search.h"
 
 #include "geodesy/angles.h"
-#include "mapsheets/edge_side_signs.h"
-#include "mapsheets/merged_partner.h"
-#include "mapsheets/record_slot.h"
-#include "mapsheets/series_scale.h"
-#include "mapsheets/sheet_position.h"
+#include "mapsheets/merged_sheet_pairs.h"
 #include "mapsheets/smo5_block_table.h"
 #include "mapsheets/smo5_sheet.h"
-#include "mapsheets/zm_frame.h"
-#include "mapsheets/zm_loop_bounds.h"
+#include "mapsheets/zm_series_search.h"
 
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
+#include <sstream>
 #include <string>
 
 namespace mapsheets::reference {
@@ -180,3 +177,68 @@ void ReferenceSheetLocator::RecordSmo5Hit(long double X, long double Y, std::int
 }
 
 } // namespace mapsheets::reference
+
+namespace mapsheets::testing {
+
+namespace {
+
+constexpr std::size_t ValueBytes = 10; // x87 extended: 64-bit significand, sign and exponent
+
+std::string Bits(long double value) {
+    unsigned char bytes[sizeof value];
+    std::memcpy(bytes, &value, sizeof value);
+    std::ostringstream text;
+    text << std::hex;
+    for (std::size_t k = ValueBytes; k-- > 0;) {
+        text << static_cast<int>(bytes[k] >> 4) << static_cast<int>(bytes[k] & 15);
+    }
+    return text.str();
+}
+
+std::string SlotDifference(const reclist& want, const reclist& got, int k, bool zm) {
+    std::ostringstream text;
+    text.precision(21);
+    const auto value = [&](const char* field, long double w, long double g) {
+        if (text.tellp() == 0 && !SameBits(w, g)) {
+            text << field << " " << w << " (" << Bits(w) << ") vs " << g << " (" << Bits(g) << ")";
+        }
+    };
+    if (want.Names[k] != got.Names[k]) {
+        text << "name \"" << want.Names[k] << "\" vs \"" << got.Names[k] << "\"";
+    } else if (want.MergedInto[k] != got.MergedInto[k]) {
+        text << "partner \"" << want.MergedInto[k] << "\" vs \"" << got.MergedInto[k] << "\"";
+    }
+    value("FromWest", want.FromWest[k], got.FromWest[k]);
+    value("FromSouth", want.FromSouth[k], got.FromSouth[k]);
+    if (zm) {
+        value("AlongSouth", want.AlongSouth[k], got.AlongSouth[k]);
+        value("AboveSouth", want.AboveSouth[k], got.AboveSouth[k]);
+    }
+    return text.str();
+}
+
+} // namespace
+
+bool SameBits(long double a, long double b) {
+    return std::memcmp(&a, &b, ValueBytes) == 0;
+}
+
+std::string FirstDifference(const SheetResults& want, const SheetResults& got) {
+    for (int s = Zm200; s <= Smo5; ++s) {
+        const reclist& w = ResultOf(want, MapSeries(s));
+        const reclist& g = ResultOf(got, MapSeries(s));
+        const std::string series = "series " + std::to_string(s) + ": ";
+        if (w.Count != g.Count) {
+            return series + "Count " + std::to_string(w.Count) + " vs " + std::to_string(g.Count);
+        }
+        for (int k = 0; k < w.Count; ++k) {
+            const std::string slot = SlotDifference(w, g, k, s != Smo5);
+            if (!slot.empty()) {
+                return series + "slot " + std::to_string(k + 1) + " " + slot;
+            }
+        }
+    }
+    return "";
+}
+
+} // namespace mapsheets::testing

@@ -1,13 +1,9 @@
 // Sheets by name: the names the lists write, and the outlines the search tests.
 #include "lookup.h"
 
-#include "mapsheets/corner_box.h"
 #include "mapsheets/merged_sheet_pairs.h"
-#include "mapsheets/series_scale.h"
 #include "mapsheets/sheet_by_name.h"
-#include "mapsheets/sheet_name_text.h"
-#include "mapsheets/smo5_town_names.h"
-#include "mapsheets/zm_frame.h"
+#include "mapsheets/smo5_block_table.h"
 #include "mapsheets/zm_series_search.h"
 
 #include <gtest/gtest.h>

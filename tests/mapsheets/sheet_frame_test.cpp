@@ -1,6 +1,5 @@
 // Lines, quarters and positions on a sheet frame.
 #include "mapsheets/sheet_frame.h"
-#include "mapsheets/sheet_position.h"
 
 #include <gtest/gtest.h>
 

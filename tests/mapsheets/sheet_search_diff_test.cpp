@@ -8,7 +8,6 @@
 //   DIRU_LONG_DIFF=1 build/dev/tests/mapsheets/mapsheets_tests --gtest_filter='*LongRun*'
 #include "diff_points.h"
 #include "reference_sheet_search.h"
-#include "results_compare.h"
 
 #include "mapsheets/sheet_locator.h"
 

@@ -1,6 +1,8 @@
 // The SMO-5 search: sheet names, order across blocks, the strict 0.25 m margin.
 #include "lookup.h"
 
+#include "mapsheets/smo5_block_table.h"
+#include "mapsheets/smo5_search.h"
 #include "mapsheets/smo5_sheet.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +89,31 @@ TEST(Smo5SheetFrame, SheetMeasures500By400MillimetresAtItsScale) {
     EXPECT_EQ(f.Sw.X, 1056000.0L);
     EXPECT_EQ(f.Centre.Y, 733750.0L);
     EXPECT_EQ(f.WestMid.X, 1055000.0L);
+}
+
+// Each cell of the lattice holds at most one sheet, whose frame is that cell, and every one of
+// the 20 300 sheets sits in some cell.
+TEST(Smo5Lattice, EverySheetIsTheCellItSitsIn) {
+    const Smo5LatticeExtent extent = Smo5Extent();
+    int sheets = 0;
+    for (std::int32_t column = extent.FirstColumn - 1; column <= extent.LastColumn + 1; ++column) {
+        for (std::int32_t row = extent.FirstRow - 1; row <= extent.LastRow + 1; ++row) {
+            const std::optional<Smo5Sheet> sheet = Smo5SheetAtCell(column, row);
+            if (!sheet) {
+                continue;
+            }
+            ++sheets;
+            const Frame f = Smo5SheetFrame(*sheet);
+            ASSERT_EQ(f.Ne.Y, Smo5LatticeWidthY * column) << Smo5SheetName(*sheet);
+            ASSERT_EQ(f.Sw.Y, Smo5LatticeWidthY * (column + 1)) << Smo5SheetName(*sheet);
+            ASSERT_EQ(f.Ne.X, Smo5LatticeHeightX * row) << Smo5SheetName(*sheet);
+            ASSERT_EQ(f.Sw.X, Smo5LatticeHeightX * (row + 1)) << Smo5SheetName(*sheet);
+            ASSERT_TRUE(f.Nw.Y == f.Sw.Y && f.Nw.X == f.Ne.X && f.Se.Y == f.Ne.Y &&
+                        f.Se.X == f.Sw.X)
+                << Smo5SheetName(*sheet) << " is not axis-parallel";
+        }
+    }
+    EXPECT_EQ(sheets, Smo5BlockCount * 100);
 }
 
 } // namespace

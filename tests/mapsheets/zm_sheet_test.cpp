@@ -1,6 +1,8 @@
-// Corners of ZM sheets from the 1:200 000 grid by quartering and the 5 x 5 split.
+// ZM sheets: their designations, the sheets of a series, and their corners from the 1:200 000
+// grid by quartering and the 5 x 5 split.
+#include "mapsheets/zm_sheet.h"
+
 #include "mapsheets/zm_corner_table.h"
-#include "mapsheets/zm_frame.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,30 @@
 
 namespace mapsheets {
 namespace {
+
+TEST(ZmDesignation, FormsOfTheFiveSeries) {
+    const ZmSheetNumber number{1, 4, 3, 9};
+    EXPECT_EQ(ZmDesignation(number, Zm200), "01");
+    EXPECT_EQ(ZmDesignation(number, Zm100), "01-4");
+    EXPECT_EQ(ZmDesignation(number, Zm50), "01-43");
+    EXPECT_EQ(ZmDesignation(number, Zm25), "01-439");
+    EXPECT_EQ(ZmDesignation(number, Zm10), "01-43-09");
+    EXPECT_EQ(ZmDesignation({35, 4, 4, 25}, Zm10), "35-44-25");
+}
+
+TEST(ZmDesignation, Zm10TextReadsBackIntoTheSameNumber) {
+    for (const ZmSheetNumber number : {ZmSheetNumber{11, 1, 1, 23}, ZmSheetNumber{2, 3, 1, 5}}) {
+        EXPECT_EQ(ParseZm10Designation(ZmDesignation(number, Zm10)), number);
+    }
+}
+
+TEST(ZmSheetsOf, CountsOfTheFiveSeries) {
+    EXPECT_EQ(ZmSheetsOf(Zm200).size(), 20u);
+    EXPECT_EQ(ZmSheetsOf(Zm100).size(), 80u);
+    EXPECT_EQ(ZmSheetsOf(Zm50).size(), 320u);
+    EXPECT_EQ(ZmSheetsOf(Zm25).size(), 1280u);
+    EXPECT_EQ(ZmSheetsOf(Zm10).size(), 8000u);
+}
 
 struct CornerCase {
     ZmSheetNumber number;

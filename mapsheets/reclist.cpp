@@ -1,8 +1,4 @@
-#include "mapsheets/record_slot.h"
-
-#include "mapsheets/sheet_locator.h"
-
-#include <string>
+#include "mapsheets/reclist.h"
 
 namespace mapsheets {
 

@@ -1,6 +1,5 @@
 // A reclist holds four sheets; a fifth fails the lookup instead of writing past the arrays.
-#include "mapsheets/record_slot.h"
-#include "mapsheets/sheet_locator.h"
+#include "mapsheets/reclist.h"
 
 #include <gtest/gtest.h>
 
