@@ -1,7 +1,7 @@
 // Fixed-format texts as the batch output writes them: S-JTSK metres "%20.3f" and sheet
 // positions in millimetres "%0.2f", through FixedText's integer path and through the plain
 // std::to_chars one.
-#include "conversion/fixed_text.h"
+#include "conversion/number_format.h"
 
 #include <benchmark/benchmark.h>
 

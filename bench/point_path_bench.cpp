@@ -1,6 +1,5 @@
 // One point through the compute action, from the typed texts to the shown results: reading,
 // coordinate chain, sheet lookup and the inverse projection.
-#include "conversion/angle_text.h"
 #include "conversion/chain.h"
 #include "conversion/compute_point.h"
 #include "conversion/number_format.h"

@@ -1,8 +1,8 @@
 #include "cli/output_row.h"
 
+#include "conversion/compute_point.h"
 #include "conversion/export_line.h"
-#include "conversion/fixed_text.h"
-#include "conversion/shown_sheet.h"
+#include "conversion/number_format.h"
 #include "conversion/windows1250.h"
 #include "geodesy/official_route.h"
 

@@ -1,7 +1,7 @@
 #include "cli/sheet_csv.h"
 
 #include "cli/sheet_points.h"
-#include "conversion/fixed_text.h"
+#include "conversion/number_format.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 
 #include "cli/series_code.h"
 #include "cli/sheet_points.h"
-#include "conversion/fixed_text.h"
+#include "conversion/number_format.h"
 #include "mapsheets/reclist.h"
 
 #include <array>

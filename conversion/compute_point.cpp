@@ -1,7 +1,7 @@
 #include "conversion/compute_point.h"
 
-#include "conversion/angle_text.h"
 #include "conversion/chain.h"
+#include "conversion/number_format.h"
 #include "geodesy/angles.h"
 #include "geodesy/krovak.h"
 #include "geodesy/krovak_epsg.h"
@@ -128,6 +128,14 @@ ComputeOutcome ComputePoint(AngleFormat format, InputSystem system, const EntryT
         outcome = message;
     }
     return outcome;
+}
+
+DmsTexts KrovakInverseTexts(long double X, long double Y) {
+    const geodesy::GeographicDegrees point = geodesy::KrovakInverseDegrees(X, Y);
+    DmsTexts texts;
+    texts.Latitude = DmsText(point.Latitude);
+    texts.Longitude = DmsText(point.Longitude);
+    return texts;
 }
 
 } // namespace trmap

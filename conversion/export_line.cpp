@@ -1,6 +1,6 @@
 #include "conversion/export_line.h"
 
-#include "conversion/fixed_text.h"
+#include "conversion/number_format.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "cli/output_row.h"
 
+#include "conversion/compute_point.h"
 #include "conversion/export_line.h"
 #include "conversion/number_format.h"
-#include "conversion/shown_sheet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "conversion/chain.h"
 
-#include "conversion/fixed_text.h"
+#include "conversion/number_format.h"
 
 #include <gtest/gtest.h>
 

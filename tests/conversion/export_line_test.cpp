@@ -1,7 +1,7 @@
 #include "conversion/export_line.h"
 
-#include "conversion/angle_text.h"
 #include "conversion/chain.h"
+#include "conversion/compute_point.h"
 #include "conversion/number_format.h"
 #include "conversion/windows1250.h"
 #include "geodesy/angles.h"

@@ -2,8 +2,7 @@
 // must give the same bytes for every input, and AppendFixedText must append them after what a
 // text already holds: ties, their neighbours, the ranges this program
 // prints, random encodings, special values and the edges of the integer path.
-#include "conversion/decimal_units.h"
-#include "conversion/fixed_text.h"
+#include "conversion/number_format.h"
 
 #include <gtest/gtest.h>
 

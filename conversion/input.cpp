@@ -1,6 +1,6 @@
 #include "conversion/input.h"
 
-#include "conversion/area.h"
+#include "conversion/parse_number.h"
 #include "geodesy/angles.h"
 #include "geodesy/krovak.h"
 
