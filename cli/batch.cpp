@@ -1,9 +1,8 @@
 #include "cli/batch.h"
 
-#include "cli/convert_point.h"
-#include "cli/line_fields.h"
 #include "cli/line_reader.h"
 #include "cli/output_row.h"
+#include "cli/point_line.h"
 
 #include <algorithm>
 #include <atomic>

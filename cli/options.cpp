@@ -1,13 +1,16 @@
 #include "cli/options.h"
 
 #include "version/version.h"
-#include "cli/series_code.h"
 
+#include <array>
 #include <charconv>
 #include <system_error>
 
 namespace sjtsk {
 namespace {
+
+constexpr std::array<std::string_view, mapsheets::SeriesCount> SeriesCodes = {
+    "zm200", "zm100", "zm50", "zm25", "zm10", "smo5"};
 
 constexpr std::string_view Synopsis =
     "usage: sjtsk [--system wgs84|sjtsk|s42|etrs89|yx] [--dms] [--full] [--etrs89] [--windows]\n"
@@ -231,6 +234,19 @@ std::string VersionText() {
 
 std::string ShortUsageText() {
     return std::string(Synopsis) + "Try 'sjtsk --help' for the options.\n";
+}
+
+std::string_view SeriesCode(mapsheets::MapSeries series) {
+    return SeriesCodes[series - 1];
+}
+
+std::optional<mapsheets::MapSeries> SeriesOfCode(std::string_view code) {
+    for (int s = mapsheets::Zm200; s <= mapsheets::Smo5; ++s) {
+        if (SeriesCodes[s - 1] == code) {
+            return static_cast<mapsheets::MapSeries>(s);
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace sjtsk

@@ -1,6 +1,6 @@
 #pragma once
 // The header and the rows written for converted points.
-#include "cli/convert_point.h"
+#include "cli/point_line.h"
 
 #include "geodesy/official_grids.h"
 

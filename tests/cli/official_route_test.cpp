@@ -1,8 +1,8 @@
 // sjtsk on the official route: ETRS89 input, plane input in both sign conventions, and the
 // ETRS89 columns.
 #include "cli/batch.h"
-#include "cli/convert_point.h"
 #include "cli/output_row.h"
+#include "cli/point_line.h"
 #include "conversion/number_format.h"
 #include "geodesy/official_grids.h"
 

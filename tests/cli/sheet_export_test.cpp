@@ -1,9 +1,5 @@
 // The sheet index as data: one sheet's corners as CSV, sheets as GeoJSON polygons.
-#include "cli/batch.h"
-#include "cli/sheet_csv.h"
 #include "cli/sheet_export.h"
-#include "cli/sheet_geojson.h"
-#include "cli/sheet_points.h"
 #include "geodesy/official_grids.h"
 #include "geodesy/official_route.h"
 #include "mapsheets/sheet_by_name.h"

@@ -1,5 +1,6 @@
 #pragma once
-// One point of a line through the compute action.
+// One input line as a point: its fields, the texts of the window's entry fields they fill, and
+// the compute action on them.
 #include "cli/options.h"
 #include "conversion/compute_point.h"
 
@@ -11,6 +12,36 @@
 #include <vector>
 
 namespace sjtsk {
+
+// The line without one trailing carriage return (CR LF input).
+std::string_view WithoutCarriageReturn(std::string_view line);
+
+// True for a line of blanks and tabs only, and for a comment line, whose first character
+// other than a blank or tab is '#'.
+bool IsSkippedLine(std::string_view line);
+
+// A line that holds a semicolon is split at every semicolon; else one that holds a comma at
+// every comma; else at runs of blanks and tabs. Semicolon and comma fields lose their
+// surrounding blanks and tabs and may come out empty ("15;;50" has an empty second field).
+// Blank-separated fields are never empty: blanks and tabs at either end of the line separate
+// nothing. A decimal comma therefore never separates fields silently: "15 49,9" splits at
+// the comma into "15 49" and "9".
+std::vector<std::string> SplitFields(std::string_view line);
+
+// The same fields as views into `line`, in `fields` (cleared first, its storage reused).
+void SplitFieldViews(std::string_view line, std::vector<std::string_view>& fields);
+
+// How many fields a line holds: longitude and latitude (one field each in decimal degrees,
+// three each in degrees, minutes, seconds), then for WGS84 and ETRS89 an optional height in
+// metres. Plane input reads Y and X (metres) and an optional height as decimal fields.
+// Nothing when the count does not fit the format and system.
+std::optional<trmap::EntryTexts> EntryTextsFromFields(const std::vector<std::string>& fields,
+                                                      trmap::AngleFormat format,
+                                                      trmap::InputSystem system);
+// The same from views of the fields.
+std::optional<trmap::EntryTexts> EntryTextsFromFieldViews(std::span<const std::string_view> fields,
+                                                          trmap::AngleFormat format,
+                                                          trmap::InputSystem system);
 
 using ConvertedPoint = trmap::ComputedPoint;
 

@@ -1,17 +1,13 @@
-#include "cli/convert_point.h"
+#include "cli/point_line.h"
 
-#include "tests/cli/case_names.h"
-
-#include "cli/line_fields.h"
 #include "cli/output_row.h"
 #include "conversion/number_format.h"
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +16,153 @@ namespace {
 
 using trmap::AngleFormat;
 using trmap::InputSystem;
+
+// Short names of the input system and angle format, for naming table cases in test output.
+const char* Name(trmap::InputSystem system) {
+    switch (system) {
+    case trmap::InputSystem::Wgs84:
+        return "wgs84";
+    case trmap::InputSystem::Sjtsk:
+        return "sjtsk";
+    case trmap::InputSystem::S42:
+        return "s42";
+    case trmap::InputSystem::Etrs89:
+        return "etrs89";
+    case trmap::InputSystem::PlaneYx:
+        return "yx";
+    }
+    return "?";
+}
+
+const char* Name(trmap::AngleFormat format) {
+    return format == trmap::AngleFormat::Dms ? "dms" : "decimal";
+}
+
+using Fields = std::vector<std::string>;
+
+struct SplitCase {
+    const char* Line;
+    Fields Expected;
+};
+
+// Tabs shown as \t, so that test names stay on one readable line.
+void PrintTo(const SplitCase& c, std::ostream* os) {
+    *os << '"';
+    for (const char* p = c.Line; *p != '\0'; ++p) {
+        *os << (*p == '\t' ? std::string("\\t") : std::string(1, *p));
+    }
+    *os << '"';
+}
+
+class SplitFieldsTest : public testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitFieldsTest, SplitsAsTheSeparatorRuleSays) {
+    EXPECT_EQ(sjtsk::SplitFields(GetParam().Line), GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, SplitFieldsTest,
+    testing::Values(
+        // Runs of blanks and tabs separate; the ends of the line separate nothing.
+        SplitCase{"15 50", {"15", "50"}}, SplitCase{"  15 \t 50\t300  ", {"15", "50", "300"}},
+        SplitCase{"15", {"15"}},
+        // A comma anywhere wins over blanks, so a decimal comma never hides behind a blank.
+        SplitCase{"15 49,9", {"15 49", "9"}}, SplitCase{"15.5,50.25", {"15.5", "50.25"}},
+        SplitCase{" 15.5 , 50.25 ,\t300 ", {"15.5", "50.25", "300"}},
+        // A semicolon anywhere wins over commas.
+        SplitCase{"15;49,9;300", {"15", "49,9", "300"}}, SplitCase{"15 ; 50", {"15", "50"}},
+        // Empty fields between separators and at the ends stay, as empty fields.
+        SplitCase{"15;;50", {"15", "", "50"}}, SplitCase{"15,50,", {"15", "50", ""}},
+        SplitCase{";15;50", {"", "15", "50"}}, SplitCase{"15; \t;50", {"15", "", "50"}},
+        // Degrees, minutes and seconds are just more fields.
+        SplitCase{"14 25 12.5 50 5 0.75 250", {"14", "25", "12.5", "50", "5", "0.75", "250"}}));
+
+TEST(SkippedLineTest, BlankAndCommentLinesAreSkipped) {
+    for (const char* line : {"", " ", "\t \t", "#", "# a comment", "  \t# indented comment"}) {
+        EXPECT_TRUE(sjtsk::IsSkippedLine(line)) << '"' << line << '"';
+    }
+    for (const char* line : {"15 50", " 15 # 50", "x", ";", ","}) {
+        EXPECT_FALSE(sjtsk::IsSkippedLine(line)) << '"' << line << '"';
+    }
+}
+
+TEST(CarriageReturnTest, OneTrailingCarriageReturnGoes) {
+    EXPECT_EQ(sjtsk::WithoutCarriageReturn("15 50\r"), "15 50");
+    EXPECT_EQ(sjtsk::WithoutCarriageReturn("15 50"), "15 50");
+    EXPECT_EQ(sjtsk::WithoutCarriageReturn("\r"), "");
+    EXPECT_EQ(sjtsk::WithoutCarriageReturn("15\r50"), "15\r50");
+}
+
+struct CountCase {
+    AngleFormat Format;
+    InputSystem System;
+    std::size_t FieldCount;
+    bool Accepted;
+};
+
+void PrintTo(const CountCase& c, std::ostream* os) {
+    *os << Name(c.System) << ' ' << Name(c.Format) << ' ' << c.FieldCount << " fields";
+}
+
+class FieldCountTest : public testing::TestWithParam<CountCase> {};
+
+TEST_P(FieldCountTest, AcceptsTheAnglesAndAHeightOnlyForWgs84) {
+    const CountCase& c = GetParam();
+    const std::vector<std::string> fields(c.FieldCount, "1");
+    EXPECT_EQ(sjtsk::EntryTextsFromFields(fields, c.Format, c.System).has_value(), c.Accepted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, FieldCountTest,
+    testing::Values(CountCase{AngleFormat::Decimal, InputSystem::Wgs84, 1, false},
+                    CountCase{AngleFormat::Decimal, InputSystem::Wgs84, 2, true},
+                    CountCase{AngleFormat::Decimal, InputSystem::Wgs84, 3, true},
+                    CountCase{AngleFormat::Decimal, InputSystem::Wgs84, 4, false},
+                    CountCase{AngleFormat::Decimal, InputSystem::Sjtsk, 2, true},
+                    CountCase{AngleFormat::Decimal, InputSystem::Sjtsk, 3, false},
+                    CountCase{AngleFormat::Decimal, InputSystem::S42, 2, true},
+                    CountCase{AngleFormat::Decimal, InputSystem::S42, 3, false},
+                    CountCase{AngleFormat::Dms, InputSystem::Wgs84, 5, false},
+                    CountCase{AngleFormat::Dms, InputSystem::Wgs84, 6, true},
+                    CountCase{AngleFormat::Dms, InputSystem::Wgs84, 7, true},
+                    CountCase{AngleFormat::Dms, InputSystem::Wgs84, 8, false},
+                    CountCase{AngleFormat::Dms, InputSystem::Sjtsk, 2, false},
+                    CountCase{AngleFormat::Dms, InputSystem::Sjtsk, 6, true},
+                    CountCase{AngleFormat::Dms, InputSystem::Sjtsk, 7, false},
+                    CountCase{AngleFormat::Dms, InputSystem::S42, 6, true},
+                    CountCase{AngleFormat::Dms, InputSystem::S42, 7, false},
+                    CountCase{AngleFormat::Decimal, InputSystem::Sjtsk, 0, false}));
+
+TEST(EntryTextsTest, DecimalFieldsGoToTheDecimalEntriesAndAMissingHeightIsZero) {
+    const auto texts =
+        sjtsk::EntryTextsFromFields({"15.5", "50.25"}, AngleFormat::Decimal, InputSystem::Wgs84);
+    ASSERT_TRUE(texts);
+    EXPECT_EQ(texts->Edit11, "15.5");
+    EXPECT_EQ(texts->Edit12, "50.25");
+    EXPECT_EQ(texts->Edit13, "0");
+    EXPECT_EQ(texts->Edit1 + texts->Edit2 + texts->Edit3, "");
+}
+
+TEST(EntryTextsTest, DmsFieldsGoToTheDmsEntriesAndTheHeightIsKeptAsTyped) {
+    const auto texts = sjtsk::EntryTextsFromFields({"14", "25", "12.5", "50", "5", "0.75", ""},
+                                                   AngleFormat::Dms, InputSystem::Wgs84);
+    ASSERT_TRUE(texts);
+    EXPECT_EQ(texts->Edit1, "14");
+    EXPECT_EQ(texts->Edit2, "25");
+    EXPECT_EQ(texts->Edit3, "12.5");
+    EXPECT_EQ(texts->Edit8, "50");
+    EXPECT_EQ(texts->Edit9, "5");
+    EXPECT_EQ(texts->Edit10, "0.75");
+    EXPECT_EQ(texts->Edit13, ""); // an empty height field is not a missing one
+    EXPECT_EQ(texts->Edit11 + texts->Edit12, "");
+}
+
+TEST(EntryTextsTest, NoHeightForBesselInput) {
+    const auto texts =
+        sjtsk::EntryTextsFromFields({"15", "50"}, AngleFormat::Decimal, InputSystem::Sjtsk);
+    ASSERT_TRUE(texts);
+    EXPECT_EQ(texts->Edit13, "");
+}
 
 sjtsk::Options OptionsFor(InputSystem system, AngleFormat format) {
     sjtsk::Options options;
