@@ -58,9 +58,9 @@ void BM_ChainAndInverse(benchmark::State& state) {
     }
     std::size_t next = 0;
     for (auto _ : state) {
-        const trmap::ChainResult plane =
+        const trmap::ChainResult chain =
             trmap::RunCoordinateChain(points[next], trmap::InputSystem::Wgs84);
-        trmap::DmsTexts texts = trmap::KrovakInverseTexts(plane.X, plane.Y);
+        trmap::DmsTexts texts = trmap::KrovakInverseTexts(chain.Plane);
         benchmark::DoNotOptimize(texts);
         next = (next + 1) % points.size();
     }

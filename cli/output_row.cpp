@@ -62,7 +62,7 @@ std::string RowText(const ConvertedPoint& point, bool full) {
 }
 
 void AppendRowText(std::string& line, const ConvertedPoint& point, bool full) {
-    trmap::AppendExportLine(line, point.Longitude, point.Latitude, point.X, point.Y);
+    trmap::AppendExportLine(line, point.Longitude, point.Latitude, point);
     if (full) {
         line += ',';
         if (point.Height) {
@@ -86,7 +86,7 @@ std::optional<std::string> Etrs89Columns(const geodesy::OfficialGrids& grids,
 bool AppendEtrs89Columns(std::string& line, const geodesy::OfficialGrids& grids,
                          const ConvertedPoint& point, bool bpvKnown) {
     const long double bpv = bpvKnown && point.Height ? *point.Height : 0.0L;
-    const geodesy::Etrs89Result back = geodesy::SjtskToEtrs89(grids, {point.X, point.Y, bpv});
+    const geodesy::Etrs89Result back = geodesy::SjtskToEtrs89(grids, {point, bpv});
     if (back.Outcome != geodesy::OfficialOutcome::Converted) {
         return false;
     }

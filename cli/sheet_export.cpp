@@ -43,7 +43,7 @@ std::string Degrees(long double value) {
 std::string CornerProperties(const mapsheets::Frame& f) {
     struct Corner {
         const char* Key;
-        const mapsheets::FramePoint& Point;
+        const geodesy::PlanePoint& Point;
     };
     const Corner corners[] = {{"sw", f.Sw}, {"nw", f.Nw}, {"ne", f.Ne}, {"se", f.Se}};
     std::string json;
@@ -104,8 +104,8 @@ int WriteCollection(ForEach forEach, const geodesy::OfficialGrids& grids, Output
 
 } // namespace
 
-LonLat SheetPointToEtrs89(const geodesy::OfficialGrids& grids, const mapsheets::FramePoint& point) {
-    const geodesy::SjtskPoint sjtsk{point.X, point.Y, 0.0L};
+LonLat SheetPointToEtrs89(const geodesy::OfficialGrids& grids, const geodesy::PlanePoint& point) {
+    const geodesy::SjtskPoint sjtsk{point, 0.0L};
     bool onGrid = true;
     geodesy::Etrs89Result back = geodesy::SjtskToEtrs89(grids, sjtsk);
     if (back.Outcome == geodesy::OfficialOutcome::OutsideCorrectionGrid) {
@@ -113,27 +113,25 @@ LonLat SheetPointToEtrs89(const geodesy::OfficialGrids& grids, const mapsheets::
         back = geodesy::SjtskToEtrs89(grids, sjtsk, geodesy::GridCorrection::Skip);
     }
     if (back.Outcome == geodesy::OfficialOutcome::OutsideQuasigeoid) {
-        back = geodesy::SjtskToEtrs89Horizontal(grids, point.X, point.Y,
-                                                onGrid ? geodesy::GridCorrection::Apply
-                                                       : geodesy::GridCorrection::Skip);
+        back = geodesy::SjtskToEtrs89Horizontal(
+            grids, point, onGrid ? geodesy::GridCorrection::Apply : geodesy::GridCorrection::Skip);
     }
     return LonLat{back.Point.Longitude, back.Point.Latitude, onGrid};
 }
 
-std::vector<mapsheets::FramePoint>
-DensifiedRing(const std::vector<mapsheets::FramePoint>& outline) {
-    std::vector<mapsheets::FramePoint> ring;
+std::vector<geodesy::PlanePoint> DensifiedRing(const std::vector<geodesy::PlanePoint>& outline) {
+    std::vector<geodesy::PlanePoint> ring;
     const std::size_t n = outline.size();
     for (std::size_t k = 0; k < n; ++k) {
         // Counter-clockwise: from vertex k back to vertex k - 1 of the clockwise outline.
-        const mapsheets::FramePoint& from = outline[(n - k) % n];
-        const mapsheets::FramePoint& to = outline[n - 1 - k];
+        const geodesy::PlanePoint& from = outline[(n - k) % n];
+        const geodesy::PlanePoint& to = outline[n - 1 - k];
         const long double length = hypotl(to.Y - from.Y, to.X - from.X);
         const long double pieces = fmaxl(1.0L, ceill(length / RingPieceLength));
         const auto count = static_cast<int>(pieces);
         for (int i = 0; i < count; ++i) {
             const long double t = static_cast<long double>(i) / pieces;
-            ring.push_back({from.Y + t * (to.Y - from.Y), from.X + t * (to.X - from.X)});
+            ring.push_back({.X = from.X + t * (to.X - from.X), .Y = from.Y + t * (to.Y - from.Y)});
         }
     }
     ring.push_back(outline[0]);
@@ -143,7 +141,7 @@ DensifiedRing(const std::vector<mapsheets::FramePoint>& outline) {
 std::string SheetCsv(const mapsheets::NamedSheet& sheet, const geodesy::OfficialGrids& grids) {
     struct Corner {
         const char* Label;
-        mapsheets::FramePoint Point;
+        geodesy::PlanePoint Point;
     };
     const mapsheets::Frame& f = sheet.Corners;
     const std::array<Corner, 4> corners = {
@@ -164,7 +162,7 @@ SheetFeature SheetFeatureJson(const mapsheets::NamedSheet& sheet,
                               const geodesy::OfficialGrids& grids) {
     std::vector<LonLat> ring;
     bool onGrid = true;
-    for (const mapsheets::FramePoint& point : DensifiedRing(sheet.Outline)) {
+    for (const geodesy::PlanePoint& point : DensifiedRing(sheet.Outline)) {
         const LonLat position = SheetPointToEtrs89(grids, point);
         onGrid = onGrid && position.OnGrid;
         ring.push_back(position);

@@ -29,10 +29,10 @@ struct LonLat {
     bool OnGrid;           // false: off the correction grid, converted without its correction
 };
 
-// The ETRS89 position of (Y, X) at Bpv 0 m by the official way back: with the correction grid
-// where it holds values, else without it. Off the quasigeoid the Bessel height is taken as
-// 0 m instead (SjtskToEtrs89Horizontal; about a millimetre apart).
-LonLat SheetPointToEtrs89(const geodesy::OfficialGrids& grids, const mapsheets::FramePoint& point);
+// The ETRS89 position of an S-JTSK point at Bpv 0 m by the official way back: with the correction
+// grid where it holds values, else without it. Off the quasigeoid the Bessel height is taken as 0 m
+// instead (SjtskToEtrs89Horizontal; about a millimetre apart).
+LonLat SheetPointToEtrs89(const geodesy::OfficialGrids& grids, const geodesy::PlanePoint& point);
 
 // Longest piece (metres in S-JTSK) into which DensifiedRing cuts an edge. The straight
 // lon/lat chord of a piece strays from the straight S-JTSK edge by the piece's length squared
@@ -43,7 +43,7 @@ inline constexpr long double RingPieceLength = 500.0L;
 // The outline (clockwise with north up, as NamedSheet holds it) as a closed ring the other
 // way round, counter-clockwise from the south-west corner: Sw, then along the south edge,
 // ..., back to Sw. Each edge is cut into ceil(length / RingPieceLength) equal pieces.
-std::vector<mapsheets::FramePoint> DensifiedRing(const std::vector<mapsheets::FramePoint>& outline);
+std::vector<geodesy::PlanePoint> DensifiedRing(const std::vector<geodesy::PlanePoint>& outline);
 
 inline constexpr std::string_view SheetCsvHeader =
     "SHEET,CORNER,YJTSK,XJTSK,ETRS89_LON,ETRS89_LAT,ON_GRID\n";

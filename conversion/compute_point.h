@@ -3,6 +3,7 @@
 // the map sheet search and the inverse projection. The window displays its result and sjtsk
 // writes it as a row; neither repeats a stage.
 #include "conversion/input.h"
+#include "geodesy/krovak.h"
 #include "geodesy/official_grids.h"
 #include "mapsheets/reclist.h"
 
@@ -13,9 +14,8 @@
 
 namespace trmap {
 
-struct ComputedPoint {
-    long double X; // S-JTSK metres, southward
-    long double Y; // S-JTSK metres, westward
+// The S-JTSK point itself (X southward, Y westward, metres), with what is shown beside it.
+struct ComputedPoint : geodesy::PlanePoint {
     // Metres: after the datum shift (WGS84), the Baltic height Bpv (ETRS89), as typed (plane
     // input); none for S-JTSK and S-42 input.
     std::optional<long double> Height;
@@ -59,12 +59,12 @@ inline std::optional<ShownSheet> FirstShownSheet(const mapsheets::SheetResults& 
     return ShownSheet{found.Names[0], found.FromWest[0], j};
 }
 
-// The window's inverse projection of S-JTSK X, Y (metres) as two texts on the Bessel
-// ellipsoid, longitude east of Greenwich.
+// The window's inverse projection of an S-JTSK point as two texts on the Bessel ellipsoid,
+// longitude east of Greenwich.
 struct DmsTexts {
     std::string Longitude;
     std::string Latitude;
 };
-DmsTexts KrovakInverseTexts(long double X, long double Y);
+DmsTexts KrovakInverseTexts(const geodesy::PlanePoint& plane);
 
 } // namespace trmap

@@ -82,13 +82,13 @@ InputResult ReadPlaneInput(const EntryTexts& texts) {
         return InvalidValuesMessage;
     }
     CheckedInput point{};
-    point.Y = positive ? y.Value : -y.Value;
-    point.X = positive ? x.Value : -x.Value;
+    point.Plane = {.X = positive ? x.Value : -x.Value, .Y = positive ? y.Value : -y.Value};
     point.Height = height.Value;
-    if (!std::isfinite(point.X) || !std::isfinite(point.Y) || !InHeightRange(point.Height)) {
+    if (!std::isfinite(point.Plane.X) || !std::isfinite(point.Plane.Y) ||
+        !InHeightRange(point.Height)) {
         return OutOfRangeMessage;
     }
-    const geodesy::GeographicDegrees back = geodesy::KrovakInverseDegrees(point.X, point.Y);
+    const geodesy::GeographicDegrees back = geodesy::KrovakInverseDegrees(point.Plane);
     point.Longitude = back.Longitude;
     point.Latitude = back.Latitude;
     // A NaN passes every area test.

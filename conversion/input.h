@@ -1,5 +1,7 @@
 #pragma once
 // Reading the typed texts of the entry fields into a checked point.
+#include "geodesy/krovak.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -42,11 +44,10 @@ struct EntryTexts {
 };
 
 struct CheckedInput {
-    long double Longitude; // decimal degrees east of Greenwich
-    long double Latitude;  // decimal degrees north
-    long double Height;    // metres; meaningful where TakesHeight
-    long double X = 0.0L;  // S-JTSK metres, southward; plane input only
-    long double Y = 0.0L;  // S-JTSK metres, westward; plane input only
+    long double Longitude;       // decimal degrees east of Greenwich
+    long double Latitude;        // decimal degrees north
+    long double Height;          // metres; meaningful where TakesHeight
+    geodesy::PlanePoint Plane{}; // S-JTSK metres; plane input only
 };
 
 // The area in which typed points are accepted, in decimal degrees, and the heights accepted with

@@ -126,7 +126,10 @@ constexpr Matrix Inverse(const Matrix& a) {
 constexpr Matrix Forward = ForwardMatrix();
 constexpr Matrix Backward = Inverse(Forward);
 
-Geocentric Apply(const Matrix& m, long double x, long double y, long double z) {
+Geocentric Apply(const Matrix& m, const Geocentric& v) {
+    const long double x = v.X;
+    const long double y = v.Y;
+    const long double z = v.Z;
     return {
         m[0][0] * x + m[0][1] * y + m[0][2] * z,
         m[1][0] * x + m[1][1] * y + m[1][2] * z,
@@ -139,14 +142,17 @@ Geocentric Apply(const Matrix& m, long double x, long double y, long double z) {
 
 Geocentric Sjtsk05ToEtrs89(const Geocentric& sjtsk05) {
     using namespace epsg5226;
-    const Geocentric rotated = Apply(Forward, sjtsk05.X, sjtsk05.Y, sjtsk05.Z);
-    return {rotated.X + TranslationX, rotated.Y + TranslationY, rotated.Z + TranslationZ};
+    const Geocentric rotated = Apply(Forward, sjtsk05);
+    return {.X = rotated.X + TranslationX,
+            .Y = rotated.Y + TranslationY,
+            .Z = rotated.Z + TranslationZ};
 }
 
 Geocentric Etrs89ToSjtsk05(const Geocentric& etrs89) {
     using namespace epsg5226;
-    return Apply(Backward, etrs89.X - TranslationX, etrs89.Y - TranslationY,
-                 etrs89.Z - TranslationZ);
+    return Apply(
+        Backward,
+        {.X = etrs89.X - TranslationX, .Y = etrs89.Y - TranslationY, .Z = etrs89.Z - TranslationZ});
 }
 
 } // namespace geodesy

@@ -308,10 +308,10 @@ GeotiffGrid LoadGeotiffGrid(const std::filesystem::path& file) {
     return grid;
 }
 
-std::optional<long double> Bilinear(const GeotiffGrid& grid, std::size_t band, long double x,
-                                    long double y) {
-    const long double column = grid.ColumnOf(x);
-    const long double row = grid.RowOf(y);
+std::optional<long double> Bilinear(const GeotiffGrid& grid, std::size_t band,
+                                    const EastNorth& position) {
+    const long double column = grid.ColumnOf(position.East);
+    const long double row = grid.RowOf(position.North);
     if (grid.Columns < 2 || grid.Rows < 2 || !WithinNodes(grid, column, row)) {
         return std::nullopt;
     }
@@ -329,9 +329,9 @@ std::optional<long double> Bilinear(const GeotiffGrid& grid, std::size_t band, l
     return (1.0L - v) * ((1.0L - u) * v00 + u * v10) + v * ((1.0L - u) * v01 + u * v11);
 }
 
-std::optional<GridNode> BiquadraticBlock(const GeotiffGrid& grid, long double x, long double y) {
-    const long double column = grid.ColumnOf(x);
-    const long double row = grid.RowOf(y);
+std::optional<GridNode> BiquadraticBlock(const GeotiffGrid& grid, const EastNorth& position) {
+    const long double column = grid.ColumnOf(position.East);
+    const long double row = grid.RowOf(position.North);
     if (grid.Columns < 3 || grid.Rows < 3 || !WithinNodes(grid, column, row)) {
         return std::nullopt;
     }
@@ -339,11 +339,11 @@ std::optional<GridNode> BiquadraticBlock(const GeotiffGrid& grid, long double x,
 }
 
 std::optional<long double> BiquadraticOn(const GeotiffGrid& grid, std::size_t band,
-                                         const GridNode& middle, long double x, long double y) {
+                                         const GridNode& middle, const EastNorth& position) {
     const std::array<long double, 3> wc =
-        QuadraticWeights(grid.ColumnOf(x) - static_cast<long double>(middle.Column));
+        QuadraticWeights(grid.ColumnOf(position.East) - static_cast<long double>(middle.Column));
     const std::array<long double, 3> wr =
-        QuadraticWeights(grid.RowOf(y) - static_cast<long double>(middle.Row));
+        QuadraticWeights(grid.RowOf(position.North) - static_cast<long double>(middle.Row));
     long double sum = 0.0L;
     for (std::size_t j = 0; j < 3; ++j) {
         long double rowSum = 0.0L;
@@ -359,13 +359,13 @@ std::optional<long double> BiquadraticOn(const GeotiffGrid& grid, std::size_t ba
     return sum;
 }
 
-std::optional<long double> Biquadratic(const GeotiffGrid& grid, std::size_t band, long double x,
-                                       long double y) {
-    const std::optional<GridNode> middle = BiquadraticBlock(grid, x, y);
+std::optional<long double> Biquadratic(const GeotiffGrid& grid, std::size_t band,
+                                       const EastNorth& position) {
+    const std::optional<GridNode> middle = BiquadraticBlock(grid, position);
     if (!middle) {
         return std::nullopt;
     }
-    return BiquadraticOn(grid, band, *middle, x, y);
+    return BiquadraticOn(grid, band, *middle, position);
 }
 
 } // namespace geodesy

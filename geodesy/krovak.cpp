@@ -50,10 +50,12 @@ PlanePoint CartographicToPlane(const KrovakDefinition& definition,
     const long double epsilon = cartographic.D * n;
     const long double rho =
         definition.ForwardRhoNumerator / Power(Tan(cartographic.S * 0.5L + krovak::QuarterPi), n);
-    return {cosl(epsilon) * rho, sinl(epsilon) * rho};
+    return {.X = cosl(epsilon) * rho, .Y = sinl(epsilon) * rho};
 }
 
-Cartographic PlaneToCartographic(const KrovakDefinition& definition, long double x, long double y) {
+Cartographic PlaneToCartographic(const KrovakDefinition& definition, const PlanePoint& plane) {
+    const long double x = plane.X;
+    const long double y = plane.Y;
     const long double rho = sqrtl(x * x + y * y);
     const long double epsilon = atanl(y / x);
     const long double t = definition.TanHalfStandardParallelPlusQuarterPi;
@@ -74,8 +76,8 @@ Sphere CartographicToSphere(const KrovakDefinition& definition, const Cartograph
     return {u, definition.PoleLongitude - deltaV};
 }
 
-Sphere PlaneToSphere(const KrovakDefinition& definition, long double x, long double y) {
-    return CartographicToSphere(definition, PlaneToCartographic(definition, x, y));
+Sphere PlaneToSphere(const KrovakDefinition& definition, const PlanePoint& plane) {
+    return CartographicToSphere(definition, PlaneToCartographic(definition, plane));
 }
 
 // Ellipsoidal latitude from the Gaussian latitude by fixed-point iteration of
@@ -135,13 +137,13 @@ PlanePoint KrovakForward(long double latitude, long double longitudeFerro) {
     return KrovakForward(RoundedKrovak, latitude, longitudeFerro);
 }
 
-KrovakGeographic KrovakInverse(const KrovakDefinition& definition, long double X, long double Y) {
-    const Sphere sphere = PlaneToSphere(definition, X, Y);
+KrovakGeographic KrovakInverse(const KrovakDefinition& definition, const PlanePoint& plane) {
+    const Sphere sphere = PlaneToSphere(definition, plane);
     return {IteratedLatitude(definition, sphere.U), sphere.V * definition.InverseAlpha};
 }
 
-GeographicDegrees KrovakInverseDegrees(long double X, long double Y) {
-    const Sphere sphere = PlaneToSphere(RoundedKrovak, X, Y);
+GeographicDegrees KrovakInverseDegrees(const PlanePoint& plane) {
+    const Sphere sphere = PlaneToSphere(RoundedKrovak, plane);
     return {SeriesLatitudeDegrees(sphere.U), LongitudeDegrees(sphere.V)};
 }
 

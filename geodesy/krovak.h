@@ -123,6 +123,9 @@ inline constexpr KrovakDefinition RoundedKrovak{
     .ForwardRhoNumerator = 0xb.bd6d620aa6f1703p+20L,
 };
 
+// A point of the plane: S-JTSK, and the planes of the official route with the same axes (the
+// EPSG Krovak, S-JTSK/05 without its false origin). Written with designated initializers
+// ({.X = ..., .Y = ...}), so that X and Y cannot change places unseen.
 struct PlanePoint {
     long double X; // metres, southward
     long double Y; // metres, westward
@@ -142,7 +145,7 @@ struct KrovakGeographic {
     long double Latitude;
     long double LongitudeFerro;
 };
-KrovakGeographic KrovakInverse(const KrovakDefinition& definition, long double X, long double Y);
+KrovakGeographic KrovakInverse(const KrovakDefinition& definition, const PlanePoint& plane);
 
 // The same inverse as numbers: latitude and longitude east of Greenwich, in decimal degrees.
 // The latitude comes from a fixed series around 49.5 deg, not by iteration.
@@ -150,6 +153,6 @@ struct GeographicDegrees {
     long double Latitude;
     long double Longitude;
 };
-GeographicDegrees KrovakInverseDegrees(long double X, long double Y);
+GeographicDegrees KrovakInverseDegrees(const PlanePoint& plane);
 
 } // namespace geodesy

@@ -27,6 +27,15 @@ void RequireBand(const GeotiffGrid& grid, std::size_t band, const char* positive
             "band " + std::to_string(band) + " lacks the constant offset -5000000");
 }
 
+// E = -Y, N = -X.
+EastNorth EastNorthOf(const PlanePoint& sjtsk) {
+    return {.East = -sjtsk.Y, .North = -sjtsk.X};
+}
+
+PlanePoint PlanePointOf(const EastNorth& position) {
+    return {.X = -position.North, .Y = -position.East};
+}
+
 } // namespace
 
 CorrectionGrid::CorrectionGrid(GeotiffGrid grid) : grid_(std::move(grid)) {
@@ -37,40 +46,36 @@ CorrectionGrid::CorrectionGrid(GeotiffGrid grid) : grid_(std::move(grid)) {
     RequireBand(grid_, 1, "north");
 }
 
-std::optional<CorrectionGrid::EastNorth> CorrectionGrid::ShiftAt(long double east,
-                                                                 long double north) const {
-    const std::optional<long double> dEast = Biquadratic(grid_, 0, east, north);
-    const std::optional<long double> dNorth = Biquadratic(grid_, 1, east, north);
+std::optional<EastNorth> CorrectionGrid::ShiftAt(const EastNorth& position) const {
+    const std::optional<long double> dEast = Biquadratic(grid_, 0, position);
+    const std::optional<long double> dNorth = Biquadratic(grid_, 1, position);
     if (!dEast || !dNorth) {
         return std::nullopt;
     }
-    return EastNorth{*dEast, *dNorth};
+    return EastNorth{.East = *dEast, .North = *dNorth};
 }
 
 std::optional<PlanePoint> CorrectionGrid::ToSjtsk05(const PlanePoint& sjtsk) const {
-    const std::optional<EastNorth> shift = ShiftAt(-sjtsk.Y, -sjtsk.X);
+    const std::optional<EastNorth> shift = ShiftAt(EastNorthOf(sjtsk));
     if (!shift) {
         return std::nullopt;
     }
-    return PlanePoint{sjtsk.X - shift->North, sjtsk.Y - shift->East};
+    return PlanePoint{.X = sjtsk.X - shift->North, .Y = sjtsk.Y - shift->East};
 }
 
 // E = E05 - dE(E, N), N = N05 - dN(E, N) with dE, dN from one block. The shifts change by under
 // 1e-5 per metre, so each step gains about five digits.
-std::optional<CorrectionGrid::EastNorth>
-CorrectionGrid::SolveOnBlock(const GridNode& middle, const EastNorth& shifted) const {
+std::optional<EastNorth> CorrectionGrid::SolveOnBlock(const GridNode& middle, const EastNorth& shifted) const {
     constexpr int maximumSteps = 20;
     constexpr long double stillDistance = 1e-12L; // metres
     EastNorth point = shifted;
     for (int step = 0; step < maximumSteps; ++step) {
-        const std::optional<long double> dEast =
-            BiquadraticOn(grid_, 0, middle, point.East, point.North);
-        const std::optional<long double> dNorth =
-            BiquadraticOn(grid_, 1, middle, point.East, point.North);
+        const std::optional<long double> dEast = BiquadraticOn(grid_, 0, middle, point);
+        const std::optional<long double> dNorth = BiquadraticOn(grid_, 1, middle, point);
         if (!dEast || !dNorth) {
             return std::nullopt;
         }
-        const EastNorth next{shifted.East - *dEast, shifted.North - *dNorth};
+        const EastNorth next{.East = shifted.East - *dEast, .North = shifted.North - *dNorth};
         const bool still = fabsl(next.East - point.East) <= stillDistance &&
                            fabsl(next.North - point.North) <= stillDistance;
         point = next;
@@ -82,8 +87,8 @@ CorrectionGrid::SolveOnBlock(const GridNode& middle, const EastNorth& shifted) c
 }
 
 std::optional<PlanePoint> CorrectionGrid::FromSjtsk05(const PlanePoint& sjtsk05) const {
-    const EastNorth shifted{-sjtsk05.Y, -sjtsk05.X};
-    const std::optional<GridNode> nearest = BiquadraticBlock(grid_, shifted.East, shifted.North);
+    const EastNorth shifted = EastNorthOf(sjtsk05);
+    const std::optional<GridNode> nearest = BiquadraticBlock(grid_, shifted);
     if (!nearest) {
         return std::nullopt;
     }
@@ -104,8 +109,8 @@ std::optional<PlanePoint> CorrectionGrid::FromSjtsk05(const PlanePoint& sjtsk05)
         if (!solution) {
             continue;
         }
-        if (BiquadraticBlock(grid_, solution->East, solution->North) == middle) {
-            return PlanePoint{-solution->North, -solution->East};
+        if (BiquadraticBlock(grid_, *solution) == middle) {
+            return PlanePointOf(*solution);
         }
         if (k < 0) {
             firstSolution = solution;
@@ -114,7 +119,7 @@ std::optional<PlanePoint> CorrectionGrid::FromSjtsk05(const PlanePoint& sjtsk05)
     if (!firstSolution) {
         return std::nullopt;
     }
-    return PlanePoint{-firstSolution->North, -firstSolution->East};
+    return PlanePointOf(*firstSolution);
 }
 
 CorrectionGrid LoadCorrectionGrid(const std::filesystem::path& file) {
@@ -131,7 +136,7 @@ QuasigeoidGrid::QuasigeoidGrid(GeotiffGrid grid) : grid_(std::move(grid)) {
 
 std::optional<long double> QuasigeoidGrid::HeightAt(long double latitudeDegrees,
                                                     long double longitudeDegrees) const {
-    return Bilinear(grid_, 0, longitudeDegrees, latitudeDegrees);
+    return Bilinear(grid_, 0, {.East = longitudeDegrees, .North = latitudeDegrees});
 }
 
 QuasigeoidGrid LoadQuasigeoidGrid(const std::filesystem::path& file) {

@@ -42,11 +42,8 @@ public:
     const GeotiffGrid& Grid() const { return grid_; }
 
 private:
-    struct EastNorth {
-        long double East;
-        long double North;
-    };
-    std::optional<EastNorth> ShiftAt(long double east, long double north) const;
+    // The shift (dE, dN) at a position of the grid's east-north form.
+    std::optional<EastNorth> ShiftAt(const EastNorth& position) const;
     std::optional<EastNorth> SolveOnBlock(const GridNode& middle, const EastNorth& shifted) const;
 
     GeotiffGrid grid_;

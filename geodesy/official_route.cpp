@@ -35,7 +35,7 @@ PlanePoint BesselToSjtsk05(const Geodetic& bessel) {
 
 // Latitude and longitude (rad) on Bessel 1841 of an S-JTSK/05 plane point; the height is left 0.
 Geodetic Sjtsk05ToBessel(const PlanePoint& sjtsk05) {
-    const KrovakGeographic geographic = KrovakInverse(EpsgKrovak(), sjtsk05.X, sjtsk05.Y);
+    const KrovakGeographic geographic = KrovakInverse(EpsgKrovak(), sjtsk05);
     return {geographic.Latitude, geographic.LongitudeFerro - EpsgFerroOffset, 0.0L};
 }
 
@@ -53,14 +53,13 @@ SjtskResult Etrs89ToSjtsk(const OfficialGrids& grids, const Etrs89Point& point,
     if (!geoid) {
         return {OfficialOutcome::OutsideQuasigeoid, {}};
     }
-    return {OfficialOutcome::Converted, {sjtsk->X, sjtsk->Y, point.Height - *geoid}};
+    return {OfficialOutcome::Converted, {*sjtsk, point.Height - *geoid}};
 }
 
 Etrs89Result SjtskToEtrs89(const OfficialGrids& grids, const SjtskPoint& point,
                            GridCorrection correction) {
-    const PlanePoint sjtsk{point.X, point.Y};
     const std::optional<PlanePoint> sjtsk05 =
-        correction == GridCorrection::Apply ? grids.Table.ToSjtsk05(sjtsk) : sjtsk;
+        correction == GridCorrection::Apply ? grids.Table.ToSjtsk05(point.Plane) : point.Plane;
     if (!sjtsk05) {
         return {OfficialOutcome::OutsideCorrectionGrid, {}};
     }
@@ -90,11 +89,10 @@ Etrs89Result SjtskToEtrs89(const OfficialGrids& grids, const SjtskPoint& point,
         {etrs89.Latitude / RadiansPerDegree, etrs89.Longitude / RadiansPerDegree, etrs89.Height}};
 }
 
-Etrs89Result SjtskToEtrs89Horizontal(const OfficialGrids& grids, long double X, long double Y,
+Etrs89Result SjtskToEtrs89Horizontal(const OfficialGrids& grids, const PlanePoint& plane,
                                      GridCorrection correction) {
-    const PlanePoint sjtsk{X, Y};
     const std::optional<PlanePoint> sjtsk05 =
-        correction == GridCorrection::Apply ? grids.Table.ToSjtsk05(sjtsk) : sjtsk;
+        correction == GridCorrection::Apply ? grids.Table.ToSjtsk05(plane) : plane;
     if (!sjtsk05) {
         return {OfficialOutcome::OutsideCorrectionGrid, {}};
     }

@@ -20,8 +20,7 @@ struct Etrs89Point {
 };
 
 struct SjtskPoint {
-    long double X;      // metres, southward
-    long double Y;      // metres, westward
+    PlanePoint Plane;   // X southward, Y westward, metres
     long double Height; // Bpv, metres
 };
 
@@ -59,7 +58,7 @@ Etrs89Result SjtskToEtrs89(const OfficialGrids& grids, const SjtskPoint& point,
 // the Bessel height differ by some 50 m over Czechia, which moves the position by about a
 // millimetre (the rotations of EPSG:5226). Point.Height is the ellipsoidal height of that
 // point, of no use. Outcome is Converted or OutsideCorrectionGrid.
-Etrs89Result SjtskToEtrs89Horizontal(const OfficialGrids& grids, long double X, long double Y,
+Etrs89Result SjtskToEtrs89Horizontal(const OfficialGrids& grids, const PlanePoint& plane,
                                      GridCorrection correction = GridCorrection::Apply);
 
 } // namespace geodesy

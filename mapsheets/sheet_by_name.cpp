@@ -49,7 +49,7 @@ char AccentedBase(std::string_view text) {
 
 constexpr long double SameCorner = 0.001L; // metres
 
-bool Meets(const FramePoint& p, const FramePoint& q) {
+bool Meets(const PlanePoint& p, const PlanePoint& q) {
     return fabsl(p.X - q.X) <= SameCorner && fabsl(p.Y - q.Y) <= SameCorner;
 }
 

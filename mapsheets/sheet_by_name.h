@@ -21,7 +21,7 @@ struct NamedSheet {
     MapSeries Series;
     std::string Name;
     Frame Corners;
-    std::vector<FramePoint> Outline;
+    std::vector<PlanePoint> Outline;
 };
 
 // The sheet named `name` as the lists write it: "12" (1:200 000), "12-2" (1:100 000), "12-24"

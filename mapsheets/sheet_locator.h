@@ -15,26 +15,25 @@ class SheetLocator {
 public:
     SheetLocator() = default;
 
-    // The six series for the point at S-JTSK X, Y (metres). A point whose coordinates are not
-    // finite lies on no sheet. Slots past a record's Count hold nothing.
-    SheetResults FindMapSheets(long double X, long double Y) const;
+    // The six series for an S-JTSK point. A point whose coordinates are not finite lies on no
+    // sheet. Slots past a record's Count hold nothing.
+    SheetResults FindMapSheets(const PlanePoint& point) const;
 
     // One series: what FindMapSheets puts in that series' record.
-    reclist FindSeriesSheets(MapSeries CurrentSeries, long double X, long double Y) const;
+    reclist FindSeriesSheets(MapSeries CurrentSeries, const PlanePoint& point) const;
 
     // The same written over `found`, whose earlier contents do not matter: a caller that
     // converts many points reuses one record and its strings instead of building new ones.
-    void FindMapSheets(long double X, long double Y, SheetResults& found) const;
-    void FindSeriesSheets(MapSeries CurrentSeries, long double X, long double Y,
-                          reclist& found) const;
+    void FindMapSheets(const PlanePoint& point, SheetResults& found) const;
+    void FindSeriesSheets(MapSeries CurrentSeries, const PlanePoint& point, reclist& found) const;
 
 private:
     ZmSheetBoxes Boxes;
 };
 
 // The same through the one locator of the process.
-SheetResults FindMapSheets(long double X, long double Y);
-void FindMapSheets(long double X, long double Y, SheetResults& found);
-reclist FindSeriesSheets(MapSeries series, long double X, long double Y);
+SheetResults FindMapSheets(const PlanePoint& point);
+void FindMapSheets(const PlanePoint& point, SheetResults& found);
+reclist FindSeriesSheets(MapSeries series, const PlanePoint& point);
 
 } // namespace mapsheets

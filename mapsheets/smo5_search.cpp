@@ -105,11 +105,11 @@ bool ComesFirst(const Smo5Sheet& a, const Smo5Sheet& b) {
 // Sheets hold a point only up to 0.25 m past their edges, so the point's own lattice cell and
 // its eight neighbours hold every sheet that can hold it, even when the division rounds the
 // point into the next cell. Returns how many of them pass the exact test, written to `hits`.
-std::size_t TestNeighbourCells(long double X, long double Y, std::array<Smo5Sheet, 9>& hits) {
+std::size_t TestNeighbourCells(const PlanePoint& point, std::array<Smo5Sheet, 9>& hits) {
     std::size_t count = 0;
     const Smo5LatticeExtent extent = Smo5Extent();
-    const long double column = floorl(Y / Smo5LatticeWidthY);
-    const long double row = floorl(X / Smo5LatticeHeightX);
+    const long double column = floorl(point.Y / Smo5LatticeWidthY);
+    const long double row = floorl(point.X / Smo5LatticeHeightX);
     // Also false for NaN; keeps the conversions below in range.
     if (!(column >= extent.FirstColumn - 1 && column <= extent.LastColumn + 1 &&
           row >= extent.FirstRow - 1 && row <= extent.LastRow + 1)) {
@@ -123,9 +123,9 @@ std::size_t TestNeighbourCells(long double X, long double Y, std::array<Smo5Shee
             if (!sheet) {
                 continue;
             }
-            const FramePoint sw = Smo5SouthWest(*sheet);
-            const long double dX = sw.X - X; // north of the south edge
-            const long double dY = sw.Y - Y; // east of the west edge
+            const PlanePoint sw = Smo5SouthWest(*sheet);
+            const long double dX = sw.X - point.X; // north of the south edge
+            const long double dY = sw.Y - point.Y; // east of the west edge
             if (dX > Smo5LowMargin && dX < Smo5HighMarginX && dY > Smo5LowMargin &&
                 dY < Smo5HighMarginY) {
                 hits[count++] = *sheet;
@@ -135,10 +135,10 @@ std::size_t TestNeighbourCells(long double X, long double Y, std::array<Smo5Shee
     return count;
 }
 
-void RecordSmo5Hit(long double X, long double Y, const Smo5Sheet& hit, reclist& FoundSheets) {
+void RecordSmo5Hit(const PlanePoint& point, const Smo5Sheet& hit, reclist& FoundSheets) {
     const std::size_t k = ClaimNextSlot(FoundSheets);
     FoundSheets.MergedInto[k].clear();
-    const EdgeDistances edges = EdgeDistancesMm(Smo5SheetFrame(hit), Smo5, Y, X);
+    const EdgeDistances edges = EdgeDistancesMm(Smo5SheetFrame(hit), Smo5, point);
     FoundSheets.FromWest[k] = edges.z;
     FoundSheets.FromSouth[k] = edges.j;
     FoundSheets.Names[k] = Smo5SheetName(hit);
@@ -165,13 +165,13 @@ std::optional<Smo5Sheet> Smo5SheetAtCell(std::int32_t column, std::int32_t row) 
     return Smo5Sheet{block, column % SheetsPerSide, row % SheetsPerSide};
 }
 
-void FindSmo5Sheets(long double X, long double Y, reclist& found) {
+void FindSmo5Sheets(const PlanePoint& point, reclist& found) {
     std::array<Smo5Sheet, 9> hits;
-    const std::size_t count = TestNeighbourCells(X, Y, hits);
+    const std::size_t count = TestNeighbourCells(point, hits);
     std::sort(hits.begin(), hits.begin() + static_cast<std::ptrdiff_t>(count), ComesFirst);
     found.Count = 0;
     for (std::size_t k = 0; k < count; ++k) {
-        RecordSmo5Hit(X, Y, hits[k], found);
+        RecordSmo5Hit(point, hits[k], found);
     }
 }
 

@@ -30,10 +30,10 @@ Smo5LatticeExtent Smo5Extent();
 // The sheet at lattice column `column` and row `row`, if a block covers that cell.
 std::optional<Smo5Sheet> Smo5SheetAtCell(std::int32_t column, std::int32_t row);
 
-// Writes to `found` the SMO-5 sheets that hold the point (Y, X): a point up to, not including, 0.25
-// m outside a sheet's edges lies on it. Hits come in block order (the order of Smo5BlockTable, by
+// Writes to `found` the SMO-5 sheets that hold the point: a point up to, not including, 0.25 m
+// outside a sheet's edges lies on it. Hits come in block order (the order of Smo5BlockTable, by
 // town name), then by column, then by row, each with FromWest and FromSouth. A NaN or infinite
 // point lies on no sheet. Throws SheetOverflow at a fifth sheet.
-void FindSmo5Sheets(long double X, long double Y, reclist& found);
+void FindSmo5Sheets(const PlanePoint& point, reclist& found);
 
 } // namespace mapsheets

@@ -33,28 +33,28 @@ namespace {
 
 constexpr long double RoundingMargin = 0.001L; // metres
 
-bool IsFinitePoint(long double X, long double Y) {
-    return std::isfinite(X) && std::isfinite(Y);
+bool IsFinitePoint(const PlanePoint& point) {
+    return std::isfinite(point.X) && std::isfinite(point.Y);
 }
 
 // The four nested loops over one series for one point, recording into `found`. Lives for one
 // search.
 class ZmSeriesWalk {
 public:
-    ZmSeriesWalk(const ZmSheetBoxes& boxes, MapSeries series, long double X, long double Y,
+    ZmSeriesWalk(const ZmSheetBoxes& boxes, MapSeries series, const PlanePoint& point,
                  reclist& found)
-        : Boxes(boxes), CurrentSeries(series), Margin(ZmBoxMargin(series)), X(X), Y(Y),
+        : Boxes(boxes), CurrentSeries(series), Margin(ZmBoxMargin(series)), Point(point),
           FoundSheets(found) {}
 
     void Run() {
         // Every distance from a NaN or infinite point fails the side test in the same way and
         // would put the point on every sheet: such a point lies on none.
-        if (!IsFinitePoint(X, Y)) {
+        if (!IsFinitePoint(Point)) {
             return;
         }
         // Candidates come in ascending position, the order of N200, Q100, Q50, Last.
-        for (const std::uint16_t position : Boxes.CandidatesAt(CurrentSeries, X, Y)) {
-            if (HoldsWidened(Boxes.BoxAt(CurrentSeries, position), Margin, X, Y)) {
+        for (const std::uint16_t position : Boxes.CandidatesAt(CurrentSeries, Point)) {
+            if (HoldsWidened(Boxes.BoxAt(CurrentSeries, position), Margin, Point)) {
                 TestZmSheet(Boxes.SheetAt(CurrentSeries, position));
             }
         }
@@ -67,7 +67,7 @@ private:
         const long double tolerance = ScaleOf(CurrentSeries) * ZmEdgeTolerancePerScale;
         bool outside = false;
         for (std::size_t k = 0; k < sheet.Edges.size(); ++k) {
-            const long double d = SignedDistance(sheet.Edges[k], Y, X);
+            const long double d = SignedDistance(sheet.Edges[k], Point);
             if (fabsl(d) >= tolerance && geodesy::Sign(d) != EdgeSideSigns[k]) {
                 outside = true;
             }
@@ -82,21 +82,19 @@ private:
         const std::size_t n = ClaimNextSlot(FoundSheets);
         FoundSheets.Names[n] = sheet.Name;
         FoundSheets.MergedInto[n] = sheet.MergedInto;
-        RecordZmPosition(FoundSheets, n, sheet.MeasuredOn(), CurrentSeries, Y, X);
+        RecordZmPosition(FoundSheets, n, sheet.MeasuredOn(), CurrentSeries, Point);
     }
 
     const ZmSheetBoxes& Boxes;
     const MapSeries CurrentSeries;
     const long double Margin; // metres around each corner box
-    const long double X;      // the point, metres
-    const long double Y;
+    const PlanePoint Point;
     reclist& FoundSheets;
 };
 
 std::array<Line, 4> EdgeLines(const Frame& f) {
-    return {
-        LineThrough(f.Sw.X, f.Sw.Y, f.Nw.X, f.Nw.Y), LineThrough(f.Sw.X, f.Sw.Y, f.Se.X, f.Se.Y),
-        LineThrough(f.Nw.X, f.Nw.Y, f.Ne.X, f.Ne.Y), LineThrough(f.Ne.X, f.Ne.Y, f.Se.X, f.Se.Y)};
+    return {LineThrough(f.Sw, f.Nw), LineThrough(f.Sw, f.Se), LineThrough(f.Nw, f.Ne),
+            LineThrough(f.Ne, f.Se)};
 }
 
 // Position of the 1:200 000 sheet n200 among the twenty that exist, in ascending order.
@@ -224,12 +222,12 @@ ZmCandidateGrid::ZmCandidateGrid(const std::vector<CornerBox>& boxes, long doubl
     }
 }
 
-std::span<const std::uint16_t> ZmCandidateGrid::CandidatesAt(long double X, long double Y) const {
+std::span<const std::uint16_t> ZmCandidateGrid::CandidatesAt(const PlanePoint& point) const {
     // Cell coordinates as CellOf computes them; compared before the conversion, as a point far
     // off would not fit an integer. Where they are not negative, the conversion's truncation is
     // CellOf's floor.
-    const long double row = (X - OriginX) * InverseCell;
-    const long double column = (Y - OriginY) * InverseCell;
+    const long double row = (point.X - OriginX) * InverseCell;
+    const long double column = (point.Y - OriginY) * InverseCell;
     if (!(row >= 0.0L && row < static_cast<long double>(Rows) && column >= 0.0L &&
           column < static_cast<long double>(Columns))) {
         return {};
@@ -261,10 +259,10 @@ const CornerBox& ZmSheetBoxes::Of(MapSeries series, const ZmSheetNumber& number)
     return BySeries[series - 1][PositionOf(series, number)];
 }
 
-void SearchZmSeries(const ZmSheetBoxes& boxes, MapSeries CurrentSeries, long double X,
-                    long double Y, reclist& found) {
+void SearchZmSeries(const ZmSheetBoxes& boxes, MapSeries CurrentSeries, const PlanePoint& point,
+                    reclist& found) {
     found.Count = 0;
-    ZmSeriesWalk(boxes, CurrentSeries, X, Y, found).Run();
+    ZmSeriesWalk(boxes, CurrentSeries, point, found).Run();
 }
 
 } // namespace mapsheets

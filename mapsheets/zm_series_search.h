@@ -33,11 +33,11 @@ struct CornerBox {
 // The smallest box holding Sw, Nw, Ne and Se (the midpoints and the centre are not read).
 CornerBox CornerBoxOf(const Frame& frame);
 
-// Whether the point (Y, X) lies in `box` widened by `margin` metres on every side, edges
-// included. False when X or Y is NaN.
-inline bool HoldsWidened(const CornerBox& box, long double margin, long double X, long double Y) {
-    return X >= box.MinX - margin && X <= box.MaxX + margin && Y >= box.MinY - margin &&
-           Y <= box.MaxY + margin;
+// Whether the point lies in `box` widened by `margin` metres on every side, edges included.
+// False when X or Y is NaN.
+inline bool HoldsWidened(const CornerBox& box, long double margin, const PlanePoint& point) {
+    return point.X >= box.MinX - margin && point.X <= box.MaxX + margin &&
+           point.Y >= box.MinY - margin && point.Y <= box.MaxY + margin;
 }
 
 // On which side of each edge line of a ZM sheet its inner points lie: the sign of the signed
@@ -59,7 +59,7 @@ struct PreparedZmSheet {
     // The corners of the frame the point's position is measured on: the sheet's own, or for a
     // merged sheet its partner's. The measurements read no other point of a frame, and the
     // index keeps 9 700 of these, so the midpoints and the centre are left out.
-    FramePoint MeasuredSw, MeasuredNw, MeasuredNe, MeasuredSe;
+    PlanePoint MeasuredSw, MeasuredNw, MeasuredNe, MeasuredSe;
 
     // That frame, with its midpoints and centre zero.
     Frame MeasuredOn() const { return {MeasuredSw, MeasuredNw, MeasuredNe, MeasuredSe}; }
@@ -77,9 +77,9 @@ public:
     // `boxes` in sheet position order; `margin` and `cell` in metres.
     ZmCandidateGrid(const std::vector<CornerBox>& boxes, long double margin, long double cell);
 
-    // The positions of the sheets whose box widened by the margin may hold the finite point
-    // (Y, X): a superset of those that do, in ascending order. Empty off the grid.
-    std::span<const std::uint16_t> CandidatesAt(long double X, long double Y) const;
+    // The positions of the sheets whose box widened by the margin may hold the finite point: a
+    // superset of those that do, in ascending order. Empty off the grid.
+    std::span<const std::uint16_t> CandidatesAt(const PlanePoint& point) const;
 
 private:
     // Cell index of a coordinate along one axis; may lie outside 0 .. count - 1.
@@ -116,9 +116,8 @@ public:
 
     // Positions of the sheets whose box widened by ZmBoxMargin(series) may hold the finite
     // point, ascending.
-    std::span<const std::uint16_t> CandidatesAt(MapSeries series, long double X,
-                                                long double Y) const {
-        return Grids[series - 1].CandidatesAt(X, Y);
+    std::span<const std::uint16_t> CandidatesAt(MapSeries series, const PlanePoint& point) const {
+        return Grids[series - 1].CandidatesAt(point);
     }
 
 private:
@@ -128,12 +127,12 @@ private:
     std::array<ZmCandidateGrid, Zm10> Grids;
 };
 
-// Writes to `found` the sheets of ZM series CurrentSeries (1 to 5) that hold the point (Y, X),
+// Writes to `found` the sheets of ZM series CurrentSeries (1 to 5) that hold the point,
 // in ascending N200, Q100, Q50, Last, each with its position; a merged 1:10 000 sheet is
 // measured on its partner's frame and named "partner + sheet", with the partner in MergedInto.
 // A point whose coordinates are not finite lies on no sheet. Throws SheetOverflow at a fifth
 // sheet.
-void SearchZmSeries(const ZmSheetBoxes& boxes, MapSeries CurrentSeries, long double X,
-                    long double Y, reclist& found);
+void SearchZmSeries(const ZmSheetBoxes& boxes, MapSeries CurrentSeries, const PlanePoint& point,
+                    reclist& found);
 
 } // namespace mapsheets

@@ -47,8 +47,8 @@ std::vector<ZmSheetNumber> Refined(const std::vector<ZmSheetNumber>& from, Sheet
     return sheets;
 }
 
-FramePoint GridNode(int row, int column) {
-    return {ZmCornerTable.Y(row, column), ZmCornerTable.X(row, column)};
+PlanePoint GridNode(int row, int column) {
+    return {.X = ZmCornerTable.X(row, column), .Y = ZmCornerTable.Y(row, column)};
 }
 
 Frame Zm200Frame(int n200) {
@@ -69,9 +69,9 @@ void Quarter(Frame& frame, int q) {
 }
 
 // p + m * (q - p) * 0.2, coordinate by coordinate, in that order.
-FramePoint FifthStep(const FramePoint& p, const FramePoint& q, int m) {
+PlanePoint FifthStep(const PlanePoint& p, const PlanePoint& q, int m) {
     const long double steps = static_cast<long double>(m);
-    return {p.Y + steps * (q.Y - p.Y) * 0.2L, p.X + steps * (q.X - p.X) * 0.2L};
+    return {.X = p.X + steps * (q.X - p.X) * 0.2L, .Y = p.Y + steps * (q.Y - p.Y) * 0.2L};
 }
 
 // Keeps cell `cell` (1 to 25, by rows from the north-west) of the 5 x 5 split: the west and
@@ -79,10 +79,10 @@ FramePoint FifthStep(const FramePoint& p, const FramePoint& q, int m) {
 void KeepZm10Cell(Frame& frame, int cell) {
     const int i = (cell - 1) / 5; // row from the north
     const int j = (cell - 1) % 5; // column from the west
-    const FramePoint upperWest = FifthStep(frame.Nw, frame.Sw, i);
-    const FramePoint lowerWest = FifthStep(frame.Nw, frame.Sw, i + 1);
-    const FramePoint upperEast = FifthStep(frame.Ne, frame.Se, i);
-    const FramePoint lowerEast = FifthStep(frame.Ne, frame.Se, i + 1);
+    const PlanePoint upperWest = FifthStep(frame.Nw, frame.Sw, i);
+    const PlanePoint lowerWest = FifthStep(frame.Nw, frame.Sw, i + 1);
+    const PlanePoint upperEast = FifthStep(frame.Ne, frame.Se, i);
+    const PlanePoint lowerEast = FifthStep(frame.Ne, frame.Se, i + 1);
     frame.Nw = FifthStep(upperWest, upperEast, j);
     frame.Ne = FifthStep(upperWest, upperEast, j + 1);
     frame.Sw = FifthStep(lowerWest, lowerEast, j);

@@ -24,11 +24,11 @@ TEST(ChainSheetDifferential, PointsFromEveryInputSystem) {
          {trmap::InputSystem::Wgs84, trmap::InputSystem::Sjtsk, trmap::InputSystem::S42}) {
         for (int k = 0; k < PointsPerSystem; ++k) {
             const trmap::CheckedInput input{longitude(random), latitude(random), height(random)};
-            const trmap::ChainResult plane = trmap::RunCoordinateChain(input, system);
+            const geodesy::PlanePoint plane = trmap::RunCoordinateChain(input, system).Plane;
             mapsheets::SheetResults want;
-            reference.FindMapSheets(want, plane.X, plane.Y);
-            const std::string difference = mapsheets::testing::FirstDifference(
-                want, mapsheets::FindMapSheets(plane.X, plane.Y));
+            reference.FindMapSheets(want, plane);
+            const std::string difference =
+                mapsheets::testing::FirstDifference(want, mapsheets::FindMapSheets(plane));
             ASSERT_EQ(difference, "") << "X " << plane.X << " Y " << plane.Y;
             ++compared;
         }

@@ -258,22 +258,21 @@ TEST(DmsText, EqualsTheTextsOfItsFields) {
 
 // This program's established results for the window's inverse projection.
 const struct {
-    long double X;
-    long double Y;
+    geodesy::PlanePoint Plane;
     const char* Latitude;
     const char* Longitude;
 } InverseCases[] = {
     // Longitude 14.9999999956 deg: 59.9998" stay below the carry threshold, show as 60.00.
-    {1058218.922L, 703110.915L, "  50\u00B0 00' 00.00\"", "  14\u00B0 59' 60.00\""},
-    {1043897.943L, 743106.224L, "  50\u00B0 04' 48.00\"", "  14\u00B0 25' 12.00\""},
-    {1159048.159L, 0.0L, "  49\u00B0 30' 00.00\"", "  24\u00B0 50' 00.26\""},
-    {1190738.567L, 943830.015L, "  48\u00B0 30' 00.00\"", "  12\u00B0 00' 00.00\""},
+    {{.X = 1058218.922L, .Y = 703110.915L}, "  50\u00B0 00' 00.00\"", "  14\u00B0 59' 60.00\""},
+    {{.X = 1043897.943L, .Y = 743106.224L}, "  50\u00B0 04' 48.00\"", "  14\u00B0 25' 12.00\""},
+    {{.X = 1159048.159L, .Y = 0.0L}, "  49\u00B0 30' 00.00\"", "  24\u00B0 50' 00.26\""},
+    {{.X = 1190738.567L, .Y = 943830.015L}, "  48\u00B0 30' 00.00\"", "  12\u00B0 00' 00.00\""},
 };
 
 TEST(KrovakInverseTexts, GivesTheDisplayTextsOfKnownPoints) {
     for (const auto& c : InverseCases) {
         SCOPED_TRACE(c.Latitude);
-        const DmsTexts texts = KrovakInverseTexts(c.X, c.Y);
+        const DmsTexts texts = KrovakInverseTexts(c.Plane);
         EXPECT_EQ(texts.Latitude, c.Latitude);
         EXPECT_EQ(texts.Longitude, c.Longitude);
     }

@@ -80,7 +80,7 @@ TEST(GridInterpolation, BiquadraticReproducesABiquadraticFunction) {
                                {149.9L, 460.0L},
                                {124.99L, 475.01L},
                                {150.0L, 460.0L}}) {
-        const std::optional<long double> value = Biquadratic(grid, 0, x, y);
+        const std::optional<long double> value = Biquadratic(grid, 0, {.East = x, .North = y});
         ASSERT_TRUE(value.has_value());
         EXPECT_NEAR(*value, Quadratic(x, y), 1e-15L);
     }
@@ -89,7 +89,8 @@ TEST(GridInterpolation, BiquadraticReproducesABiquadraticFunction) {
 TEST(GridInterpolation, BilinearReproducesABilinearFunction) {
     const GeotiffGrid grid = SmallGrid(Bilinear);
     for (const auto& [x, y] : {std::pair{100.0L, 500.0L}, {113.7L, 487.2L}, {150.0L, 460.0L}}) {
-        const std::optional<long double> value = geodesy::Bilinear(grid, 0, x, y);
+        const std::optional<long double> value =
+            geodesy::Bilinear(grid, 0, {.East = x, .North = y});
         ASSERT_TRUE(value.has_value());
         EXPECT_NEAR(*value, Bilinear(x, y), 1e-15L);
     }
@@ -99,23 +100,24 @@ TEST(GridInterpolation, BilinearReproducesABilinearFunction) {
 // used, one column away is.
 TEST(GridInterpolation, BiquadraticUsesTheBlockOfTheNearestNode) {
     GeotiffGrid grid = SmallGrid([](long double, long double) { return 0.0L; });
-    grid.Samples[2 * grid.Columns + 4] = 100.0f;                         // column 4, row 2
-    EXPECT_EQ(*Biquadratic(grid, 0, 124.9L, 480.0L), 0.0L);              // nearest column 2
-    EXPECT_NE(*Biquadratic(grid, 0, 125.1L, 480.0L), 0.0L);              // nearest column 3
-    EXPECT_EQ(BiquadraticBlock(grid, 125.0L, 480.0L), (GridNode{3, 2})); // half-way rounds up
+    grid.Samples[2 * grid.Columns + 4] = 100.0f;                               // column 4, row 2
+    EXPECT_EQ(*Biquadratic(grid, 0, {.East = 124.9L, .North = 480.0L}), 0.0L); // nearest column 2
+    EXPECT_NE(*Biquadratic(grid, 0, {.East = 125.1L, .North = 480.0L}), 0.0L); // nearest column 3
+    EXPECT_EQ(BiquadraticBlock(grid, {.East = 125.0L, .North = 480.0L}),
+              (GridNode{3, 2})); // half-way rounds up
 }
 
 TEST(GridInterpolation, NoDataInTheNodesUsedOrOffTheNodesGivesNothing) {
     GeotiffGrid grid = SmallGrid(Bilinear);
     grid.Samples[1 * grid.Columns + 1] = -9999.0f; // column 1, row 1
     // The point's own cell (columns 2-3, rows 1-2) holds data, its block does not.
-    EXPECT_FALSE(Biquadratic(grid, 0, 124.0L, 486.0L).has_value());
-    EXPECT_TRUE(geodesy::Bilinear(grid, 0, 124.0L, 486.0L).has_value());
-    EXPECT_FALSE(geodesy::Bilinear(grid, 0, 112.0L, 488.0L).has_value());
-    EXPECT_TRUE(Biquadratic(grid, 0, 136.0L, 476.0L).has_value());
+    EXPECT_FALSE(Biquadratic(grid, 0, {.East = 124.0L, .North = 486.0L}).has_value());
+    EXPECT_TRUE(geodesy::Bilinear(grid, 0, {.East = 124.0L, .North = 486.0L}).has_value());
+    EXPECT_FALSE(geodesy::Bilinear(grid, 0, {.East = 112.0L, .North = 488.0L}).has_value());
+    EXPECT_TRUE(Biquadratic(grid, 0, {.East = 136.0L, .North = 476.0L}).has_value());
     // Beyond the outer nodes, by a little.
-    EXPECT_FALSE(Biquadratic(grid, 0, 99.99L, 480.0L).has_value());
-    EXPECT_FALSE(geodesy::Bilinear(grid, 0, 120.0L, 459.99L).has_value());
+    EXPECT_FALSE(Biquadratic(grid, 0, {.East = 99.99L, .North = 480.0L}).has_value());
+    EXPECT_FALSE(geodesy::Bilinear(grid, 0, {.East = 120.0L, .North = 459.99L}).has_value());
 }
 
 } // namespace

@@ -88,9 +88,9 @@ TEST(KrovakDefinition, ForwardConstantsAreThoseTheFormulaComputes) {
 }
 
 TEST(KrovakInverseDegrees, KnownPointsInDegrees) {
-    const GeographicDegrees p = KrovakInverseDegrees(1058218.922L, 703110.915L);
+    const GeographicDegrees p = KrovakInverseDegrees({.X = 1058218.922L, .Y = 703110.915L});
     EXPECT_EQ(Rounded(p.Longitude, 10), "14.9999999956");
-    const GeographicDegrees axis = KrovakInverseDegrees(1159048.159L, 0.0L);
+    const GeographicDegrees axis = KrovakInverseDegrees({.X = 1159048.159L, .Y = 0.0L});
     EXPECT_EQ(Rounded(axis.Longitude, 10), "24.8334068361");
 }
 
@@ -104,7 +104,7 @@ TEST(KrovakInverseDegrees, RoundTripComesBackSlightlyNorthAndEast) {
     for (const auto& point : points) {
         const PlanePoint plane =
             KrovakForward(DegToRad(point.Latitude), AddFerroOffset(DegToRad(point.Longitude)));
-        const GeographicDegrees back = KrovakInverseDegrees(plane.X, plane.Y);
+        const GeographicDegrees back = KrovakInverseDegrees(plane);
         const long double dLatitude = back.Latitude - point.Latitude;
         const long double dLongitude = back.Longitude - point.Longitude;
         EXPECT_GT(dLatitude, 0.000000004L);
@@ -120,8 +120,7 @@ TEST(KrovakInverseDegrees, RoundTripComesBackSlightlyNorthAndEast) {
 struct RecordedPoint {
     long double Latitude;       // rad
     long double LongitudeFerro; // rad
-    long double X;
-    long double Y;
+    PlanePoint Plane;
     long double InverseLatitude;  // degrees
     long double InverseLongitude; // degrees east of Greenwich
 };
@@ -149,8 +148,11 @@ std::vector<RecordedPoint> ReadRecordedPoints() {
         for (std::string& field : f) {
             fields >> field;
         }
-        points.push_back({HexValue(f[0]), HexValue(f[1]), HexValue(f[2]), HexValue(f[3]),
-                          HexValue(f[4]), HexValue(f[5])});
+        points.push_back({HexValue(f[0]),
+                          HexValue(f[1]),
+                          {.X = HexValue(f[2]), .Y = HexValue(f[3])},
+                          HexValue(f[4]),
+                          HexValue(f[5])});
     }
     return points;
 }
@@ -162,9 +164,9 @@ TEST(KrovakRoundedBits, ForwardAndInverseGiveTheRecordedBits) {
     for (const RecordedPoint& p : points) {
         const PlanePoint plane = KrovakForward(p.Latitude, p.LongitudeFerro);
         const PlanePoint defined = KrovakForward(RoundedKrovak, p.Latitude, p.LongitudeFerro);
-        const GeographicDegrees back = KrovakInverseDegrees(p.X, p.Y);
-        const bool same = SameBits(plane.X, p.X) && SameBits(plane.Y, p.Y) &&
-                          SameBits(defined.X, p.X) && SameBits(defined.Y, p.Y) &&
+        const GeographicDegrees back = KrovakInverseDegrees(p.Plane);
+        const bool same = SameBits(plane.X, p.Plane.X) && SameBits(plane.Y, p.Plane.Y) &&
+                          SameBits(defined.X, p.Plane.X) && SameBits(defined.Y, p.Plane.Y) &&
                           SameBits(back.Latitude, p.InverseLatitude) &&
                           SameBits(back.Longitude, p.InverseLongitude);
         differing += same ? 0 : 1;

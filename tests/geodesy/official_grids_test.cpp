@@ -24,7 +24,7 @@ TEST(CorrectionGrid, AtANodeTheShiftIsTheNodesSamples) {
     const GeotiffGrid& grid = Table().Grid();
     const std::size_t column = 100;
     const std::size_t row = 60;
-    const PlanePoint node{930000.0L + 2000.0L * row, 908000.0L - 2000.0L * column};
+    const PlanePoint node{.X = 930000.0L + 2000.0L * row, .Y = 908000.0L - 2000.0L * column};
     const std::optional<PlanePoint> shifted = Table().ToSjtsk05(node);
     ASSERT_TRUE(shifted.has_value());
     EXPECT_EQ(shifted->Y, node.Y - grid.Sample(column, row, 0));
@@ -39,7 +39,7 @@ TEST(CorrectionGrid, TheInverseGivesAPointTheForwardMapsBack) {
     int returned = 0;
     for (long double x = 1000000.0L; x <= 1100000.0L; x += 1000.0L) {
         for (long double y = 600000.0L; y <= 700000.0L; y += 1000.0L) {
-            const std::optional<PlanePoint> sjtsk05 = Table().ToSjtsk05({x, y});
+            const std::optional<PlanePoint> sjtsk05 = Table().ToSjtsk05({.X = x, .Y = y});
             if (!sjtsk05) {
                 continue;
             }

@@ -33,15 +33,14 @@ bool IsFinitePoint(long double X, long double Y) {
 
 // West, south, north and east edge lines, in the order of EdgeSideSigns.
 std::array<Line, 4> EdgeLines(const Frame& f) {
-    return {
-        LineThrough(f.Sw.X, f.Sw.Y, f.Nw.X, f.Nw.Y), LineThrough(f.Sw.X, f.Sw.Y, f.Se.X, f.Se.Y),
-        LineThrough(f.Nw.X, f.Nw.Y, f.Ne.X, f.Ne.Y), LineThrough(f.Ne.X, f.Ne.Y, f.Se.X, f.Se.Y)};
+    return {LineThrough(f.Sw, f.Nw), LineThrough(f.Sw, f.Se), LineThrough(f.Nw, f.Ne),
+            LineThrough(f.Ne, f.Se)};
 }
 
 } // namespace
 
-void ReferenceSheetLocator::FindMapSheets(SheetResults& Results, long double X, long double Y) {
-    SearchAllSeries(X, Y);
+void ReferenceSheetLocator::FindMapSheets(SheetResults& Results, const PlanePoint& point) {
+    SearchAllSeries(point.X, point.Y);
     Results = SeriesResults;
 }
 
@@ -122,7 +121,7 @@ void ReferenceSheetLocator::TestZmSheet(long double X, long double Y) {
     const long double tolerance = ScaleOf(CurrentSeries) * ZmEdgeTolerancePerScale;
     bool outside = false;
     for (std::size_t k = 0; k < edges.size(); ++k) {
-        const long double d = SignedDistance(edges[k], Y, X);
+        const long double d = SignedDistance(edges[k], {.X = X, .Y = Y});
         if (fabsl(d) >= tolerance && geodesy::Sign(d) != EdgeSideSigns[k]) {
             outside = true;
         }
@@ -143,7 +142,7 @@ void ReferenceSheetLocator::RecordZmHit(long double X, long double Y) {
         SheetNumber = ParseZm10Designation(merged.Partner);
         SheetFrame = ComputeZmFrame(SheetNumber, CurrentSeries);
     }
-    RecordZmPosition(FoundSheets, n, SheetFrame, CurrentSeries, Y, X);
+    RecordZmPosition(FoundSheets, n, SheetFrame, CurrentSeries, {.X = X, .Y = Y});
     SheetNumber = saved;
 }
 
@@ -170,7 +169,7 @@ void ReferenceSheetLocator::FindSmo5Sheets(long double X, long double Y) {
 void ReferenceSheetLocator::RecordSmo5Hit(long double X, long double Y, std::int32_t block) {
     const std::size_t k = ClaimNextSlot(FoundSheets);
     FoundSheets.MergedInto[k].clear();
-    const EdgeDistances edges = EdgeDistancesMm(SheetFrame, CurrentSeries, Y, X);
+    const EdgeDistances edges = EdgeDistancesMm(SheetFrame, CurrentSeries, {.X = X, .Y = Y});
     FoundSheets.FromWest[k] = edges.z;
     FoundSheets.FromSouth[k] = edges.j;
     FoundSheets.Names[k] = Smo5SheetName({block, Smo5Column, Smo5Row});

@@ -16,9 +16,9 @@ namespace mapsheets::reference {
 // Not re-entrant; one locator per thread.
 class ReferenceSheetLocator {
 public:
-    // Searches all six series for the point at S-JTSK X, Y (metres) and writes the caller's
-    // six results. A point whose coordinates are not finite lies on no sheet.
-    void FindMapSheets(SheetResults& Results, long double X, long double Y);
+    // Searches all six series for the S-JTSK point and writes the caller's six results. A point
+    // whose coordinates are not finite lies on no sheet.
+    void FindMapSheets(SheetResults& Results, const PlanePoint& point);
 
 private:
     // Series 1 to 6 in turn; entry s of SeriesResults gets FoundSheets of series s, with each

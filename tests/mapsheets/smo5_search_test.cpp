@@ -19,7 +19,7 @@ using testing::NamesOf;
 
 struct Smo5Case {
     const char* what;
-    long double Y, X;                  // S-JTSK metres
+    PlanePoint Point;                  // S-JTSK metres
     std::vector<std::string> names;    // in search order
     std::vector<long double> fromWest; // mm, per name
     std::vector<long double> fromSouth;
@@ -33,7 +33,7 @@ class Smo5Search : public ::testing::TestWithParam<Smo5Case> {};
 
 TEST_P(Smo5Search, FindsTheSheetsInBlockColumnRowOrder) {
     const Smo5Case c = GetParam();
-    const reclist found = ResultOf(Lookup(c.X, c.Y), Smo5);
+    const reclist found = ResultOf(Lookup(c.Point), Smo5);
     ASSERT_EQ(NamesOf(found), c.names);
     for (std::size_t k = 0; k < c.names.size(); ++k) {
         EXPECT_NEAR(found.FromWest[k], c.fromWest[k], 1e-9L) << c.names[k];
@@ -46,37 +46,40 @@ TEST_P(Smo5Search, FindsTheSheetsInBlockColumnRowOrder) {
 // 735 000 and X 1 054 000 to 1 056 000.
 INSTANTIATE_TEST_SUITE_P(
     Praha, Smo5Search,
-    ::testing::Values(
-        Smo5Case{"centre of PRAHA 3-7", 733750.0L, 1055000.0L, {"PRAHA 3-7"}, {250.0L}, {200.0L}},
-        Smo5Case{"edge between columns 3 and 4",
-                 735000.0L,
-                 1055000.0L,
-                 {"PRAHA 3-7", "PRAHA 4-7"},
-                 {0.0L, 500.0L},
-                 {200.0L, 200.0L}},
-        Smo5Case{"edge between blocks 22 and 135",
-                 725000.0L,
-                 1055000.0L,
-                 {"\xC4\x8C"
-                  "ESK\xC3\x9D BROD 9-7",
-                  "PRAHA 0-7"},
-                 {0.0L, 500.0L},
-                 {200.0L, 200.0L}},
-        Smo5Case{"corner of four sheets, 0.2 m off",
-                 735000.2L,
-                 1055999.8L,
-                 {"PRAHA 3-7", "PRAHA 3-8", "PRAHA 4-7", "PRAHA 4-8"},
-                 {-0.04L, -0.04L, 499.96L, 499.96L},
-                 {0.04L, 400.04L, 0.04L, 400.04L}},
-        Smo5Case{"0.24 m west of PRAHA 3-7",
-                 735000.24L,
-                 1055000.0L,
-                 {"PRAHA 3-7", "PRAHA 4-7"},
-                 {-0.048L, 499.952L},
-                 {200.0L, 200.0L}},
-        Smo5Case{
-            "0.25 m west of PRAHA 3-7", 735000.25L, 1055000.0L, {"PRAHA 4-7"}, {499.95L}, {200.0L}},
-        Smo5Case{"outside every block", 300000.0L, 1000000.0L, {}, {}, {}}),
+    ::testing::Values(Smo5Case{"centre of PRAHA 3-7",
+                               {.X = 1055000.0L, .Y = 733750.0L},
+                               {"PRAHA 3-7"},
+                               {250.0L},
+                               {200.0L}},
+                      Smo5Case{"edge between columns 3 and 4",
+                               {.X = 1055000.0L, .Y = 735000.0L},
+                               {"PRAHA 3-7", "PRAHA 4-7"},
+                               {0.0L, 500.0L},
+                               {200.0L, 200.0L}},
+                      Smo5Case{"edge between blocks 22 and 135",
+                               {.X = 1055000.0L, .Y = 725000.0L},
+                               {"\xC4\x8C"
+                                "ESK\xC3\x9D BROD 9-7",
+                                "PRAHA 0-7"},
+                               {0.0L, 500.0L},
+                               {200.0L, 200.0L}},
+                      Smo5Case{"corner of four sheets, 0.2 m off",
+                               {.X = 1055999.8L, .Y = 735000.2L},
+                               {"PRAHA 3-7", "PRAHA 3-8", "PRAHA 4-7", "PRAHA 4-8"},
+                               {-0.04L, -0.04L, 499.96L, 499.96L},
+                               {0.04L, 400.04L, 0.04L, 400.04L}},
+                      Smo5Case{"0.24 m west of PRAHA 3-7",
+                               {.X = 1055000.0L, .Y = 735000.24L},
+                               {"PRAHA 3-7", "PRAHA 4-7"},
+                               {-0.048L, 499.952L},
+                               {200.0L, 200.0L}},
+                      Smo5Case{"0.25 m west of PRAHA 3-7",
+                               {.X = 1055000.0L, .Y = 735000.25L},
+                               {"PRAHA 4-7"},
+                               {499.95L},
+                               {200.0L}},
+                      Smo5Case{
+                          "outside every block", {.X = 1000000.0L, .Y = 300000.0L}, {}, {}, {}}),
     [](const ::testing::TestParamInfo<Smo5Case>& info) {
         return "Case" + std::to_string(info.index);
     });

@@ -23,8 +23,8 @@ using testing::Lookup;
 using testing::NamesOf;
 
 TEST(ZmSearch, CentreOfSheet12IsOnFourSheetsInEverySmallerSeries) {
-    const FramePoint centre = CornerMean(ComputeZmFrame({12, 0, 0, 0}, Zm200));
-    const SheetResults results = Lookup(centre.X, centre.Y);
+    const PlanePoint centre = CornerMean(ComputeZmFrame({12, 0, 0, 0}, Zm200));
+    const SheetResults results = Lookup(centre);
     const std::vector<std::vector<std::string>> expected = {
         {"12"},
         {"12-1", "12-2", "12-3", "12-4"},
@@ -43,16 +43,16 @@ TEST(ZmSearch, CentreOfSheet12IsOnFourSheetsInEverySmallerSeries) {
 
 // The point `metres` outside the middle of the edge from `a` to `b` of `frame`, along the
 // edge's outward normal.
-FramePoint OutsideEdge(const Frame& frame, const FramePoint& a, const FramePoint& b,
+PlanePoint OutsideEdge(const Frame& frame, const PlanePoint& a, const PlanePoint& b,
                        long double metres) {
-    const FramePoint mid{(a.Y + b.Y) * 0.5L, (a.X + b.X) * 0.5L};
+    const PlanePoint mid{.X = (a.X + b.X) * 0.5L, .Y = (a.Y + b.Y) * 0.5L};
     const long double length = sqrtl((b.Y - a.Y) * (b.Y - a.Y) + (b.X - a.X) * (b.X - a.X));
-    FramePoint normal{(b.X - a.X) / length, -(b.Y - a.Y) / length};
-    const FramePoint centre = CornerMean(frame);
+    PlanePoint normal{.X = -(b.Y - a.Y) / length, .Y = (b.X - a.X) / length};
+    const PlanePoint centre = CornerMean(frame);
     if (normal.Y * (mid.Y - centre.Y) + normal.X * (mid.X - centre.X) < 0.0L) {
-        normal = {-normal.Y, -normal.X};
+        normal = {.X = -normal.X, .Y = -normal.Y};
     }
-    return {mid.Y + metres * normal.Y, mid.X + metres * normal.X};
+    return {.X = mid.X + metres * normal.X, .Y = mid.Y + metres * normal.Y};
 }
 
 struct ToleranceCase {
@@ -75,10 +75,10 @@ TEST_P(ZmEdgeTolerance, PointJustOutsideEachEdgeCountsOnlyWithinHalfATenthMillim
     const Frame f = ComputeZmFrame(number, c.series);
     const std::string name = ZmDesignation(number, c.series);
     const long double metres = c.mmOutside * ScaleOf(c.series) / 1000.0L;
-    const FramePoint edges[4][2] = {{f.Sw, f.Nw}, {f.Sw, f.Se}, {f.Nw, f.Ne}, {f.Ne, f.Se}};
+    const PlanePoint edges[4][2] = {{f.Sw, f.Nw}, {f.Sw, f.Se}, {f.Nw, f.Ne}, {f.Ne, f.Se}};
     for (const auto& edge : edges) {
-        const FramePoint p = OutsideEdge(f, edge[0], edge[1], metres);
-        const std::vector<std::string> names = NamesOf(ResultOf(Lookup(p.X, p.Y), c.series));
+        const PlanePoint p = OutsideEdge(f, edge[0], edge[1], metres);
+        const std::vector<std::string> names = NamesOf(ResultOf(Lookup(p), c.series));
         const bool found = std::find(names.begin(), names.end(), name) != names.end();
         EXPECT_EQ(found, c.found) << name << " point (" << p.Y << ", " << p.X << ")";
     }
@@ -94,16 +94,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ZmSearch, MergedSheetIsNamedAfterItsPartnerAndMeasuredOnIt) {
     const ZmSheetNumber partner{11, 1, 1, 23};
-    const FramePoint p = CornerMean(ComputeZmFrame({11, 1, 1, 22}, Zm10));
-    const reclist found = ResultOf(Lookup(p.X, p.Y), Zm10);
+    const PlanePoint p = CornerMean(ComputeZmFrame({11, 1, 1, 22}, Zm10));
+    const reclist found = ResultOf(Lookup(p), Zm10);
     ASSERT_EQ(found.Count, 1);
     EXPECT_EQ(found.Names[0], "11-11-23 + 11-11-22");
     EXPECT_EQ(found.MergedInto[0], "11-11-23");
     EXPECT_NEAR(found.FromWest[0], -238.67L, 0.005L);
     EXPECT_NEAR(found.AboveSouth[0], 190.00L, 0.005L);
     const Frame partnerFrame = ComputeZmFrame(partner, Zm10);
-    EXPECT_EQ(found.FromWest[0], EdgeDistancesMm(partnerFrame, Zm10, p.Y, p.X).z);
-    EXPECT_EQ(found.AboveSouth[0], SouthEdgeAxesMm(partnerFrame, Zm10, p.Y, p.X).s);
+    EXPECT_EQ(found.FromWest[0], EdgeDistancesMm(partnerFrame, Zm10, p).z);
+    EXPECT_EQ(found.AboveSouth[0], SouthEdgeAxesMm(partnerFrame, Zm10, p).s);
 }
 
 // The geometric facts the index relies on (zm_series_search.cpp), checked over every sheet.
@@ -115,15 +115,13 @@ struct Vector {
 // k of EdgeSideSigns joins corners EdgeEnds[k].
 constexpr std::array<std::array<std::size_t, 2>, 4> EdgeEnds = {{{0, 1}, {0, 3}, {1, 2}, {2, 3}}};
 
-std::array<FramePoint, 4> Corners(const Frame& f) {
+std::array<PlanePoint, 4> Corners(const Frame& f) {
     return {f.Sw, f.Nw, f.Ne, f.Se};
 }
 
 Line EdgeLine(const Frame& f, std::size_t k) {
-    const std::array<FramePoint, 4> c = Corners(f);
-    const FramePoint& a = c[EdgeEnds[k][0]];
-    const FramePoint& b = c[EdgeEnds[k][1]];
-    return LineThrough(a.X, a.Y, b.X, b.Y);
+    const std::array<PlanePoint, 4> c = Corners(f);
+    return LineThrough(c[EdgeEnds[k][0]], c[EdgeEnds[k][1]]);
 }
 
 // Unit vector along which the signed distance from edge k decreases: out of the sheet.
@@ -141,11 +139,11 @@ TEST_P(EveryZmSeries, SheetsAreConvexWithTheInnerSidesOfEdgeSideSigns) {
     const MapSeries series = GetParam();
     for (const ZmSheetNumber& number : ZmSheetsOf(series)) {
         const Frame f = ComputeZmFrame(number, series);
-        const std::array<FramePoint, 4> corners = Corners(f);
+        const std::array<PlanePoint, 4> corners = Corners(f);
         for (std::size_t k = 0; k < 4; ++k) {
             const Line line = EdgeLine(f, k);
             for (std::size_t c = 0; c < 4; ++c) {
-                const long double d = SignedDistance(line, corners[c].Y, corners[c].X);
+                const long double d = SignedDistance(line, corners[c]);
                 if (c == EdgeEnds[k][0] || c == EdgeEnds[k][1]) {
                     ASSERT_LT(fabsl(d), 1e-9L) << ZmDesignation(number, series);
                 } else {
@@ -196,9 +194,8 @@ TEST_P(EveryCutZmSeries, CornersLieInTheBoxOfTheSheetTheyWereCutFrom) {
         ZmSheetNumber parent = number;
         (series == Zm100 ? parent.Q100 : series == Zm50 ? parent.Q50 : parent.Last) = 0;
         const CornerBox& box = boxes.Of(parentSeries, parent);
-        for (const FramePoint& corner : Corners(f)) {
-            ASSERT_TRUE(HoldsWidened(box, 0.0L, corner.X, corner.Y))
-                << ZmDesignation(number, series);
+        for (const PlanePoint& corner : Corners(f)) {
+            ASSERT_TRUE(HoldsWidened(box, 0.0L, corner)) << ZmDesignation(number, series);
         }
     }
 }

@@ -40,7 +40,7 @@ TEST(ZmSheetsOf, CountsOfTheFiveSeries) {
 struct CornerCase {
     ZmSheetNumber number;
     MapSeries series;
-    std::array<FramePoint, 4> corners; // Nw, Ne, Sw, Se; (Y, X) metres, to the millimetre
+    std::array<PlanePoint, 4> corners; // Nw, Ne, Sw, Se; metres, to the millimetre
 };
 
 void PrintTo(const CornerCase& c, std::ostream* os) {
@@ -52,7 +52,7 @@ class ZmFrameCorners : public ::testing::TestWithParam<CornerCase> {};
 TEST_P(ZmFrameCorners, MatchToTheMillimetre) {
     const CornerCase c = GetParam();
     const Frame f = ComputeZmFrame(c.number, c.series);
-    const std::array<FramePoint, 4> got = {f.Nw, f.Ne, f.Sw, f.Se};
+    const std::array<PlanePoint, 4> got = {f.Nw, f.Ne, f.Sw, f.Se};
     for (std::size_t k = 0; k < got.size(); ++k) {
         SCOPED_TRACE(k);
         EXPECT_NEAR(got[k].Y, c.corners[k].Y, 0.0005L);
@@ -63,31 +63,31 @@ TEST_P(ZmFrameCorners, MatchToTheMillimetre) {
 INSTANTIATE_TEST_SUITE_P(Sheet12, ZmFrameCorners,
                          ::testing::Values(CornerCase{{12, 0, 0, 0},
                                                       Zm200,
-                                                      {{{816140.330L, 999206.325L},
-                                                        {721838.951L, 1012255.841L},
-                                                        {827152.347L, 1074406.693L},
-                                                        {731662.295L, 1087620.699L}}}},
+                                                      {{{.X = 999206.325L, .Y = 816140.330L},
+                                                        {.X = 1012255.841L, .Y = 721838.951L},
+                                                        {.X = 1074406.693L, .Y = 827152.347L},
+                                                        {.X = 1087620.699L, .Y = 731662.295L}}}},
                                            CornerCase{{12, 2, 1, 0},
                                                       Zm50,
-                                                      {{{768989.641L, 1005731.083L},
-                                                        {745414.296L, 1008993.462L},
-                                                        {771594.061L, 1024551.736L},
-                                                        {747944.424L, 1027824.396L}}}},
+                                                      {{{.X = 1005731.083L, .Y = 768989.641L},
+                                                        {.X = 1008993.462L, .Y = 745414.296L},
+                                                        {.X = 1024551.736L, .Y = 771594.061L},
+                                                        {.X = 1027824.396L, .Y = 747944.424L}}}},
                                            CornerCase{{12, 2, 1, 3},
                                                       Zm25,
-                                                      {{{770291.851L, 1015141.410L},
-                                                        {758485.605L, 1016775.169L},
-                                                        {771594.061L, 1024551.736L},
-                                                        {759769.242L, 1026188.066L}}}},
+                                                      {{{.X = 1015141.410L, .Y = 770291.851L},
+                                                        {.X = 1016775.169L, .Y = 758485.605L},
+                                                        {.X = 1024551.736L, .Y = 771594.061L},
+                                                        {.X = 1026188.066L, .Y = 759769.242L}}}},
                                            CornerCase{{12, 2, 1, 5},
                                                       Zm10,
-                                                      {{{750129.365L, 1008340.986L},
-                                                        {745414.296L, 1008993.462L},
-                                                        {750638.362L, 1012106.762L},
-                                                        {745920.321L, 1012759.649L}}}}));
+                                                      {{{.X = 1008340.986L, .Y = 750129.365L},
+                                                        {.X = 1008993.462L, .Y = 745414.296L},
+                                                        {.X = 1012106.762L, .Y = 750638.362L},
+                                                        {.X = 1012759.649L, .Y = 745920.321L}}}}));
 
-FramePoint Node(int row, int column) {
-    return {ZmCornerTable.Y(row, column), ZmCornerTable.X(row, column)};
+PlanePoint Node(int row, int column) {
+    return {.X = ZmCornerTable.X(row, column), .Y = ZmCornerTable.Y(row, column)};
 }
 
 INSTANTIATE_TEST_SUITE_P(
