@@ -2,7 +2,6 @@
 
 #include "mapsheets/smo5_block_table.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -102,9 +101,22 @@ bool ComesFirst(const Smo5Sheet& a, const Smo5Sheet& b) {
     return std::tie(a.Block, a.Column, a.Row) < std::tie(b.Block, b.Column, b.Row);
 }
 
+// Puts `sheet` into hits[0 .. count] so that they stay in the order of ComesFirst; returns the
+// new count. A few hits at most, so each goes to its place as it is found.
+std::size_t InsertInOrder(std::array<Smo5Sheet, 9>& hits, std::size_t count,
+                          const Smo5Sheet& sheet) {
+    std::size_t k = count;
+    for (; k > 0 && ComesFirst(sheet, hits[k - 1]); --k) {
+        hits[k] = hits[k - 1];
+    }
+    hits[k] = sheet;
+    return count + 1;
+}
+
 // Sheets hold a point only up to 0.25 m past their edges, so the point's own lattice cell and
 // its eight neighbours hold every sheet that can hold it, even when the division rounds the
-// point into the next cell. Returns how many of them pass the exact test, written to `hits`.
+// point into the next cell. Returns how many of them pass the exact test, written to `hits` in
+// block, column, row order.
 std::size_t TestNeighbourCells(const PlanePoint& point, std::array<Smo5Sheet, 9>& hits) {
     std::size_t count = 0;
     const Smo5LatticeExtent extent = Smo5Extent();
@@ -128,7 +140,7 @@ std::size_t TestNeighbourCells(const PlanePoint& point, std::array<Smo5Sheet, 9>
             const long double dY = sw.Y - point.Y; // east of the west edge
             if (dX > Smo5LowMargin && dX < Smo5HighMarginX && dY > Smo5LowMargin &&
                 dY < Smo5HighMarginY) {
-                hits[count++] = *sheet;
+                count = InsertInOrder(hits, count, *sheet);
             }
         }
     }
@@ -168,7 +180,6 @@ std::optional<Smo5Sheet> Smo5SheetAtCell(std::int32_t column, std::int32_t row) 
 void FindSmo5Sheets(const PlanePoint& point, reclist& found) {
     std::array<Smo5Sheet, 9> hits;
     const std::size_t count = TestNeighbourCells(point, hits);
-    std::sort(hits.begin(), hits.begin() + static_cast<std::ptrdiff_t>(count), ComesFirst);
     found.Count = 0;
     for (std::size_t k = 0; k < count; ++k) {
         RecordSmo5Hit(point, hits[k], found);

@@ -107,8 +107,8 @@ std::string RowTextFromFieldTexts(const sjtsk::ConvertedPoint& point, bool full)
             row += ",,,";
             continue;
         }
-        row += "," + std::string(shown->Name) + "," + trmap::FormatFixed(shown->Z, 0, 2) + "," +
-               trmap::FormatFixed(shown->J, 0, 2);
+        row.append(",").append(shown->Name).append(",").append(trmap::FormatFixed(shown->Z, 0, 2));
+        row.append(",").append(trmap::FormatFixed(shown->J, 0, 2));
     }
     return row;
 }

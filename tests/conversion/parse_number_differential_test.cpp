@@ -33,7 +33,7 @@ public:
             std::array<char, 160> shown{};
             std::snprintf(shown.data(), shown.size(), ": fast %La at %zu, plain %La at %zu\n",
                           fast.Value, fast.ErrorPosition, plain.Value, plain.ErrorPosition);
-            examples_ += "[" + std::string(text) + "]" + shown.data();
+            examples_.append("[").append(text).append("]").append(shown.data());
         }
     }
 
