@@ -39,11 +39,13 @@ std::vector<geodesy::PlanePoint> RandomPoints() {
 
 void BM_FindMapSheets(benchmark::State& state) {
     const std::vector<geodesy::PlanePoint> points = CountryGrid();
-    mapsheets::FindMapSheets({.X = 0.0L, .Y = 0.0L}); // builds the index outside the timing
+    mapsheets::SheetResults first;
+    mapsheets::FindMapSheets({.X = 0.0L, .Y = 0.0L}, first); // builds the index outside the timing
     std::size_t next = 0;
     for (auto _ : state) {
         const geodesy::PlanePoint& p = points[next];
-        mapsheets::SheetResults results = mapsheets::FindMapSheets(p);
+        mapsheets::SheetResults results;
+        mapsheets::FindMapSheets(p, results);
         benchmark::DoNotOptimize(results);
         next = (next + 1) % points.size();
     }
@@ -55,11 +57,12 @@ BENCHMARK(BM_FindMapSheets)->Unit(benchmark::kMicrosecond);
 void BM_FindSeriesSheets(benchmark::State& state) {
     const auto series = static_cast<mapsheets::MapSeries>(state.range(0));
     const std::vector<geodesy::PlanePoint> points = RandomPoints();
-    mapsheets::FindMapSheets({.X = 0.0L, .Y = 0.0L});
+    const mapsheets::SheetLocator locator;
     std::size_t next = 0;
     for (auto _ : state) {
         const geodesy::PlanePoint& p = points[next];
-        mapsheets::reclist found = mapsheets::FindSeriesSheets(series, p);
+        mapsheets::reclist found;
+        locator.FindSeriesSheets(series, p, found);
         benchmark::DoNotOptimize(found);
         next = (next + 1) % points.size();
     }

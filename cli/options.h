@@ -25,8 +25,8 @@ struct Options {
     bool Id = false;      // the first field of every line is a point ID
     bool Etrs89 = false;  // append the ETRS89 position by the official way back
     bool Help = false;
-    bool Version = false; // print the version and exit
-    int Jobs = 0; // threads that convert points; 0 means one per processor core
+    bool Version = false;            // print the version and exit
+    int Jobs = 0;                    // threads that convert points; 0 means one per processor core
     std::optional<std::string> File; // standard input when absent or "-"
     // The sheet index instead of points: --sheet NAME (CSV of its corners, or GeoJSON with
     // --geojson) or --sheets SERIES --geojson. Neither goes with any option that reads points.

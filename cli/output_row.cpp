@@ -54,13 +54,6 @@ std::string HeaderText(bool full) {
     return header;
 }
 
-std::string RowText(const ConvertedPoint& point, bool full) {
-    std::string row;
-    row.reserve(RowBytes);
-    AppendRowText(row, point, full);
-    return row;
-}
-
 void AppendRowText(std::string& line, const ConvertedPoint& point, bool full) {
     trmap::AppendExportLine(line, point.Longitude, point.Latitude, point);
     if (full) {
@@ -72,15 +65,6 @@ void AppendRowText(std::string& line, const ConvertedPoint& point, bool full) {
             AppendSheetColumns(line, point.Sheets, column.Series);
         }
     }
-}
-
-std::optional<std::string> Etrs89Columns(const geodesy::OfficialGrids& grids,
-                                         const ConvertedPoint& point, bool bpvKnown) {
-    std::string columns;
-    if (!AppendEtrs89Columns(columns, grids, point, bpvKnown)) {
-        return std::nullopt;
-    }
-    return columns;
 }
 
 bool AppendEtrs89Columns(std::string& line, const geodesy::OfficialGrids& grids,
@@ -99,19 +83,6 @@ bool AppendEtrs89Columns(std::string& line, const geodesy::OfficialGrids& grids,
         trmap::AppendFixedText(line, back.Point.Height, 0, 3);
     }
     return true;
-}
-
-std::string WithId(std::string_view id, std::string_view row) {
-    std::string line;
-    line.reserve(id.size() + 1 + row.size());
-    line.append(id).append(",").append(row);
-    return line;
-}
-
-std::string EncodedLine(std::string_view utf8, bool windows) {
-    std::string line(utf8);
-    EncodeLine(line, windows);
-    return line;
 }
 
 void EncodeLine(std::string& line, bool windows) {

@@ -3,8 +3,6 @@
 #include "conversion/chain.h"
 #include "mapsheets/reclist.h"
 
-#include <utility>
-
 namespace sjtsk {
 namespace {
 
@@ -76,36 +74,33 @@ PointFailure MessageFailure(int number) {
     return PointFailure{std::string(trmap::ComputeMessage(number))};
 }
 
-} // namespace
-
-std::string_view WithoutCarriageReturn(std::string_view line) {
-    if (line.ends_with('\r')) {
-        line.remove_suffix(1);
+// The compute action on the entry texts; whatever it refuses or raises is the line's failure.
+std::optional<PointFailure> ConvertEntryInto(ConvertedPoint& point, const trmap::EntryTexts& texts,
+                                             trmap::AngleFormat format, trmap::InputSystem system,
+                                             const geodesy::OfficialGrids* grids) {
+    try {
+        const int message = trmap::ComputePointInto(point, format, system, texts, grids);
+        if (message != 0) {
+            return MessageFailure(message);
+        }
+        return std::nullopt;
+    } catch (const trmap::FloatingPointOverflow& overflow) {
+        return PointFailure{overflow.what()};
+    } catch (const mapsheets::SheetOverflow& overflow) {
+        return PointFailure{overflow.what()};
     }
-    return line;
 }
+
+} // namespace
 
 bool IsSkippedLine(std::string_view line) {
     const std::string_view content = Trimmed(line);
     return content.empty() || content.front() == '#';
 }
 
-std::vector<std::string> SplitFields(std::string_view line) {
-    std::vector<std::string> fields;
-    ForEachField(line, [&fields](std::string_view field) { fields.emplace_back(field); });
-    return fields;
-}
-
 void SplitFieldViews(std::string_view line, std::vector<std::string_view>& fields) {
     fields.clear();
     ForEachField(line, [&fields](std::string_view field) { fields.push_back(field); });
-}
-
-std::optional<trmap::EntryTexts> EntryTextsFromFields(const std::vector<std::string>& fields,
-                                                      trmap::AngleFormat format,
-                                                      trmap::InputSystem system) {
-    const std::vector<std::string_view> views(fields.begin(), fields.end());
-    return EntryTextsFromFieldViews(views, format, system);
 }
 
 std::optional<trmap::EntryTexts> EntryTextsFromFieldViews(std::span<const std::string_view> fields,
@@ -136,41 +131,6 @@ std::optional<trmap::EntryTexts> EntryTextsFromFieldViews(std::span<const std::s
     return texts;
 }
 
-std::optional<PointFailure> ConvertEntryInto(ConvertedPoint& point, const trmap::EntryTexts& texts,
-                                             trmap::AngleFormat format, trmap::InputSystem system,
-                                             const geodesy::OfficialGrids* grids) {
-    try {
-        const int message = trmap::ComputePointInto(point, format, system, texts, grids);
-        if (message != 0) {
-            return MessageFailure(message);
-        }
-        return std::nullopt;
-    } catch (const trmap::FloatingPointOverflow& overflow) {
-        return PointFailure{overflow.what()};
-    } catch (const mapsheets::SheetOverflow& overflow) {
-        return PointFailure{overflow.what()};
-    }
-}
-
-PointOutcome ConvertEntry(const trmap::EntryTexts& texts, trmap::AngleFormat format,
-                          trmap::InputSystem system, const geodesy::OfficialGrids* grids) {
-    // Computed where it is returned from (one object on every path): the sheet records are
-    // costly to move.
-    PointOutcome outcome{std::in_place_type<ConvertedPoint>};
-    std::optional<PointFailure> failure =
-        ConvertEntryInto(std::get<ConvertedPoint>(outcome), texts, format, system, grids);
-    if (failure) {
-        outcome = std::move(*failure);
-    }
-    return outcome;
-}
-
-PointOutcome ConvertFields(const std::vector<std::string>& fields, const Options& options,
-                           const geodesy::OfficialGrids* grids) {
-    const std::vector<std::string_view> views(fields.begin(), fields.end());
-    return ConvertFieldViews(views, options, grids);
-}
-
 std::optional<PointFailure> ConvertFieldViewsInto(ConvertedPoint& point,
                                                   std::span<const std::string_view> fields,
                                                   const Options& options,
@@ -182,24 +142,6 @@ std::optional<PointFailure> ConvertFieldViewsInto(ConvertedPoint& point,
         return MessageFailure(trmap::InvalidValuesMessage);
     }
     return ConvertEntryInto(point, *texts, options.Format, options.System, grids);
-}
-
-PointOutcome ConvertFieldViews(std::span<const std::string_view> fields, const Options& options,
-                               const geodesy::OfficialGrids* grids) {
-    PointOutcome outcome{std::in_place_type<ConvertedPoint>};
-    std::optional<PointFailure> failure =
-        ConvertFieldViewsInto(std::get<ConvertedPoint>(outcome), fields, options, grids);
-    if (failure) {
-        outcome = std::move(*failure);
-    }
-    return outcome;
-}
-
-PointOutcome ConvertLine(std::string_view line, const Options& options,
-                         const geodesy::OfficialGrids* grids) {
-    std::vector<std::string_view> fields;
-    SplitFieldViews(line, fields);
-    return ConvertFieldViews(fields, options, grids);
 }
 
 } // namespace sjtsk

@@ -66,16 +66,11 @@ bool MissesArea(const std::vector<LonLat>& ring, const AcceptedArea& area) {
     return east < area.West || west > area.East || north < area.South || south > area.North;
 }
 
-int WriteFailure(OutputSink& out, std::ostream& err) {
-    const std::string reason = out.FailureReason();
-    err << "sjtsk: cannot write the output" << (reason.empty() ? "" : ": " + reason) << '\n';
-    return ExitSomeFailed;
-}
-
 int WriteCsv(const mapsheets::NamedSheet& sheet, const geodesy::OfficialGrids& grids,
              OutputSink& out, std::ostream& err) {
     if (!out.Write(SheetCsv(sheet, grids)) || !out.Flush()) {
-        return WriteFailure(out, err);
+        ReportWriteFailure(out, err);
+        return ExitSomeFailed;
     }
     return ExitAllConverted;
 }
@@ -97,7 +92,8 @@ int WriteCollection(ForEach forEach, const geodesy::OfficialGrids& grids, Output
         }
     });
     if (!written || !out.Write(GeoJsonClosing) || !out.Flush()) {
-        return WriteFailure(out, err);
+        ReportWriteFailure(out, err);
+        return ExitSomeFailed;
     }
     return ExitAllConverted;
 }

@@ -9,7 +9,6 @@
 #include "mapsheets/sheet_locator.h"
 
 #include <optional>
-#include <stdexcept>
 #include <utility>
 
 namespace trmap {
@@ -35,11 +34,8 @@ PlaneOrMessage OnTheChain(const CheckedInput& input, InputSystem system) {
 
 // The official route: X, Y of S-JTSK and the Baltic height; off the grids out of range.
 PlaneOrMessage OnTheOfficialRoute(const CheckedInput& input, const geodesy::OfficialGrids* grids) {
-    if (grids == nullptr) {
-        throw std::invalid_argument("the official route needs the ČÚZK grids");
-    }
-    const geodesy::SjtskResult official =
-        geodesy::Etrs89ToSjtsk(*grids, {input.Latitude, input.Longitude, input.Height});
+    const geodesy::SjtskResult official = geodesy::Etrs89ToSjtsk(
+        geodesy::RequireGrids(grids), {input.Latitude, input.Longitude, input.Height});
     PlaneOrMessage result;
     if (official.Outcome != geodesy::OfficialOutcome::Converted) {
         result.Message = OutOfRangeMessage;

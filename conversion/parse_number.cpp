@@ -1,6 +1,7 @@
 #include "conversion/parse_number.h"
 
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <clocale>
 #include <cstdint>
@@ -24,10 +25,6 @@ struct NumberParts {
     std::string_view ExponentDigits; // at least one digit when HasExponent
 };
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // Scans [blanks][sign]digits[.digits][(E|e)[sign]digit{digit}], where only the space is a blank
 // and both digit runs may be empty. Returns the 0-based index of the first character that does
 // not fit (text.size() when the text ends too early: after blanks and a sign, or inside the
@@ -36,7 +33,7 @@ std::size_t Scan(std::string_view text, NumberParts& parts) {
     std::size_t i = 0;
     const auto digitRun = [&] {
         const std::size_t start = i;
-        while (i < text.size() && IsDigit(text[i])) {
+        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) != 0) {
             ++i;
         }
         return text.substr(start, i - start);

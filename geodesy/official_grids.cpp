@@ -1,6 +1,7 @@
 #include "geodesy/official_grids.h"
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -65,7 +66,8 @@ std::optional<PlanePoint> CorrectionGrid::ToSjtsk05(const PlanePoint& sjtsk) con
 
 // E = E05 - dE(E, N), N = N05 - dN(E, N) with dE, dN from one block. The shifts change by under
 // 1e-5 per metre, so each step gains about five digits.
-std::optional<EastNorth> CorrectionGrid::SolveOnBlock(const GridNode& middle, const EastNorth& shifted) const {
+std::optional<EastNorth> CorrectionGrid::SolveOnBlock(const GridNode& middle,
+                                                      const EastNorth& shifted) const {
     constexpr int maximumSteps = 20;
     constexpr long double stillDistance = 1e-12L; // metres
     EastNorth point = shifted;
@@ -146,6 +148,13 @@ QuasigeoidGrid LoadQuasigeoidGrid(const std::filesystem::path& file) {
 OfficialGrids LoadOfficialGrids(const std::filesystem::path& dataDirectory) {
     return {LoadCorrectionGrid(dataDirectory / CorrectionGridFileName),
             LoadQuasigeoidGrid(dataDirectory / QuasigeoidFileName)};
+}
+
+const OfficialGrids& RequireGrids(const OfficialGrids* grids) {
+    if (grids == nullptr) {
+        throw std::invalid_argument("the official route needs the ČÚZK grids");
+    }
+    return *grids;
 }
 
 } // namespace geodesy

@@ -6,6 +6,7 @@
 #include "mapsheets/zm_sheet.h"
 
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -62,18 +63,12 @@ bool NorthOf(const Frame& north, const Frame& south) {
 }
 
 void JoinSideBySide(NamedSheet& sheet, const Frame& west, const Frame& east) {
-    sheet.Corners.Sw = west.Sw;
-    sheet.Corners.Nw = west.Nw;
-    sheet.Corners.Ne = east.Ne;
-    sheet.Corners.Se = east.Se;
+    sheet.Corners = {.Sw = west.Sw, .Nw = west.Nw, .Ne = east.Ne, .Se = east.Se};
     sheet.Outline = {west.Sw, west.Nw, east.Nw, east.Ne, east.Se, east.Sw};
 }
 
 void JoinOneAboveTheOther(NamedSheet& sheet, const Frame& north, const Frame& south) {
-    sheet.Corners.Sw = south.Sw;
-    sheet.Corners.Nw = north.Nw;
-    sheet.Corners.Ne = north.Ne;
-    sheet.Corners.Se = south.Se;
+    sheet.Corners = {.Sw = south.Sw, .Nw = north.Nw, .Ne = north.Ne, .Se = south.Se};
     sheet.Outline = {south.Sw, north.Sw, north.Nw, north.Ne, north.Se, south.Se};
 }
 
@@ -83,8 +78,6 @@ void JoinOneAboveTheOther(NamedSheet& sheet, const Frame& north, const Frame& so
 // south-west corner, and the result is true. Frames that share no edge (15-42-11 and its
 // partner 15-42-15 lie at the two ends of one row) leave `sheet` alone and give false.
 bool SetMergedOutline(NamedSheet& sheet, const Frame& own, const Frame& partner) {
-    const Frame corners = sheet.Corners;
-    sheet.Corners = Frame{};
     if (WestOf(own, partner)) {
         JoinSideBySide(sheet, own, partner);
     } else if (WestOf(partner, own)) {
@@ -94,15 +87,10 @@ bool SetMergedOutline(NamedSheet& sheet, const Frame& own, const Frame& partner)
     } else if (NorthOf(partner, own)) {
         JoinOneAboveTheOther(sheet, partner, own);
     } else {
-        sheet.Corners = corners;
         return false;
     }
     UpdateEdgeMidpoints(sheet.Corners);
     return true;
-}
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
 }
 
 int DigitAt(std::string_view text, std::size_t i) {
@@ -116,7 +104,8 @@ bool HasForm(std::string_view text, std::string_view pattern) {
         return false;
     }
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (pattern[i] == 'D' ? !IsDigit(text[i]) : text[i] != pattern[i]) {
+        if (pattern[i] == 'D' ? std::isdigit(static_cast<unsigned char>(text[i])) == 0
+                              : text[i] != pattern[i]) {
             return false;
         }
     }

@@ -23,18 +23,6 @@ void SheetLocator::FindMapSheets(const PlanePoint& point, SheetResults& found) c
     }
 }
 
-reclist SheetLocator::FindSeriesSheets(MapSeries CurrentSeries, const PlanePoint& point) const {
-    reclist found;
-    FindSeriesSheets(CurrentSeries, point, found);
-    return found;
-}
-
-SheetResults SheetLocator::FindMapSheets(const PlanePoint& point) const {
-    SheetResults found;
-    FindMapSheets(point, found);
-    return found;
-}
-
 namespace {
 
 // Built on first use; thread-safe from then on, as it is never changed.
@@ -45,16 +33,8 @@ const SheetLocator& TheLocator() {
 
 } // namespace
 
-SheetResults FindMapSheets(const PlanePoint& point) {
-    return TheLocator().FindMapSheets(point);
-}
-
 void FindMapSheets(const PlanePoint& point, SheetResults& found) {
     TheLocator().FindMapSheets(point, found);
-}
-
-reclist FindSeriesSheets(MapSeries series, const PlanePoint& point) {
-    return TheLocator().FindSeriesSheets(series, point);
 }
 
 } // namespace mapsheets

@@ -15,16 +15,13 @@ class SheetLocator {
 public:
     SheetLocator() = default;
 
-    // The six series for an S-JTSK point. A point whose coordinates are not finite lies on no
-    // sheet. Slots past a record's Count hold nothing.
-    SheetResults FindMapSheets(const PlanePoint& point) const;
+    // The six series for an S-JTSK point, written over `found`, whose earlier contents do not
+    // matter: a caller that converts many points reuses one record and its strings instead of
+    // building new ones. A point whose coordinates are not finite lies on no sheet. Slots past
+    // a record's Count hold nothing.
+    void FindMapSheets(const PlanePoint& point, SheetResults& found) const;
 
     // One series: what FindMapSheets puts in that series' record.
-    reclist FindSeriesSheets(MapSeries CurrentSeries, const PlanePoint& point) const;
-
-    // The same written over `found`, whose earlier contents do not matter: a caller that
-    // converts many points reuses one record and its strings instead of building new ones.
-    void FindMapSheets(const PlanePoint& point, SheetResults& found) const;
     void FindSeriesSheets(MapSeries CurrentSeries, const PlanePoint& point, reclist& found) const;
 
 private:
@@ -32,8 +29,6 @@ private:
 };
 
 // The same through the one locator of the process.
-SheetResults FindMapSheets(const PlanePoint& point);
 void FindMapSheets(const PlanePoint& point, SheetResults& found);
-reclist FindSeriesSheets(MapSeries series, const PlanePoint& point);
 
 } // namespace mapsheets

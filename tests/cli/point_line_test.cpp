@@ -1,7 +1,7 @@
 #include "cli/point_line.h"
 
-#include "cli/output_row.h"
 #include "conversion/number_format.h"
+#include "converted_line.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,16 @@
 
 namespace {
 
+using sjtsk::testing::Convert;
+using sjtsk::testing::Row;
 using trmap::AngleFormat;
 using trmap::InputSystem;
+
+constexpr auto Wgs84 = InputSystem::Wgs84;
+constexpr auto Sjtsk = InputSystem::Sjtsk;
+constexpr auto S42 = InputSystem::S42;
+constexpr auto Decimal = AngleFormat::Decimal;
+constexpr auto Dms = AngleFormat::Dms;
 
 // Short names of the input system and angle format, for naming table cases in test output.
 const char* Name(trmap::InputSystem system) {
@@ -57,7 +65,9 @@ void PrintTo(const SplitCase& c, std::ostream* os) {
 class SplitFieldsTest : public testing::TestWithParam<SplitCase> {};
 
 TEST_P(SplitFieldsTest, SplitsAsTheSeparatorRuleSays) {
-    EXPECT_EQ(sjtsk::SplitFields(GetParam().Line), GetParam().Expected);
+    std::vector<std::string_view> fields;
+    sjtsk::SplitFieldViews(GetParam().Line, fields);
+    EXPECT_EQ(Fields(fields.begin(), fields.end()), GetParam().Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -86,13 +96,6 @@ TEST(SkippedLineTest, BlankAndCommentLinesAreSkipped) {
     }
 }
 
-TEST(CarriageReturnTest, OneTrailingCarriageReturnGoes) {
-    EXPECT_EQ(sjtsk::WithoutCarriageReturn("15 50\r"), "15 50");
-    EXPECT_EQ(sjtsk::WithoutCarriageReturn("15 50"), "15 50");
-    EXPECT_EQ(sjtsk::WithoutCarriageReturn("\r"), "");
-    EXPECT_EQ(sjtsk::WithoutCarriageReturn("15\r50"), "15\r50");
-}
-
 struct CountCase {
     AngleFormat Format;
     InputSystem System;
@@ -108,8 +111,8 @@ class FieldCountTest : public testing::TestWithParam<CountCase> {};
 
 TEST_P(FieldCountTest, AcceptsTheAnglesAndAHeightOnlyForWgs84) {
     const CountCase& c = GetParam();
-    const std::vector<std::string> fields(c.FieldCount, "1");
-    EXPECT_EQ(sjtsk::EntryTextsFromFields(fields, c.Format, c.System).has_value(), c.Accepted);
+    const std::vector<std::string_view> fields(c.FieldCount, "1");
+    EXPECT_EQ(sjtsk::EntryTextsFromFieldViews(fields, c.Format, c.System).has_value(), c.Accepted);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -134,8 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CountCase{AngleFormat::Decimal, InputSystem::Sjtsk, 0, false}));
 
 TEST(EntryTextsTest, DecimalFieldsGoToTheDecimalEntriesAndAMissingHeightIsZero) {
-    const auto texts =
-        sjtsk::EntryTextsFromFields({"15.5", "50.25"}, AngleFormat::Decimal, InputSystem::Wgs84);
+    const std::vector<std::string_view> fields = {"15.5", "50.25"};
+    const auto texts = sjtsk::EntryTextsFromFieldViews(fields, AngleFormat::Decimal, Wgs84);
     ASSERT_TRUE(texts);
     EXPECT_EQ(texts->Edit11, "15.5");
     EXPECT_EQ(texts->Edit12, "50.25");
@@ -144,8 +147,8 @@ TEST(EntryTextsTest, DecimalFieldsGoToTheDecimalEntriesAndAMissingHeightIsZero) 
 }
 
 TEST(EntryTextsTest, DmsFieldsGoToTheDmsEntriesAndTheHeightIsKeptAsTyped) {
-    const auto texts = sjtsk::EntryTextsFromFields({"14", "25", "12.5", "50", "5", "0.75", ""},
-                                                   AngleFormat::Dms, InputSystem::Wgs84);
+    const std::vector<std::string_view> fields = {"14", "25", "12.5", "50", "5", "0.75", ""};
+    const auto texts = sjtsk::EntryTextsFromFieldViews(fields, AngleFormat::Dms, Wgs84);
     ASSERT_TRUE(texts);
     EXPECT_EQ(texts->Edit1, "14");
     EXPECT_EQ(texts->Edit2, "25");
@@ -158,8 +161,8 @@ TEST(EntryTextsTest, DmsFieldsGoToTheDmsEntriesAndTheHeightIsKeptAsTyped) {
 }
 
 TEST(EntryTextsTest, NoHeightForBesselInput) {
-    const auto texts =
-        sjtsk::EntryTextsFromFields({"15", "50"}, AngleFormat::Decimal, InputSystem::Sjtsk);
+    const std::vector<std::string_view> fields = {"15", "50"};
+    const auto texts = sjtsk::EntryTextsFromFieldViews(fields, AngleFormat::Decimal, Sjtsk);
     ASSERT_TRUE(texts);
     EXPECT_EQ(texts->Edit13, "");
 }
@@ -192,20 +195,13 @@ class ConvertedLineTest : public testing::TestWithParam<PlaneCase> {};
 
 TEST_P(ConvertedLineTest, GivesThePlaneCoordinatesOfTheComputeAction) {
     const PlaneCase& c = GetParam();
-    const sjtsk::PointOutcome outcome = sjtsk::ConvertLine(c.Line, OptionsFor(c.System, c.Format));
-    ASSERT_TRUE(std::holds_alternative<sjtsk::ConvertedPoint>(outcome))
-        << std::get<sjtsk::PointFailure>(outcome).Message;
-    const auto& point = std::get<sjtsk::ConvertedPoint>(outcome);
+    const auto converted = Convert(c.Line, OptionsFor(c.System, c.Format));
+    ASSERT_FALSE(converted.Failure) << converted.Failure->Message;
+    const sjtsk::ConvertedPoint& point = converted.Point;
     EXPECT_EQ(Millimetre(point.X), c.X);
     EXPECT_EQ(Millimetre(point.Y), c.Y);
     EXPECT_EQ(point.Height ? std::optional(Millimetre(*point.Height)) : std::nullopt, c.Height);
 }
-
-constexpr auto Wgs84 = InputSystem::Wgs84;
-constexpr auto Sjtsk = InputSystem::Sjtsk;
-constexpr auto S42 = InputSystem::S42;
-constexpr auto Decimal = AngleFormat::Decimal;
-constexpr auto Dms = AngleFormat::Dms;
 
 INSTANTIATE_TEST_SUITE_P(
     KnownPoints, ConvertedLineTest,
@@ -221,10 +217,9 @@ INSTANTIATE_TEST_SUITE_P(
         PlaneCase{"15 0 0 50 0 0", Wgs84, Dms, "1058146.695", "703017.192", "-44.795"}));
 
 TEST(ConvertedHeightTest, WgsHeightFollowsTheDatumShift) {
-    const sjtsk::PointOutcome outcome =
-        sjtsk::ConvertLine("14.42 50.08 300", OptionsFor(Wgs84, Decimal));
-    ASSERT_TRUE(std::holds_alternative<sjtsk::ConvertedPoint>(outcome));
-    EXPECT_EQ(Millimetre(*std::get<sjtsk::ConvertedPoint>(outcome).Height), "254.914");
+    const auto converted = Convert("14.42 50.08 300", OptionsFor(Wgs84, Decimal));
+    ASSERT_FALSE(converted.Failure);
+    EXPECT_EQ(Millimetre(*converted.Point.Height), "254.914");
 }
 
 struct FailureCase {
@@ -242,9 +237,9 @@ class FailedLineTest : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(FailedLineTest, TellsWhy) {
     const FailureCase& c = GetParam();
-    const sjtsk::PointOutcome outcome = sjtsk::ConvertLine(c.Line, OptionsFor(c.System, c.Format));
-    ASSERT_TRUE(std::holds_alternative<sjtsk::PointFailure>(outcome));
-    EXPECT_EQ(std::get<sjtsk::PointFailure>(outcome).Message, c.Message);
+    const auto converted = Convert(c.Line, OptionsFor(c.System, c.Format));
+    ASSERT_TRUE(converted.Failure);
+    EXPECT_EQ(converted.Failure->Message, c.Message);
 }
 
 constexpr const char* Wrong = "Chybné nebo chybějící hodnoty";
@@ -292,9 +287,9 @@ class SheetColumnsTest : public testing::TestWithParam<SheetCase> {};
 
 TEST_P(SheetColumnsTest, FullRowNamesTheFirstSheetWithItsPosition) {
     const SheetCase& c = GetParam();
-    const sjtsk::PointOutcome outcome = sjtsk::ConvertLine(c.Line, OptionsFor(Sjtsk, Decimal));
-    ASSERT_TRUE(std::holds_alternative<sjtsk::ConvertedPoint>(outcome));
-    const std::string row = sjtsk::RowText(std::get<sjtsk::ConvertedPoint>(outcome), true);
+    const auto converted = Convert(c.Line, OptionsFor(Sjtsk, Decimal));
+    ASSERT_FALSE(converted.Failure);
+    const std::string row = Row(converted.Point, true);
     EXPECT_NE(row.find(std::string(",") + c.Columns), std::string::npos) << row;
 }
 
@@ -310,17 +305,16 @@ INSTANTIATE_TEST_SUITE_P(
         SheetCase{"12.088 50.22", mapsheets::Smo5, "ŠTÍTARY 2-1,411.10,155.84"}));
 
 TEST(NoSheetTest, PointInTheAreaButOnNoSheetFailsWithMessageThree) {
-    const sjtsk::PointOutcome outcome = sjtsk::ConvertLine("18.9 51.1", OptionsFor(Wgs84, Decimal));
-    ASSERT_TRUE(std::holds_alternative<sjtsk::PointFailure>(outcome));
-    EXPECT_EQ(std::get<sjtsk::PointFailure>(outcome).Message, "Mimo základní mapy ČR");
+    const auto converted = Convert("18.9 51.1", OptionsFor(Wgs84, Decimal));
+    ASSERT_TRUE(converted.Failure);
+    EXPECT_EQ(converted.Failure->Message, "Mimo základní mapy ČR");
 }
 
 TEST(HeightBoundsTest, HeightsBeyondTheBoundsAreOutOfRange) {
     for (const char* line : {"15 50 1e4000", "15 50 -6000000", "15 50 100000.5"}) {
-        const sjtsk::PointOutcome outcome = sjtsk::ConvertLine(line, OptionsFor(Wgs84, Decimal));
-        ASSERT_TRUE(std::holds_alternative<sjtsk::PointFailure>(outcome)) << line;
-        EXPECT_EQ(std::get<sjtsk::PointFailure>(outcome).Message, "Hodnoty mimo povolený rozsah")
-            << line;
+        const auto converted = Convert(line, OptionsFor(Wgs84, Decimal));
+        ASSERT_TRUE(converted.Failure) << line;
+        EXPECT_EQ(converted.Failure->Message, "Hodnoty mimo povolený rozsah") << line;
     }
 }
 
@@ -350,17 +344,16 @@ TEST(ConvertIntoOnePoint, GivesWhatANewPointGivesLineAfterLine) {
         sjtsk::SplitFieldViews(line, fields);
         const std::optional<sjtsk::PointFailure> failure =
             sjtsk::ConvertFieldViewsInto(shared, fields, options);
-        const sjtsk::PointOutcome fresh = sjtsk::ConvertLine(line, options);
+        const auto fresh = Convert(line, options);
         SCOPED_TRACE(line);
-        if (const auto* freshFailure = std::get_if<sjtsk::PointFailure>(&fresh)) {
+        if (fresh.Failure) {
             ASSERT_TRUE(failure.has_value());
-            EXPECT_EQ(failure->Message, freshFailure->Message);
+            EXPECT_EQ(failure->Message, fresh.Failure->Message);
             ++failed;
             continue;
         }
         ASSERT_FALSE(failure.has_value()) << failure->Message;
-        EXPECT_EQ(sjtsk::RowText(shared, true),
-                  sjtsk::RowText(std::get<sjtsk::ConvertedPoint>(fresh), true));
+        EXPECT_EQ(Row(shared, true), Row(fresh.Point, true));
         ++converted;
     }
     EXPECT_GT(converted, 2000);

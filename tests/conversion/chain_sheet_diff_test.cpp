@@ -2,6 +2,7 @@
 // random points of the accepted area through the coordinate chain of each input system.
 #include "conversion/chain.h"
 #include "mapsheets/sheet_locator.h"
+#include "lookup.h"
 #include "reference_sheet_search.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ TEST(ChainSheetDifferential, PointsFromEveryInputSystem) {
             mapsheets::SheetResults want;
             reference.FindMapSheets(want, plane);
             const std::string difference =
-                mapsheets::testing::FirstDifference(want, mapsheets::FindMapSheets(plane));
+                mapsheets::testing::FirstDifference(want, mapsheets::testing::Lookup(plane));
             ASSERT_EQ(difference, "") << "X " << plane.X << " Y " << plane.Y;
             ++compared;
         }

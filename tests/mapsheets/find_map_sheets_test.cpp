@@ -41,7 +41,7 @@ TEST(FindMapSheets, PointThatIsNotFiniteIsOnNoSheet) {
     for (auto [x, y] :
          {std::pair{nan, Y}, {X, nan}, {nan, nan}, {inf, Y}, {X, -inf}, {-inf, inf}}) {
         SheetResults results;
-        ASSERT_NO_THROW(results = FindMapSheets({.X = x, .Y = y})) << x << ", " << y;
+        ASSERT_NO_THROW(results = Lookup({.X = x, .Y = y})) << x << ", " << y;
         ExpectNoSheets(results);
     }
 }
@@ -49,9 +49,10 @@ TEST(FindMapSheets, PointThatIsNotFiniteIsOnNoSheet) {
 TEST(FindMapSheets, SecondLookupKeepsNothingOfTheFirst) {
     const PlanePoint corner = CornerMean(ComputeZmFrame({12, 0, 0, 0}, Zm200));
     const PlanePoint prague{.X = 1055000.0L, .Y = 733750.0L};
-    SheetResults results = FindMapSheets(corner);
+    SheetResults results;
+    FindMapSheets(corner, results);
     ASSERT_EQ(ResultOf(results, Zm10).Count, 4);
-    results = FindMapSheets(prague);
+    FindMapSheets(prague, results);
     const SheetResults fresh = Lookup(prague);
     for (int s = Zm200; s <= Smo5; ++s) {
         const reclist& got = ResultOf(results, MapSeries(s));
@@ -73,8 +74,8 @@ TEST(FindMapSheets, SecondLookupKeepsNothingOfTheFirst) {
 
 TEST(FindMapSheets, MergedNameIsJoinedInTheResultOnly) {
     const PlanePoint p = CornerMean(ComputeZmFrame({11, 1, 1, 22}, Zm10));
-    const SheetResults first = FindMapSheets(p);
-    const SheetResults second = FindMapSheets(p); // a second join would read "A + A + B"
+    const SheetResults first = Lookup(p);
+    const SheetResults second = Lookup(p); // a second join would read "A + A + B"
     for (const SheetResults& results : {first, second}) {
         EXPECT_EQ(NamesOf(ResultOf(results, Zm10)),
                   std::vector<std::string>{"11-11-23 + 11-11-22"});

@@ -8,8 +8,11 @@
 
 namespace mapsheets::testing {
 
+// The six series for the point, in a record of their own.
 inline SheetResults Lookup(const PlanePoint& point) {
-    return FindMapSheets(point);
+    SheetResults results;
+    FindMapSheets(point, results);
+    return results;
 }
 
 // Names of slots 1 to Count.

@@ -243,7 +243,7 @@ TEST(FindSheetByName, EverySheetTheSearchFindsHoldsThePoint) {
     }
     int tested = 0;
     for (const PlanePoint& p : points) {
-        const SheetResults results = FindMapSheets(p);
+        const SheetResults results = testing::Lookup(p);
         for (int s = Zm200; s <= Smo5; ++s) {
             const auto series = static_cast<MapSeries>(s);
             const reclist& found = ResultOf(results, series);

@@ -7,6 +7,7 @@
 // when the environment sets DIRU_LONG_DIFF=1, and tells its progress, e.g.
 //   DIRU_LONG_DIFF=1 build/dev/tests/mapsheets/mapsheets_tests --gtest_filter='*LongRun*'
 #include "diff_points.h"
+#include "lookup.h"
 #include "reference_sheet_search.h"
 
 #include "mapsheets/sheet_locator.h"
@@ -28,6 +29,7 @@ namespace {
 using testing::DiffPlan;
 using testing::DiffPoints;
 using testing::FirstDifference;
+using testing::Lookup;
 
 struct Outcome {
     bool Threw = false;
@@ -87,7 +89,7 @@ Tally Compare(const std::vector<PlanePoint>& points, const Progress& progress) {
             want.Threw = true;
         }
         try {
-            got.Results = FindMapSheets(p);
+            got.Results = Lookup(p);
         } catch (const SheetOverflow&) {
             got.Threw = true;
         }
