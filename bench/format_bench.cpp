@@ -1,7 +1,8 @@
-// Fixed-format texts as the batch output writes them: S-JTSK metres "%20.3f" and sheet
-// positions in millimetres "%0.2f", through FixedText's integer path and through the plain
-// std::to_chars one.
-#include "conversion/fixed_text.h"
+// The number texts as the outputs write them: S-JTSK metres "%20.3f" and sheet positions in
+// millimetres "%0.2f" through FixedText's integer path and through the plain std::to_chars one,
+// and FormatFixed on top of FixedText with a point (the batch output) and a decimal comma (the
+// window).
+#include "conversion/number_format.h"
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -51,5 +53,21 @@ BENCHMARK_CAPTURE(BM_Format, MetresFast, trmap::FixedText, Metres);
 BENCHMARK_CAPTURE(BM_Format, MetresPlain, trmap::FixedTextPlain, Metres);
 BENCHMARK_CAPTURE(BM_Format, MillimetresFast, trmap::FixedText, Millimetres);
 BENCHMARK_CAPTURE(BM_Format, MillimetresPlain, trmap::FixedTextPlain, Millimetres);
+
+// FormatFixed on top of FixedText: "%20.3f" with a point (the batch output) or a decimal comma
+// (the window).
+void BM_FormatFixed(benchmark::State& state, std::string_view separator) {
+    const std::vector<long double> values = Values(Metres);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        std::string text = trmap::FormatFixed(values[next], 20, 3, separator);
+        benchmark::DoNotOptimize(text);
+        next = (next + 1) % values.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+BENCHMARK_CAPTURE(BM_FormatFixed, Point, ".");
+BENCHMARK_CAPTURE(BM_FormatFixed, Comma, ",");
 
 } // namespace

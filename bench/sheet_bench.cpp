@@ -10,45 +10,42 @@
 
 namespace {
 
-struct SjtskPoint {
-    long double X; // metres, southward
-    long double Y; // metres, westward
-};
-
 // A 24 x 30 grid over Y 440 000 to 900 000 m and X 940 000 to 1 230 000 m: points on sheets,
 // near their edges and outside every map.
-std::vector<SjtskPoint> CountryGrid() {
+std::vector<geodesy::PlanePoint> CountryGrid() {
     constexpr int Columns = 24;
     constexpr int Rows = 30;
-    std::vector<SjtskPoint> points;
+    std::vector<geodesy::PlanePoint> points;
     for (int row = 0; row < Rows; ++row) {
         for (int column = 0; column < Columns; ++column) {
-            points.push_back({940000.0L + 290000.0L * row / (Rows - 1),
-                              440000.0L + 460000.0L * column / (Columns - 1)});
+            points.push_back({.X = 940000.0L + 290000.0L * row / (Rows - 1),
+                              .Y = 440000.0L + 460000.0L * column / (Columns - 1)});
         }
     }
     return points;
 }
 
 // 4 096 points uniform over Y 400 000 to 950 000 m and X 930 000 to 1 250 000 m.
-std::vector<SjtskPoint> RandomPoints() {
+std::vector<geodesy::PlanePoint> RandomPoints() {
     std::mt19937_64 random(1);
     const auto unit = [&] { return static_cast<long double>(random()) * 0x1p-64L; };
-    std::vector<SjtskPoint> points;
+    std::vector<geodesy::PlanePoint> points;
     for (int k = 0; k < 4096; ++k) {
         const long double X = 930000.0L + 320000.0L * unit();
-        points.push_back({X, 400000.0L + 550000.0L * unit()});
+        points.push_back({.X = X, .Y = 400000.0L + 550000.0L * unit()});
     }
     return points;
 }
 
 void BM_FindMapSheets(benchmark::State& state) {
-    const std::vector<SjtskPoint> points = CountryGrid();
-    mapsheets::FindMapSheets(0.0L, 0.0L); // builds the index outside the timing
+    const std::vector<geodesy::PlanePoint> points = CountryGrid();
+    mapsheets::SheetResults first;
+    mapsheets::FindMapSheets({.X = 0.0L, .Y = 0.0L}, first); // builds the index outside the timing
     std::size_t next = 0;
     for (auto _ : state) {
-        const SjtskPoint& p = points[next];
-        mapsheets::SheetResults results = mapsheets::FindMapSheets(p.X, p.Y);
+        const geodesy::PlanePoint& p = points[next];
+        mapsheets::SheetResults results;
+        mapsheets::FindMapSheets(p, results);
         benchmark::DoNotOptimize(results);
         next = (next + 1) % points.size();
     }
@@ -59,12 +56,13 @@ BENCHMARK(BM_FindMapSheets)->Unit(benchmark::kMicrosecond);
 // One series at a time, over random points.
 void BM_FindSeriesSheets(benchmark::State& state) {
     const auto series = static_cast<mapsheets::MapSeries>(state.range(0));
-    const std::vector<SjtskPoint> points = RandomPoints();
-    mapsheets::FindMapSheets(0.0L, 0.0L);
+    const std::vector<geodesy::PlanePoint> points = RandomPoints();
+    const mapsheets::SheetLocator locator;
     std::size_t next = 0;
     for (auto _ : state) {
-        const SjtskPoint& p = points[next];
-        mapsheets::reclist found = mapsheets::FindSeriesSheets(series, p.X, p.Y);
+        const geodesy::PlanePoint& p = points[next];
+        mapsheets::reclist found;
+        locator.FindSeriesSheets(series, p, found);
         benchmark::DoNotOptimize(found);
         next = (next + 1) % points.size();
     }

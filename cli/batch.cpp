@@ -1,9 +1,8 @@
 #include "cli/batch.h"
 
-#include "cli/convert_point.h"
-#include "cli/line_fields.h"
 #include "cli/line_reader.h"
 #include "cli/output_row.h"
+#include "cli/point_line.h"
 
 #include <algorithm>
 #include <atomic>
@@ -12,7 +11,6 @@
 #include <new>
 #include <optional>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -188,27 +186,23 @@ int DefaultJobs() {
     return static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
 }
 
-void ReportWriteFailure(const OutputSink& out, std::ostream& err) {
-    const std::string reason = out.FailureReason();
-    err << "sjtsk: cannot write the output" << (reason.empty() ? "" : ": " + reason) << '\n';
-}
-
 } // namespace
 
 int ConvertStream(std::istream& in, OutputSink& out, std::ostream& err, const Options& options,
                   const geodesy::OfficialGrids* grids) {
-    if (NeedsOfficialGrids(options) && grids == nullptr) {
-        throw std::invalid_argument("the official route needs the ČÚZK grids");
-    }
-    const RunSettings run{options, grids};
+    const RunSettings run{options,
+                          NeedsOfficialGrids(options) ? &geodesy::RequireGrids(grids) : nullptr};
     const int jobs = options.Jobs > 0 ? options.Jobs : DefaultJobs();
     bool anyFailed = false;
     std::string header = HeaderText(options.Full);
     if (options.Etrs89) {
         header += Etrs89Header;
     }
-    bool written = out.Write(
-        EncodedLine(options.Id ? std::string(IdHeader) + header : header, options.Windows));
+    if (options.Id) {
+        header.insert(0, IdHeader);
+    }
+    EncodeLine(header, options.Windows);
+    bool written = out.Write(header);
     LineReader reader(in);
     // While `current` is converted, the batch before it is written and the one after it read.
     Batch done;

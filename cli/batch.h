@@ -9,11 +9,6 @@
 
 namespace sjtsk {
 
-// Exit statuses of the program.
-inline constexpr int ExitAllConverted = 0;
-inline constexpr int ExitSomeFailed = 1; // a line failed, or the input or output broke down
-inline constexpr int ExitUsage = 2;
-
 // Writes the header and a row per converted point to `out`, and "line N: <reason>" to `err`
 // for every line that holds no convertible point (N counts every physical line from 1).
 // Lines are converted by options.Jobs threads; rows and messages keep the input's order, and

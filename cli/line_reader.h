@@ -29,9 +29,9 @@ public:
     bool Failed() const { return In.bad(); }
 
 private:
-    bool Refill();        // false at the end of the input
-    void AtEndOfLine();   // a CR just read: eat the LF of a CR LF
-    int PeekByte();       // the next byte, or -1 at the end
+    bool Refill();      // false at the end of the input
+    void AtEndOfLine(); // a CR just read: eat the LF of a CR LF
+    int PeekByte();     // the next byte, or -1 at the end
 
     std::istream& In;
     std::vector<char> Buffer;

@@ -1,59 +1,65 @@
 #include "cli/options.h"
 
 #include "version/version.h"
-#include "cli/series_code.h"
 
+#include <array>
 #include <charconv>
 #include <system_error>
 
 namespace sjtsk {
 namespace {
 
-constexpr std::string_view Synopsis =
-    "usage: sjtsk [--system wgs84|sjtsk|s42|etrs89|yx] [--dms] [--full] [--etrs89] [--windows]\n"
-    "             [--id] [--jobs N] [FILE]\n"
-    "       sjtsk --sheet NAME [--geojson]\n"
-    "       sjtsk --sheets zm200|zm100|zm50|zm25|zm10|smo5 --geojson\n";
-
-// The second form of the command, in the full usage only.
-constexpr std::string_view InfoSynopsis = "       sjtsk --help | --version\n";
-
+// The names the command line takes for the input systems and the map series, in the order the
+// usage lists them.
 struct SystemName {
     std::string_view Name;
     trmap::InputSystem System;
 };
-constexpr SystemName SystemNames[] = {
-    {"wgs84", trmap::InputSystem::Wgs84}, {"sjtsk", trmap::InputSystem::Sjtsk},
-    {"s42", trmap::InputSystem::S42},     {"etrs89", trmap::InputSystem::Etrs89},
+constexpr std::array<SystemName, 5> SystemNames = {{
+    {"wgs84", trmap::InputSystem::Wgs84},
+    {"sjtsk", trmap::InputSystem::Sjtsk},
+    {"s42", trmap::InputSystem::S42},
+    {"etrs89", trmap::InputSystem::Etrs89},
     {"yx", trmap::InputSystem::PlaneYx},
-};
+}};
 
-std::optional<trmap::InputSystem> SystemNamed(std::string_view name) {
-    for (const SystemName& entry : SystemNames) {
-        if (entry.Name == name) {
-            return entry.System;
-        }
+constexpr std::array<std::string_view, mapsheets::SeriesCount> SeriesCodes = {
+    "zm200", "zm100", "zm50", "zm25", "zm10", "smo5"};
+
+// "a, b or c" (`last` before the last name) or "a|b|c" (`last` the separator too).
+template <typename Names, typename NameOf>
+std::string Listed(const Names& names, NameOf nameOf, std::string_view separator,
+                   std::string_view last) {
+    std::string text;
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        text += k == 0 ? "" : (k + 1 == names.size() ? last : separator);
+        text += nameOf(names[k]);
     }
-    return std::nullopt;
+    return text;
 }
+
+std::string SystemList(std::string_view separator, std::string_view last) {
+    return Listed(
+        SystemNames, [](const SystemName& entry) { return entry.Name; }, separator, last);
+}
+
+std::string SeriesList(std::string_view separator, std::string_view last) {
+    return Listed(
+        SeriesCodes, [](std::string_view code) { return code; }, separator, last);
+}
+
+// What an option does to the options: a flag is given no value.
+using Setter = std::optional<UsageError> (*)(Options& options, std::string_view value);
 
 std::optional<UsageError> SetSystem(Options& options, std::string_view value) {
-    const std::optional<trmap::InputSystem> system = SystemNamed(value);
-    if (!system) {
-        return UsageError{"unknown system '" + std::string(value) +
-                          "' (expected wgs84, sjtsk, s42, etrs89 or yx)"};
+    for (const SystemName& entry : SystemNames) {
+        if (entry.Name == value) {
+            options.System = entry.System;
+            return std::nullopt;
+        }
     }
-    options.System = *system;
-    return std::nullopt;
-}
-
-std::optional<UsageError> SetFile(Options& options, std::string_view name) {
-    if (options.File) {
-        return UsageError{"more than one input file ('" + *options.File + "', '" +
-                          std::string(name) + "')"};
-    }
-    options.File = std::string(name);
-    return std::nullopt;
+    return UsageError{"unknown system '" + std::string(value) + "' (expected " +
+                      SystemList(", ", " or ") + ")"};
 }
 
 // A whole number of threads from 1 to MaxJobs.
@@ -69,14 +75,131 @@ std::optional<UsageError> SetJobs(Options& options, std::string_view value) {
     return std::nullopt;
 }
 
+std::optional<UsageError> SetSheet(Options& options, std::string_view value) {
+    options.Sheet = std::string(value);
+    return std::nullopt;
+}
+
 std::optional<UsageError> SetSeries(Options& options, std::string_view value) {
     const std::optional<mapsheets::MapSeries> series = SeriesOfCode(value);
     if (!series) {
-        return UsageError{"unknown map series '" + std::string(value) +
-                          "' (expected zm200, zm100, zm50, zm25, zm10 or smo5)"};
+        return UsageError{"unknown map series '" + std::string(value) + "' (expected " +
+                          SeriesList(", ", " or ") + ")"};
     }
     options.Series = *series;
     return std::nullopt;
+}
+
+std::optional<UsageError> SetDms(Options& options, std::string_view) {
+    options.Format = trmap::AngleFormat::Dms;
+    return std::nullopt;
+}
+
+// One option of the command line.
+struct OptionSpec {
+    std::string_view Name;  // "--system"; a value follows it or is joined to it by "="
+    std::string_view Alias; // another name of a flag ("-h"), or empty
+    // The value's name in the usage ("S"), and what it is in the message of a missing one;
+    // empty and null for a flag.
+    std::string_view Value;
+    std::string (*ValueIs)();
+    // Whether it goes with --sheet and --sheets, which read no points.
+    bool WithSheets;
+    // Its lines in the usage, each ending in a line feed.
+    std::string_view Help;
+    // What it does: the flag it turns on, or else what it sets.
+    bool Options::*Flag;
+    Setter Set;
+};
+
+constexpr std::array<OptionSpec, 12> OptionSpecs = {{
+    {"--system", "", "S", [] { return SystemList(", ", " or "); }, false,
+     "input system: wgs84 (default; longitude, latitude, optional height\n"
+     "in metres), sjtsk (Bessel) or s42 (longitude, latitude), etrs89\n"
+     "(longitude, latitude, optional ellipsoidal height; the official\n"
+     "route of CUZK with its grid) or yx (S-JTSK Y, X in metres, both\n"
+     "positive or both negative, optional Baltic height Bpv)\n",
+     nullptr, SetSystem},
+    {"--dms", "", "", nullptr, false, "angles as degrees, minutes, seconds (three fields each)\n",
+     nullptr, SetDms},
+    {"--full", "", "", nullptr, false,
+     "add the height (after the datum shift for wgs84, Bpv for etrs89 and\n"
+     "yx) and the first sheet of each map series with the point's Z and J\n"
+     "on it in millimetres\n",
+     &Options::Full, nullptr},
+    {"--etrs89", "", "", nullptr, false,
+     "add ETRS89 longitude, latitude (and height when a Bpv height is\n"
+     "known) from Y, X by the official route\n",
+     &Options::Etrs89, nullptr},
+    {"--windows", "", "", nullptr, false, "write Windows-1250 with CR LF line ends\n",
+     &Options::Windows, nullptr},
+    {"--id", "", "", nullptr, false,
+     "the first field of every line is a point ID (any text), written as\n"
+     "the first column ID\n",
+     &Options::Id, nullptr},
+    {"--jobs", "", "N", [] { return std::string("a number of threads"); }, false,
+     "convert on N threads (default: one per processor core); the output\n"
+     "is the same for every N\n",
+     nullptr, SetJobs},
+    {"--sheet", "", "NAME", [] { return std::string("a map sheet name"); }, true,
+     "instead of converting points, write the corners of the map sheet\n"
+     "NAME as the sheet lists write it (12, 12-2, 12-24, 12-243, 12-24-17,\n"
+     "\"PRAHA 3-7\", \"11-11-23 + 11-11-22\"; any case, accents optional)\n"
+     "as CSV: S-JTSK Y, X, ETRS89 longitude, latitude, and ON_GRID (0 for\n"
+     "a corner off the correction grid, converted without its correction)\n",
+     nullptr, SetSheet},
+    {"--sheets", "", "S", [] { return SeriesList(", ", " or "); }, true,
+     "with --geojson: every sheet of the map series S (zm200, zm100, zm50,\n"
+     "zm25, zm10 or smo5) that reaches into 12-19 E, 48.5-51.2 N\n",
+     nullptr, SetSeries},
+    {"--geojson", "", "", nullptr, true,
+     "write the sheets as a GeoJSON FeatureCollection of ETRS89 polygons\n", &Options::GeoJson,
+     nullptr},
+    {"--help", "-h", "", nullptr, true, "show this text\n", &Options::Help, nullptr},
+    {"--version", "", "", nullptr, false, "print the version and exit\n", &Options::Version,
+     nullptr},
+}};
+
+const OptionSpec* OptionNamed(std::string_view name) {
+    for (const OptionSpec& spec : OptionSpecs) {
+        if (name == spec.Name || (!spec.Alias.empty() && name == spec.Alias)) {
+            return &spec;
+        }
+    }
+    return nullptr;
+}
+
+// A value option written with its value, "--jobs=4"; nothing for any other argument.
+struct JoinedValue {
+    const OptionSpec* Spec;
+    std::string_view Value;
+};
+std::optional<JoinedValue> WithJoinedValue(std::string_view argument) {
+    const std::size_t equals = argument.find('=');
+    if (equals == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const OptionSpec* spec = OptionNamed(argument.substr(0, equals));
+    if (spec == nullptr || spec->Value.empty()) {
+        return std::nullopt;
+    }
+    return JoinedValue{spec, argument.substr(equals + 1)};
+}
+
+std::optional<UsageError> SetFile(Options& options, std::string_view name) {
+    if (options.File) {
+        return UsageError{"more than one input file ('" + *options.File + "', '" +
+                          std::string(name) + "')"};
+    }
+    options.File = std::string(name);
+    return std::nullopt;
+}
+
+// Whether an argument, as written, belongs to reading points.
+bool ReadsPoints(std::string_view argument) {
+    const OptionSpec* spec = OptionNamed(argument);
+    return argument != "--" && !(spec != nullptr && spec->WithSheets) &&
+           !argument.starts_with("--sheet");
 }
 
 // --sheet and --sheets write the index and read no points: they go with --geojson only.
@@ -101,74 +224,71 @@ std::optional<UsageError> CheckSheetOptions(const Options& options, std::string_
     return std::nullopt;
 }
 
+std::string Synopsis() {
+    return "usage: sjtsk [--system " + SystemList("|", "|") +
+           "] [--dms] [--full] [--etrs89] [--windows]\n"
+           "             [--id] [--jobs N] [FILE]\n"
+           "       sjtsk --sheet NAME [--geojson]\n"
+           "       sjtsk --sheets " +
+           SeriesList("|", "|") + " --geojson\n";
+}
+
+// "  --system S  input system: ...": the name and the value's name in a column of ten, then
+// the help, its further lines under its first; a longer name stands on a line of its own.
+std::string OptionLines(const OptionSpec& spec) {
+    constexpr std::size_t NameColumn = 10;
+    const std::string indent(2 + NameColumn + 2, ' ');
+    std::string name(spec.Name);
+    if (!spec.Value.empty()) {
+        name += ' ';
+        name += spec.Value;
+    }
+    std::string lines = "  " + name;
+    if (name.size() <= NameColumn) {
+        lines.append(NameColumn - name.size() + 2, ' ');
+    } else {
+        lines += '\n' + indent;
+    }
+    std::string_view help = spec.Help;
+    for (std::size_t end = help.find('\n'); end != std::string_view::npos; end = help.find('\n')) {
+        lines += help.substr(0, end + 1);
+        help.remove_prefix(end + 1);
+        if (!help.empty()) {
+            lines += indent;
+        }
+    }
+    return lines;
+}
+
 } // namespace
 
 std::variant<Options, UsageError> ParseOptions(std::span<const std::string_view> arguments) {
-    constexpr std::string_view systemPrefix = "--system=";
-    constexpr std::string_view jobsPrefix = "--jobs=";
-    constexpr std::string_view sheetPrefix = "--sheet=";
-    constexpr std::string_view seriesPrefix = "--sheets=";
     Options options;
     bool optionsEnded = false;
     std::string_view pointOption; // the first option or file that belongs to reading points
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        std::optional<UsageError> error;
-        const bool readsPoints = argument != "--geojson" && argument != "--help" &&
-                                 argument != "-h" && argument != "--" &&
-                                 !argument.starts_with("--sheet");
-        if (readsPoints && pointOption.empty()) {
+        if (pointOption.empty() && ReadsPoints(argument)) {
             pointOption = argument;
         }
+        std::optional<UsageError> error;
         if (optionsEnded || argument == "-" || !argument.starts_with('-')) {
             error = SetFile(options, argument);
         } else if (argument == "--") {
             optionsEnded = true;
-        } else if (argument == "--help" || argument == "-h") {
-            options.Help = true;
-        } else if (argument == "--version") {
-            options.Version = true;
-        } else if (argument == "--dms") {
-            options.Format = trmap::AngleFormat::Dms;
-        } else if (argument == "--full") {
-            options.Full = true;
-        } else if (argument == "--windows") {
-            options.Windows = true;
-        } else if (argument == "--etrs89") {
-            options.Etrs89 = true;
-        } else if (argument == "--id") {
-            options.Id = true;
-        } else if (argument == "--system") {
-            if (i + 1 == arguments.size()) {
-                return UsageError{"--system needs a value (wgs84, sjtsk, s42, etrs89 or yx)"};
+        } else if (const OptionSpec* spec = OptionNamed(argument)) {
+            if (spec->Flag != nullptr) {
+                options.*spec->Flag = true;
+            } else if (spec->Value.empty()) {
+                error = spec->Set(options, {});
+            } else if (i + 1 == arguments.size()) {
+                return UsageError{std::string(spec->Name) + " needs a value (" + spec->ValueIs() +
+                                  ")"};
+            } else {
+                error = spec->Set(options, arguments[++i]);
             }
-            error = SetSystem(options, arguments[++i]);
-        } else if (argument == "--jobs") {
-            if (i + 1 == arguments.size()) {
-                return UsageError{"--jobs needs a value (a number of threads)"};
-            }
-            error = SetJobs(options, arguments[++i]);
-        } else if (argument == "--geojson") {
-            options.GeoJson = true;
-        } else if (argument == "--sheet") {
-            if (i + 1 == arguments.size()) {
-                return UsageError{"--sheet needs a value (a map sheet name)"};
-            }
-            options.Sheet = std::string(arguments[++i]);
-        } else if (argument == "--sheets") {
-            if (i + 1 == arguments.size()) {
-                return UsageError{
-                    "--sheets needs a value (zm200, zm100, zm50, zm25, zm10 or smo5)"};
-            }
-            error = SetSeries(options, arguments[++i]);
-        } else if (argument.starts_with(sheetPrefix)) {
-            options.Sheet = std::string(argument.substr(sheetPrefix.size()));
-        } else if (argument.starts_with(seriesPrefix)) {
-            error = SetSeries(options, argument.substr(seriesPrefix.size()));
-        } else if (argument.starts_with(jobsPrefix)) {
-            error = SetJobs(options, argument.substr(jobsPrefix.size()));
-        } else if (argument.starts_with(systemPrefix)) {
-            error = SetSystem(options, argument.substr(systemPrefix.size()));
+        } else if (const std::optional<JoinedValue> joined = WithJoinedValue(argument)) {
+            error = joined->Spec->Set(options, joined->Value);
         } else {
             error = UsageError{"unknown option '" + std::string(argument) + "'"};
         }
@@ -187,42 +307,18 @@ std::variant<Options, UsageError> ParseOptions(std::span<const std::string_view>
 }
 
 std::string UsageText() {
-    constexpr std::string_view details =
-        "Converts coordinates, one point a line, to S-JTSK plane coordinates.\n"
-        "Reads FILE, or standard input when FILE is absent or '-'.\n"
-        "\n"
-        "  --system S  input system: wgs84 (default; longitude, latitude, optional height\n"
-        "              in metres), sjtsk (Bessel) or s42 (longitude, latitude), etrs89\n"
-        "              (longitude, latitude, optional ellipsoidal height; the official\n"
-        "              route of CUZK with its grid) or yx (S-JTSK Y, X in metres, both\n"
-        "              positive or both negative, optional Baltic height Bpv)\n"
-        "  --dms       angles as degrees, minutes, seconds (three fields each)\n"
-        "  --full      add the height (after the datum shift for wgs84, Bpv for etrs89 and\n"
-        "              yx) and the first sheet of each map series with the point's Z and J\n"
-        "              on it in millimetres\n"
-        "  --etrs89    add ETRS89 longitude, latitude (and height when a Bpv height is\n"
-        "              known) from Y, X by the official route\n"
-        "  --windows   write Windows-1250 with CR LF line ends\n"
-        "  --id        the first field of every line is a point ID (any text), written as\n"
-        "              the first column ID\n"
-        "  --jobs N    convert on N threads (default: one per processor core); the output\n"
-        "              is the same for every N\n"
-        "  --sheet NAME\n"
-        "              instead of converting points, write the corners of the map sheet\n"
-        "              NAME as the sheet lists write it (12, 12-2, 12-24, 12-243, 12-24-17,\n"
-        "              \"PRAHA 3-7\", \"11-11-23 + 11-11-22\"; any case, accents optional)\n"
-        "              as CSV: S-JTSK Y, X, ETRS89 longitude, latitude, and ON_GRID (0 for\n"
-        "              a corner off the correction grid, converted without its correction)\n"
-        "  --sheets S  with --geojson: every sheet of the map series S (zm200, zm100, zm50,\n"
-        "              zm25, zm10 or smo5) that reaches into 12-19 E, 48.5-51.2 N\n"
-        "  --geojson   write the sheets as a GeoJSON FeatureCollection of ETRS89 polygons\n"
-        "  --help      show this text\n"
-        "  --version   print the version and exit\n"
-        "\n"
-        "Fields are split at semicolons, else at commas, else at blanks and tabs.\n"
-        "Exit status: 0 every point converted, 1 some line failed, 2 usage error.\n"
-        "With --sheet or --sheets: 0 written, 1 no sheet of that name or output failed.\n";
-    return std::string(Synopsis) + std::string(InfoSynopsis) + std::string(details);
+    std::string text = Synopsis() + "       sjtsk --help | --version\n" +
+                       "Converts coordinates, one point a line, to S-JTSK plane coordinates.\n"
+                       "Reads FILE, or standard input when FILE is absent or '-'.\n"
+                       "\n";
+    for (const OptionSpec& spec : OptionSpecs) {
+        text += OptionLines(spec);
+    }
+    return text + "\n"
+                  "Fields are split at semicolons, else at commas, else at blanks and tabs.\n"
+                  "Exit status: 0 every point converted, 1 some line failed, 2 usage error.\n"
+                  "With --sheet or --sheets: 0 written, 1 no sheet of that name or output "
+                  "failed.\n";
 }
 
 std::string VersionText() {
@@ -230,7 +326,20 @@ std::string VersionText() {
 }
 
 std::string ShortUsageText() {
-    return std::string(Synopsis) + "Try 'sjtsk --help' for the options.\n";
+    return Synopsis() + "Try 'sjtsk --help' for the options.\n";
+}
+
+std::string_view SeriesCode(mapsheets::MapSeries series) {
+    return SeriesCodes[series - 1];
+}
+
+std::optional<mapsheets::MapSeries> SeriesOfCode(std::string_view code) {
+    for (int s = mapsheets::Zm200; s <= mapsheets::Smo5; ++s) {
+        if (SeriesCodes[s - 1] == code) {
+            return static_cast<mapsheets::MapSeries>(s);
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace sjtsk

@@ -1,5 +1,6 @@
 #pragma once
-// Command-line options of the batch converter.
+// The command line of sjtsk: its options, the names of the map series on it (also in GeoJSON
+// properties) and the exit statuses.
 #include "conversion/input.h"
 #include "mapsheets/reclist.h"
 
@@ -11,6 +12,11 @@
 
 namespace sjtsk {
 
+// Exit statuses of the program.
+inline constexpr int ExitAllConverted = 0;
+inline constexpr int ExitSomeFailed = 1; // a line failed, or the input or output broke down
+inline constexpr int ExitUsage = 2;
+
 struct Options {
     trmap::InputSystem System = trmap::InputSystem::Wgs84;
     trmap::AngleFormat Format = trmap::AngleFormat::Decimal;
@@ -19,8 +25,8 @@ struct Options {
     bool Id = false;      // the first field of every line is a point ID
     bool Etrs89 = false;  // append the ETRS89 position by the official way back
     bool Help = false;
-    bool Version = false; // print the version and exit
-    int Jobs = 0; // threads that convert points; 0 means one per processor core
+    bool Version = false;            // print the version and exit
+    int Jobs = 0;                    // threads that convert points; 0 means one per processor core
     std::optional<std::string> File; // standard input when absent or "-"
     // The sheet index instead of points: --sheet NAME (CSV of its corners, or GeoJSON with
     // --geojson) or --sheets SERIES --geojson. Neither goes with any option that reads points.
@@ -56,5 +62,9 @@ std::string VersionText();
 
 // The synopsis and a pointer to --help (after a usage error).
 std::string ShortUsageText();
+
+// The names of the map series: "zm200", "zm100", "zm50", "zm25", "zm10", "smo5".
+std::string_view SeriesCode(mapsheets::MapSeries series);
+std::optional<mapsheets::MapSeries> SeriesOfCode(std::string_view code);
 
 } // namespace sjtsk

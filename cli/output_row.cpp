@@ -1,8 +1,8 @@
 #include "cli/output_row.h"
 
+#include "conversion/compute_point.h"
 #include "conversion/export_line.h"
-#include "conversion/fixed_text.h"
-#include "conversion/shown_sheet.h"
+#include "conversion/number_format.h"
 #include "conversion/windows1250.h"
 #include "geodesy/official_route.h"
 
@@ -54,15 +54,8 @@ std::string HeaderText(bool full) {
     return header;
 }
 
-std::string RowText(const ConvertedPoint& point, bool full) {
-    std::string row;
-    row.reserve(RowBytes);
-    AppendRowText(row, point, full);
-    return row;
-}
-
 void AppendRowText(std::string& line, const ConvertedPoint& point, bool full) {
-    trmap::AppendExportLine(line, point.Longitude, point.Latitude, point.X, point.Y);
+    trmap::AppendExportLine(line, point.Longitude, point.Latitude, point);
     if (full) {
         line += ',';
         if (point.Height) {
@@ -74,19 +67,10 @@ void AppendRowText(std::string& line, const ConvertedPoint& point, bool full) {
     }
 }
 
-std::optional<std::string> Etrs89Columns(const geodesy::OfficialGrids& grids,
-                                         const ConvertedPoint& point, bool bpvKnown) {
-    std::string columns;
-    if (!AppendEtrs89Columns(columns, grids, point, bpvKnown)) {
-        return std::nullopt;
-    }
-    return columns;
-}
-
 bool AppendEtrs89Columns(std::string& line, const geodesy::OfficialGrids& grids,
                          const ConvertedPoint& point, bool bpvKnown) {
     const long double bpv = bpvKnown && point.Height ? *point.Height : 0.0L;
-    const geodesy::Etrs89Result back = geodesy::SjtskToEtrs89(grids, {point.X, point.Y, bpv});
+    const geodesy::Etrs89Result back = geodesy::SjtskToEtrs89(grids, {point, bpv});
     if (back.Outcome != geodesy::OfficialOutcome::Converted) {
         return false;
     }
@@ -99,19 +83,6 @@ bool AppendEtrs89Columns(std::string& line, const geodesy::OfficialGrids& grids,
         trmap::AppendFixedText(line, back.Point.Height, 0, 3);
     }
     return true;
-}
-
-std::string WithId(std::string_view id, std::string_view row) {
-    std::string line;
-    line.reserve(id.size() + 1 + row.size());
-    line.append(id).append(",").append(row);
-    return line;
-}
-
-std::string EncodedLine(std::string_view utf8, bool windows) {
-    std::string line(utf8);
-    EncodeLine(line, windows);
-    return line;
 }
 
 void EncodeLine(std::string& line, bool windows) {

@@ -27,6 +27,11 @@ std::string DescriptorSink::FailureReason() const {
     return Failure == 0 ? std::string() : std::generic_category().message(Failure);
 }
 
+void ReportWriteFailure(const OutputSink& out, std::ostream& err) {
+    const std::string reason = out.FailureReason();
+    err << "sjtsk: cannot write the output" << (reason.empty() ? "" : ": " + reason) << '\n';
+}
+
 bool StreamSink::Write(std::string_view bytes) {
     return static_cast<bool>(Out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())));
 }

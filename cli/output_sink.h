@@ -19,6 +19,10 @@ public:
     virtual std::string FailureReason() const = 0;
 };
 
+// "sjtsk: cannot write the output" and the reason the sink failed with, when it knows one, as a
+// line on `err`.
+void ReportWriteFailure(const OutputSink& out, std::ostream& err);
+
 // Writes with write(2), so that a failure carries the operating system's reason.
 class DescriptorSink final : public OutputSink {
 public:

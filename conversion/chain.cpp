@@ -1,7 +1,6 @@
 #include "conversion/chain.h"
 
 #include "geodesy/angles.h"
-#include "geodesy/constants.h"
 #include "geodesy/datum_shift.h"
 #include "geodesy/krovak.h"
 #include "geodesy/s42.h"
@@ -31,7 +30,7 @@ BesselPoint FromS42(long double latitude, long double longitudeFerro) {
     const long double phi0 = latitude;
     const long double lambda0 = longitudeFerro - F; // east of Greenwich
     const geodesy::PlanePoint provisional = geodesy::KrovakForward(phi0, lambda0 + F);
-    const geodesy::S42Corrections delta = geodesy::S42Correction(provisional.X, provisional.Y);
+    const geodesy::S42Corrections delta = geodesy::S42Correction(provisional);
     return {phi0 - delta.DeltaLatitude, (lambda0 - delta.DeltaLongitude) + F, 0.0L};
 }
 
@@ -56,11 +55,10 @@ BesselPoint ToBessel(const CheckedInput& input, InputSystem system) {
 
 ChainResult RunCoordinateChain(const CheckedInput& input, InputSystem system) {
     const BesselPoint bessel = ToBessel(input, system);
-    const geodesy::PlanePoint plane =
-        geodesy::KrovakForward(bessel.Latitude, bessel.LongitudeFerro);
-    const ChainResult result{plane.X, plane.Y, bessel.Height};
+    const ChainResult result{geodesy::KrovakForward(bessel.Latitude, bessel.LongitudeFerro),
+                             bessel.Height};
     // A huge height overflows inside the datum shift; never hand on what came of it.
-    if (!std::isfinite(result.X) || !std::isfinite(result.Y) ||
+    if (!std::isfinite(result.Plane.X) || !std::isfinite(result.Plane.Y) ||
         !std::isfinite(result.BesselHeight)) {
         throw FloatingPointOverflow();
     }

@@ -1,15 +1,15 @@
 #pragma once
 // From a checked point in one of the three input systems to S-JTSK plane coordinates.
 #include "conversion/input.h"
+#include "geodesy/krovak.h"
 
 #include <stdexcept>
 
 namespace trmap {
 
 struct ChainResult {
-    long double X;            // metres, southward
-    long double Y;            // metres, westward
-    long double BesselHeight; // metres; meaningful for Wgs84 only
+    geodesy::PlanePoint Plane; // X southward, Y westward, metres
+    long double BesselHeight;  // metres; meaningful for Wgs84 only
 };
 
 // Raised instead of handing on a result that is not finite (a huge height can make one).

@@ -3,18 +3,19 @@
 // the map sheet search and the inverse projection. The window displays its result and sjtsk
 // writes it as a row; neither repeats a stage.
 #include "conversion/input.h"
+#include "geodesy/krovak.h"
 #include "geodesy/official_grids.h"
 #include "mapsheets/reclist.h"
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace trmap {
 
-struct ComputedPoint {
-    long double X; // S-JTSK metres, southward
-    long double Y; // S-JTSK metres, westward
+// The S-JTSK point itself (X southward, Y westward, metres), with what is shown beside it.
+struct ComputedPoint : geodesy::PlanePoint {
     // Metres: after the datum shift (WGS84), the Baltic height Bpv (ETRS89), as typed (plane
     // input); none for S-JTSK and S-42 input.
     std::optional<long double> Height;
@@ -37,5 +38,33 @@ ComputeOutcome ComputePoint(AngleFormat format, InputSystem system, const EntryT
 // and then `point` holds nothing of meaning.
 int ComputePointInto(ComputedPoint& point, AngleFormat format, InputSystem system,
                      const EntryTexts& texts, const geodesy::OfficialGrids* grids = nullptr);
+
+// The sheet a series shows for a point: the first one found, with its distances from the west
+// and the south edge in millimetres on the printed sheet.
+struct ShownSheet {
+    std::string_view Name; // as listed, a view into the results; merged: "partner + sheet"
+    long double Z;         // from the west edge, positive east
+    long double J;         // from the south edge, positive north
+};
+
+// ZM sheets show J across the south edge (AboveSouth), SMO-5 sheets from the south edge line
+// (FromSouth). Nothing when the series holds no sheet.
+inline std::optional<ShownSheet> FirstShownSheet(const mapsheets::SheetResults& results,
+                                                 mapsheets::MapSeries series) {
+    const mapsheets::reclist& found = mapsheets::ResultOf(results, series);
+    if (found.Count < 1) {
+        return std::nullopt;
+    }
+    const long double j = series == mapsheets::Smo5 ? found.FromSouth[0] : found.AboveSouth[0];
+    return ShownSheet{found.Names[0], found.FromWest[0], j};
+}
+
+// The window's inverse projection of an S-JTSK point as two texts on the Bessel ellipsoid,
+// longitude east of Greenwich.
+struct DmsTexts {
+    std::string Longitude;
+    std::string Latitude;
+};
+DmsTexts KrovakInverseTexts(const geodesy::PlanePoint& plane);
 
 } // namespace trmap

@@ -1,6 +1,6 @@
 #include "conversion/export_line.h"
 
-#include "conversion/fixed_text.h"
+#include "conversion/number_format.h"
 
 #include <algorithm>
 
@@ -34,18 +34,18 @@ std::string ExportLine(std::string_view edit6, std::string_view edit7, std::stri
 }
 
 void AppendExportLine(std::string& line, std::string_view edit6, std::string_view edit7,
-                      long double x, long double y) {
+                      const geodesy::PlanePoint& plane) {
     AppendWithoutBlanks(line, edit6);
     line += ',';
     AppendWithoutBlanks(line, edit7);
     line += ',';
     // FixedText's only blanks are those that pad it to the width: without a width it has none.
     const std::size_t xStart = line.size();
-    AppendFixedText(line, x, 0, 3);
+    AppendFixedText(line, plane.X, 0, 3);
     const std::size_t xSize = line.size() - xStart;
     line += ',';
     const std::size_t yStart = line.size();
-    AppendFixedText(line, y, 0, 3);
+    AppendFixedText(line, plane.Y, 0, 3);
     const std::size_t ySize = line.size() - yStart;
     line += ",-";
     line.append(line, yStart, ySize);

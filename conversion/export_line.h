@@ -1,5 +1,7 @@
 #pragma once
 // The comma-separated export line, built from the texts of the output fields.
+#include "geodesy/krovak.h"
+
 #include <string>
 #include <string_view>
 
@@ -12,9 +14,10 @@ inline constexpr std::string_view ExportHeader = "ZD, ZS, XJTSK, YJTSK, X_ArcVie
 std::string ExportLine(std::string_view edit6, std::string_view edit7, std::string_view edit5,
                        std::string_view edit4);
 
-// ExportLine's bytes appended to `line`, with X and Y (metres) as Edit5 and Edit4 hold them in
-// "%20.3f" with a full stop (the batch output's): each number written once into `line`.
+// ExportLine's bytes appended to `line`, with the point's X and Y (metres) as Edit5 and Edit4
+// hold them in "%20.3f" with a full stop (the batch output's): each number written once into
+// `line`.
 void AppendExportLine(std::string& line, std::string_view edit6, std::string_view edit7,
-                      long double x, long double y);
+                      const geodesy::PlanePoint& plane);
 
 } // namespace trmap

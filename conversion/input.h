@@ -1,9 +1,8 @@
 #pragma once
 // Reading the typed texts of the entry fields into a checked point.
-#include "geodesy/extended.h"
+#include "geodesy/krovak.h"
 
 #include <array>
-#include <cstddef>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -45,24 +44,27 @@ struct EntryTexts {
 };
 
 struct CheckedInput {
-    long double Longitude; // decimal degrees east of Greenwich
-    long double Latitude;  // decimal degrees north
-    long double Height;    // metres; meaningful where TakesHeight
-    long double X = 0.0L;  // S-JTSK metres, southward; plane input only
-    long double Y = 0.0L;  // S-JTSK metres, westward; plane input only
+    long double Longitude;       // decimal degrees east of Greenwich
+    long double Latitude;        // decimal degrees north
+    long double Height;          // metres; meaningful where TakesHeight
+    geodesy::PlanePoint Plane{}; // S-JTSK metres; plane input only
 };
 
-// Value and the 1-based position of the first character that breaks the number syntax
-// (0 when the whole text is a number). The full stop is the decimal separator, always.
-// A number beyond the range of long double (1e5000) reads as an infinity, one below it
-// (1e-5000) as zero or a subnormal; ReadInput answers an infinity with message 2.
-struct ParsedNumber {
-    long double Value;
-    std::size_t ErrorPosition;
-};
-ParsedNumber ParseNumber(std::string_view text);
-// The same with every value through strtold: the reference for ParseNumber's short path.
-ParsedNumber ParseNumberPlain(std::string_view text);
+// The area in which typed points are accepted, in decimal degrees, and the heights accepted with
+// them. All bounds are inclusive.
+namespace area {
+
+inline constexpr long double WestLongitude = 12.0L;
+inline constexpr long double EastLongitude = 19.0L;
+inline constexpr long double SouthLatitude = 48.5L;
+inline constexpr long double NorthLatitude = 51.2L;
+
+// Heights (WGS84 input, metres above the ellipsoid) from below the deepest ocean trench to far
+// above any aircraft; beyond them the datum shift gives a row that looks right and is not.
+inline constexpr long double LowestHeight = -11000.0L;
+inline constexpr long double HighestHeight = 100000.0L;
+
+} // namespace area
 
 // Either the checked point or the number of a message (1 or 2). Plane input is message 1 unless
 // Y and X are both positive or both negative (east = -Y, north = -X, as GIS software writes

@@ -1,7 +1,5 @@
 #include "geodesy/angles.h"
 
-#include "geodesy/constants.h"
-
 #include <cmath>
 
 namespace geodesy {

@@ -1,16 +1,47 @@
 #pragma once
-// Angle units, the Ferro meridian, small numeric helpers and degree-minute-second text.
-#include "geodesy/extended.h"
+// Angle units, the Ferro meridian, small numeric helpers and degree-minute-second parts.
+//
+// All geodetic arithmetic is done in the x87 80-bit extended format: long double with a
+// 64-bit significand. Nothing may pass through double.
+#include <limits>
 
-#include <string>
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "long double must be the 80-bit extended format (64-bit significand)");
 
 namespace geodesy {
 
-// Degrees to radians: x * 0.017453292519943295732.
+// The window's route keeps the rounded units below; the official route the exact ones under
+// them.
+
+// Degrees to radians (1 / 57.295779513082321).
+inline constexpr long double DegreeFactor = 0.017453292519943295732L;
+// Radians to degrees.
+inline constexpr long double RadianFactor = 57.295779513082321L;
+// Arc seconds to degrees.
+inline constexpr long double OneOver3600 = 0.00027777777777777777778L;
+// Arc minutes to degrees.
+inline constexpr long double OneOver60 = 0.016666666666666666667L;
+
+// Longitude of Greenwich east of Ferro: 17 deg 39' 59.7354" rounded to ten decimals of a degree.
+inline constexpr long double FerroOffsetDegrees = 17.6665931667L;
+// The same offset held directly in radians.
+inline constexpr long double FerroOffsetRadians = 0.30834021836924645183L;
+
+// pi and the angle units formed from it to the full extended precision.
+inline constexpr long double Pi = 3.141592653589793238462643383279502884L;
+inline constexpr long double RadiansPerDegree = Pi / 180.0L;
+inline constexpr long double RadiansPerArcSecond = Pi / 648000.0L;
+
+// Degrees, minutes and seconds to decimal degrees.
+constexpr long double Degrees(long double degrees, long double minutes, long double seconds) {
+    return degrees + minutes / 60.0L + seconds / 3600.0L;
+}
+
+// Degrees to radians: x * DegreeFactor.
 long double DegToRad(long double degrees);
 
 // Longitude east of Greenwich (rad) to longitude east of Ferro (rad).
-// Adds DegToRad(17.6665931667), converted on every call.
+// Adds DegToRad(FerroOffsetDegrees), converted on every call.
 long double AddFerroOffset(long double longitudeGreenwich);
 
 // base^exponent as exp(exponent * ln base); base > 0.

@@ -1,10 +1,44 @@
 #pragma once
-// Earth-centred Cartesian and geodetic coordinates, and the conversion between them on an
-// ellipsoid given by its EPSG defining pair.
-#include "geodesy/ellipsoids.h"
-#include "geodesy/extended.h"
+// The reference ellipsoids, and Earth-centred Cartesian and geodetic coordinates with the
+// conversion between them on an ellipsoid given by its EPSG defining pair.
+//
+// The two ellipsoids of the WGS84 path are held as the semi-major axis and the ratio of the
+// axes, the squared first eccentricity formed as 1 - (b/a)^2 where it is needed; those of the
+// official route by their EPSG defining pair.
 
 namespace geodesy {
+
+struct Wgs84Ellipsoid {
+    static constexpr long double SemiMajorAxis = 6378137.0L; // metres
+    // b/a = 1 - 1/298.257223563
+    static constexpr long double AxisRatio = 0.9966471893352525193L;
+};
+
+struct BesselEllipsoid {
+    static constexpr long double SemiMajorAxis = 6377397.15508L; // metres
+    // b/a = 1 - 1/299.152812853
+    static constexpr long double AxisRatio = 0.99665722681841742317L;
+    // a/b = 1 / (1 - 1/299.152812853)
+    static constexpr long double InverseAxisRatio = 1.0033539847919966992L;
+};
+
+// An ellipsoid by its semi-major axis and inverse flattening, the pair EPSG defines it by.
+struct EllipsoidDefinition {
+    long double SemiMajorAxis;     // metres
+    long double InverseFlattening; // 1 / f
+
+    constexpr long double Flattening() const { return 1.0L / InverseFlattening; }
+    // e^2 = f (2 - f)
+    constexpr long double SquaredEccentricity() const {
+        return Flattening() * (2.0L - Flattening());
+    }
+};
+
+// GRS 1980 (EPSG:7019), the ellipsoid of ETRS89.
+inline constexpr EllipsoidDefinition Grs80{6378137.0L, 298.257222101L};
+// Bessel 1841 (EPSG:7004), the ellipsoid of S-JTSK/05 in the official route. BesselEllipsoid
+// above holds the longer figures that the WGS84 path uses.
+inline constexpr EllipsoidDefinition Bessel1841{6377397.155L, 299.1528128L};
 
 struct Geocentric {
     long double X; // metres

@@ -1,10 +1,9 @@
 #pragma once
 // The Krovak projection as EPSG defines it (method 9819), with every derived quantity formed
 // from the defining parameters to the full extended precision.
-#include "geodesy/ellipsoids.h"
-#include "geodesy/exact_angles.h"
-#include "geodesy/extended.h"
-#include "geodesy/krovak_definition.h"
+#include "geodesy/angles.h"
+#include "geodesy/geocentric.h"
+#include "geodesy/krovak.h"
 
 namespace geodesy {
 

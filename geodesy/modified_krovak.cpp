@@ -34,14 +34,14 @@ PlanePoint Correction(const PlanePoint& krovak) {
     const long double dy = C2 + C3 * y + C4 * x + 2.0L * C5 * x * y + C6 * (x2 - y2) +
                            C8 * x * (x2 - 3.0L * y2) + C7 * y * (3.0L * x2 - y2) -
                            4.0L * C10 * x * y * (x2 - y2) + C9 * quartic;
-    return {dx, dy};
+    return {.X = dx, .Y = dy};
 }
 
 } // namespace
 
 PlanePoint ModifiedKrovakFromKrovak(const PlanePoint& krovak) {
     const PlanePoint d = Correction(krovak);
-    return {krovak.X - d.X, krovak.Y - d.Y};
+    return {.X = krovak.X - d.X, .Y = krovak.Y - d.Y};
 }
 
 PlanePoint KrovakFromModifiedKrovak(const PlanePoint& modified) {
@@ -51,7 +51,7 @@ PlanePoint KrovakFromModifiedKrovak(const PlanePoint& modified) {
     PlanePoint krovak = modified;
     for (int step = 0; step < maximumSteps; ++step) {
         const PlanePoint d = Correction(krovak);
-        const PlanePoint next{modified.X + d.X, modified.Y + d.Y};
+        const PlanePoint next{.X = modified.X + d.X, .Y = modified.Y + d.Y};
         const bool still =
             fabsl(next.X - krovak.X) <= stillDistance && fabsl(next.Y - krovak.Y) <= stillDistance;
         krovak = next;

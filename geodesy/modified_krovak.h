@@ -2,7 +2,6 @@
 // The modified Krovak of S-JTSK/05: a correction polynomial on the plane of the Krovak
 // projection. Plane coordinates in metres, X southward, Y westward, without the 5 000 000 m
 // false origin that S-JTSK/05 adds to both.
-#include "geodesy/extended.h"
 #include "geodesy/krovak.h"
 
 namespace geodesy {

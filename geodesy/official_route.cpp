@@ -1,11 +1,11 @@
 #include "geodesy/official_route.h"
 
-#include "geodesy/exact_angles.h"
+#include "geodesy/angles.h"
+#include "geodesy/datum_shift.h"
 #include "geodesy/geocentric.h"
 #include "geodesy/krovak.h"
 #include "geodesy/krovak_epsg.h"
 #include "geodesy/modified_krovak.h"
-#include "geodesy/sjtsk05_helmert.h"
 
 #include <cmath>
 #include <optional>
@@ -35,17 +35,41 @@ PlanePoint BesselToSjtsk05(const Geodetic& bessel) {
 
 // Latitude and longitude (rad) on Bessel 1841 of an S-JTSK/05 plane point; the height is left 0.
 Geodetic Sjtsk05ToBessel(const PlanePoint& sjtsk05) {
-    const KrovakGeographic geographic = KrovakInverse(EpsgKrovak(), sjtsk05.X, sjtsk05.Y);
+    const KrovakGeographic geographic = KrovakInverse(EpsgKrovak(), sjtsk05);
     return {geographic.Latitude, geographic.LongitudeFerro - EpsgFerroOffset, 0.0L};
+}
+
+// The official S-JTSK of an S-JTSK/05 plane point: the correction grid inverted, or the point
+// itself when the grid is skipped. Empty off the grid.
+std::optional<PlanePoint> SjtskOf(const OfficialGrids& grids, const PlanePoint& sjtsk05,
+                                  GridCorrection correction) {
+    return correction == GridCorrection::Apply ? grids.Table.FromSjtsk05(sjtsk05) : sjtsk05;
+}
+
+// The Bessel latitude and longitude (rad, the height left 0) of an official S-JTSK point: the
+// correction grid (unless skipped), then the modified Krovak and the Krovak inverted. Empty off
+// the grid.
+std::optional<Geodetic> BesselOf(const OfficialGrids& grids, const PlanePoint& sjtsk,
+                                 GridCorrection correction) {
+    const std::optional<PlanePoint> sjtsk05 =
+        correction == GridCorrection::Apply ? grids.Table.ToSjtsk05(sjtsk) : sjtsk;
+    if (!sjtsk05) {
+        return std::nullopt;
+    }
+    return Sjtsk05ToBessel(KrovakFromModifiedKrovak(*sjtsk05));
+}
+
+// Radians to the degrees of an Etrs89Point.
+Etrs89Point InDegrees(const Geodetic& etrs89) {
+    return {etrs89.Latitude / RadiansPerDegree, etrs89.Longitude / RadiansPerDegree, etrs89.Height};
 }
 
 } // namespace
 
 SjtskResult Etrs89ToSjtsk(const OfficialGrids& grids, const Etrs89Point& point,
                           GridCorrection correction) {
-    const PlanePoint sjtsk05 = BesselToSjtsk05(Etrs89ToBessel(point));
     const std::optional<PlanePoint> sjtsk =
-        correction == GridCorrection::Apply ? grids.Table.FromSjtsk05(sjtsk05) : sjtsk05;
+        SjtskOf(grids, BesselToSjtsk05(Etrs89ToBessel(point)), correction);
     if (!sjtsk) {
         return {OfficialOutcome::OutsideCorrectionGrid, {}};
     }
@@ -53,27 +77,24 @@ SjtskResult Etrs89ToSjtsk(const OfficialGrids& grids, const Etrs89Point& point,
     if (!geoid) {
         return {OfficialOutcome::OutsideQuasigeoid, {}};
     }
-    return {OfficialOutcome::Converted, {sjtsk->X, sjtsk->Y, point.Height - *geoid}};
+    return {OfficialOutcome::Converted, {*sjtsk, point.Height - *geoid}};
 }
 
 Etrs89Result SjtskToEtrs89(const OfficialGrids& grids, const SjtskPoint& point,
                            GridCorrection correction) {
-    const PlanePoint sjtsk{point.X, point.Y};
-    const std::optional<PlanePoint> sjtsk05 =
-        correction == GridCorrection::Apply ? grids.Table.ToSjtsk05(sjtsk) : sjtsk;
-    if (!sjtsk05) {
+    std::optional<Geodetic> bessel = BesselOf(grids, point.Plane, correction);
+    if (!bessel) {
         return {OfficialOutcome::OutsideCorrectionGrid, {}};
     }
-    Geodetic bessel = Sjtsk05ToBessel(KrovakFromModifiedKrovak(*sjtsk05));
 
     // The scale of EPSG:5226 makes the ETRS89 height move 1 + 3.5e-6 times the Bessel one, so
     // each step gains five digits.
     constexpr int maximumSteps = 20;
     constexpr long double stillHeight = 1e-10L; // metres
-    bessel.Height = point.Height;
+    bessel->Height = point.Height;
     Geodetic etrs89{};
     for (int step = 0; step < maximumSteps; ++step) {
-        etrs89 = BesselToEtrs89(bessel);
+        etrs89 = BesselToEtrs89(*bessel);
         const std::optional<long double> geoid = grids.Geoid.HeightAt(
             etrs89.Latitude / RadiansPerDegree, etrs89.Longitude / RadiansPerDegree);
         if (!geoid) {
@@ -83,25 +104,18 @@ Etrs89Result SjtskToEtrs89(const OfficialGrids& grids, const SjtskPoint& point,
         if (fabsl(miss) <= stillHeight) {
             break;
         }
-        bessel.Height += miss;
+        bessel->Height += miss;
     }
-    return {
-        OfficialOutcome::Converted,
-        {etrs89.Latitude / RadiansPerDegree, etrs89.Longitude / RadiansPerDegree, etrs89.Height}};
+    return {OfficialOutcome::Converted, InDegrees(etrs89)};
 }
 
-Etrs89Result SjtskToEtrs89Horizontal(const OfficialGrids& grids, long double X, long double Y,
+Etrs89Result SjtskToEtrs89Horizontal(const OfficialGrids& grids, const PlanePoint& plane,
                                      GridCorrection correction) {
-    const PlanePoint sjtsk{X, Y};
-    const std::optional<PlanePoint> sjtsk05 =
-        correction == GridCorrection::Apply ? grids.Table.ToSjtsk05(sjtsk) : sjtsk;
-    if (!sjtsk05) {
+    const std::optional<Geodetic> bessel = BesselOf(grids, plane, correction);
+    if (!bessel) {
         return {OfficialOutcome::OutsideCorrectionGrid, {}};
     }
-    const Geodetic etrs89 = BesselToEtrs89(Sjtsk05ToBessel(KrovakFromModifiedKrovak(*sjtsk05)));
-    return {
-        OfficialOutcome::Converted,
-        {etrs89.Latitude / RadiansPerDegree, etrs89.Longitude / RadiansPerDegree, etrs89.Height}};
+    return {OfficialOutcome::Converted, InDegrees(BesselToEtrs89(*bessel))};
 }
 
 } // namespace geodesy

@@ -9,7 +9,6 @@
 // Units and signs: latitude and longitude in decimal degrees, north and east of Greenwich
 // positive; heights in metres (h above the GRS 80 ellipsoid, Bpv above the quasigeoid); S-JTSK
 // X grows to the south and Y to the west, in metres, both positive over Czechia.
-#include "geodesy/extended.h"
 #include "geodesy/official_grids.h"
 
 namespace geodesy {
@@ -21,8 +20,7 @@ struct Etrs89Point {
 };
 
 struct SjtskPoint {
-    long double X;      // metres, southward
-    long double Y;      // metres, westward
+    PlanePoint Plane;   // X southward, Y westward, metres
     long double Height; // Bpv, metres
 };
 
@@ -60,7 +58,7 @@ Etrs89Result SjtskToEtrs89(const OfficialGrids& grids, const SjtskPoint& point,
 // the Bessel height differ by some 50 m over Czechia, which moves the position by about a
 // millimetre (the rotations of EPSG:5226). Point.Height is the ellipsoidal height of that
 // point, of no use. Outcome is Converted or OutsideCorrectionGrid.
-Etrs89Result SjtskToEtrs89Horizontal(const OfficialGrids& grids, long double X, long double Y,
+Etrs89Result SjtskToEtrs89Horizontal(const OfficialGrids& grids, const PlanePoint& plane,
                                      GridCorrection correction = GridCorrection::Apply);
 
 } // namespace geodesy

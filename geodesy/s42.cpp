@@ -1,6 +1,6 @@
 #include "geodesy/s42.h"
 
-#include "geodesy/constants.h"
+#include "geodesy/angles.h"
 
 // Cubic polynomials of the S-42 minus S-JTSK differences of latitude and longitude.
 // Variables x = X * 1e-6 and y = Y * 1e-6 (S-JTSK metres to thousands of kilometres);
@@ -53,8 +53,11 @@ inline constexpr long double S42CoordinateScale = 0.000001L;
 
 namespace {
 
-// The polynomial in arc seconds, term by term in a fixed order.
-long double EvaluateArcSeconds(const S42Polynomial& c, long double x, long double y) {
+// The polynomial in arc seconds at the point in the polynomials' unit, term by term in a fixed
+// order.
+long double EvaluateArcSeconds(const S42Polynomial& c, const PlanePoint& scaled) {
+    const long double x = scaled.X;
+    const long double y = scaled.Y;
     long double sum = c.Cx * x;
     sum = sum + c.C1;
     sum = sum + c.Cy * y;
@@ -74,16 +77,15 @@ long double ArcSecondsToRadians(long double seconds) {
 
 } // namespace
 
-S42Corrections S42CorrectionArcSeconds(long double X, long double Y) {
-    const long double x = X * S42CoordinateScale;
-    const long double y = Y * S42CoordinateScale;
-    const long double deltaLatitude = EvaluateArcSeconds(S42LatitudePolynomial, x, y);
-    const long double deltaLongitude = EvaluateArcSeconds(S42LongitudePolynomial, x, y);
+S42Corrections S42CorrectionArcSeconds(const PlanePoint& plane) {
+    const PlanePoint scaled{.X = plane.X * S42CoordinateScale, .Y = plane.Y * S42CoordinateScale};
+    const long double deltaLatitude = EvaluateArcSeconds(S42LatitudePolynomial, scaled);
+    const long double deltaLongitude = EvaluateArcSeconds(S42LongitudePolynomial, scaled);
     return {deltaLatitude, deltaLongitude};
 }
 
-S42Corrections S42Correction(long double X, long double Y) {
-    const S42Corrections seconds = S42CorrectionArcSeconds(X, Y);
+S42Corrections S42Correction(const PlanePoint& plane) {
+    const S42Corrections seconds = S42CorrectionArcSeconds(plane);
     return {ArcSecondsToRadians(seconds.DeltaLatitude),
             ArcSecondsToRadians(seconds.DeltaLongitude)};
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Polynomial differences between S-42 and S-JTSK geographic coordinates.
-#include "geodesy/extended.h"
+#include "geodesy/krovak.h"
 
 namespace geodesy {
 
@@ -9,11 +9,11 @@ struct S42Corrections {
     long double DeltaLongitude; // rad, S-42 minus S-JTSK
 };
 
-// At the S-JTSK plane point X, Y (metres).
-S42Corrections S42Correction(long double X, long double Y);
+// At an S-JTSK plane point.
+S42Corrections S42Correction(const PlanePoint& plane);
 
 // The same differences in arc seconds (the fields then hold arc seconds), before the
 // conversion to radians.
-S42Corrections S42CorrectionArcSeconds(long double X, long double Y);
+S42Corrections S42CorrectionArcSeconds(const PlanePoint& plane);
 
 } // namespace geodesy

@@ -1,5 +1,6 @@
 #pragma once
-// ZM 1:10 000 sheets that are printed merged into a neighbouring sheet.
+// ZM 1:10 000 sheets that are printed merged into a neighbouring sheet, and the lookup of a
+// sheet's partner.
 #include <array>
 #include <string_view>
 
@@ -40,5 +41,21 @@ inline constexpr std::array<MergedSheetPair, 25> MergedSheetPairs = {{
     {"15-44-15", "15-44-14"}, // 24
     {"16-33-21", "26-11-01"}, // 25
 }};
+
+struct MergedPartner {
+    bool Found = false;
+    std::string_view Partner; // empty when not found
+};
+
+// The partner of `designation` from MergedSheetPairs (exact, case-sensitive match).
+constexpr MergedPartner FindMergedPartner(std::string_view designation) {
+    MergedPartner result;
+    for (const MergedSheetPair& pair : MergedSheetPairs) {
+        if (designation == pair.Sheet) {
+            result = {true, pair.MergedInto};
+        }
+    }
+    return result;
+}
 
 } // namespace mapsheets

@@ -1,9 +1,10 @@
 #pragma once
-// The sheets of one map series that hold a point, and the six series.
-#include "geodesy/extended.h"
-
+// The six map series with their scales, and the record of the sheets of one series that hold
+// a point: its four slots and the overflow that a fifth sheet raises.
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 namespace mapsheets {
@@ -19,6 +20,21 @@ enum MapSeries : std::int32_t {
 };
 inline constexpr int SeriesCount = 6;
 
+// Denominator of each series' scale; the entry of series s sits at index s - 1.
+// Terrain metres / denominator * 1000 give millimetres on the printed sheet.
+inline constexpr std::array<long double, SeriesCount> SeriesScale = {
+    200000.0L, // ZM 1:200 000
+    100000.0L, // ZM 1:100 000
+    50000.0L,  // ZM 1:50 000
+    25000.0L,  // ZM 1:25 000
+    10000.0L,  // ZM 1:10 000
+    5000.0L,   // SMO-5
+};
+
+inline constexpr long double ScaleOf(MapSeries s) {
+    return SeriesScale[s - 1];
+}
+
 // Sheets found for one series. Slot k (1 to 4) of every array sits at index k - 1; only
 // slots 1 to Count carry meaning. Positions are millimetres on the printed sheet.
 struct reclist {
@@ -30,6 +46,15 @@ struct reclist {
     std::array<long double, 4> FromWest{};   // from the west edge line, positive east
     std::array<long double, 4> FromSouth{};  // from the south edge line, positive north
 };
+
+// A search that would record a fifth sheet in one series fails the lookup with this.
+struct SheetOverflow : std::out_of_range {
+    using std::out_of_range::out_of_range;
+};
+
+// Raises found.Count by one and returns the array index of the new slot (Count - 1).
+// A record that already holds four sheets is left unchanged and SheetOverflow is thrown.
+std::size_t ClaimNextSlot(reclist& found);
 
 // One reclist per series; the entry of series s sits at index s - 1.
 using SheetResults = std::array<reclist, SeriesCount>;

@@ -1,13 +1,13 @@
 #include "mapsheets/sheet_by_name.h"
 
-#include "mapsheets/merged_outline.h"
-#include "mapsheets/merged_partner.h"
-#include "mapsheets/sheet_name_text.h"
+#include "mapsheets/merged_sheet_pairs.h"
+#include "mapsheets/smo5_block_table.h"
 #include "mapsheets/smo5_sheet.h"
-#include "mapsheets/smo5_town_names.h"
-#include "mapsheets/zm_frame.h"
-#include "mapsheets/zm_sheet_list.h"
+#include "mapsheets/zm_sheet.h"
 
+#include <array>
+#include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -15,8 +15,82 @@ namespace mapsheets {
 
 namespace {
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
+struct AccentedLetter {
+    std::string_view Utf8;
+    char Base; // upper case
+};
+
+// Both cases of every accented letter of Czech and Slovak, two bytes each in UTF-8.
+constexpr std::array<AccentedLetter, 48> AccentedLetters = {{
+    {"Á", 'A'}, {"á", 'A'}, {"Ä", 'A'}, {"ä", 'A'}, {"Č", 'C'}, {"č", 'C'}, {"Ď", 'D'}, {"ď", 'D'},
+    {"É", 'E'}, {"é", 'E'}, {"Ě", 'E'}, {"ě", 'E'}, {"Í", 'I'}, {"í", 'I'}, {"Ĺ", 'L'}, {"ĺ", 'L'},
+    {"Ľ", 'L'}, {"ľ", 'L'}, {"Ň", 'N'}, {"ň", 'N'}, {"Ó", 'O'}, {"ó", 'O'}, {"Ô", 'O'}, {"ô", 'O'},
+    {"Ö", 'O'}, {"ö", 'O'}, {"Ŕ", 'R'}, {"ŕ", 'R'}, {"Ř", 'R'}, {"ř", 'R'}, {"Š", 'S'}, {"š", 'S'},
+    {"Ť", 'T'}, {"ť", 'T'}, {"Ú", 'U'}, {"ú", 'U'}, {"Ů", 'U'}, {"ů", 'U'}, {"Ü", 'U'}, {"ü", 'U'},
+    {"Ý", 'Y'}, {"ý", 'Y'}, {"Ž", 'Z'}, {"ž", 'Z'}, {"Ű", 'U'}, {"ű", 'U'}, {"Ő", 'O'}, {"ő", 'O'},
+}};
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+char UpperAscii(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// The base letter of the accented letter `text` starts with, or 0.
+char AccentedBase(std::string_view text) {
+    for (const AccentedLetter& letter : AccentedLetters) {
+        if (text.starts_with(letter.Utf8)) {
+            return letter.Base;
+        }
+    }
+    return 0;
+}
+
+constexpr long double SameCorner = 0.001L; // metres
+
+bool Meets(const PlanePoint& p, const PlanePoint& q) {
+    return fabsl(p.X - q.X) <= SameCorner && fabsl(p.Y - q.Y) <= SameCorner;
+}
+
+bool WestOf(const Frame& west, const Frame& east) {
+    return Meets(west.Ne, east.Nw) && Meets(west.Se, east.Sw);
+}
+
+bool NorthOf(const Frame& north, const Frame& south) {
+    return Meets(north.Sw, south.Nw) && Meets(north.Se, south.Ne);
+}
+
+void JoinSideBySide(NamedSheet& sheet, const Frame& west, const Frame& east) {
+    sheet.Corners = {.Sw = west.Sw, .Nw = west.Nw, .Ne = east.Ne, .Se = east.Se};
+    sheet.Outline = {west.Sw, west.Nw, east.Nw, east.Ne, east.Se, east.Sw};
+}
+
+void JoinOneAboveTheOther(NamedSheet& sheet, const Frame& north, const Frame& south) {
+    sheet.Corners = {.Sw = south.Sw, .Nw = north.Nw, .Ne = north.Ne, .Se = south.Se};
+    sheet.Outline = {south.Sw, north.Sw, north.Nw, north.Ne, north.Se, south.Se};
+}
+
+// The area of a merged 1:10 000 sheet: its own frame joined to its partner's.
+// When the two frames share a whole edge (corners within 1 mm), Corners become the outer
+// corners of the pair and Outline its six vertices, clockwise with north up from the
+// south-west corner, and the result is true. Frames that share no edge (15-42-11 and its
+// partner 15-42-15 lie at the two ends of one row) leave `sheet` alone and give false.
+bool SetMergedOutline(NamedSheet& sheet, const Frame& own, const Frame& partner) {
+    if (WestOf(own, partner)) {
+        JoinSideBySide(sheet, own, partner);
+    } else if (WestOf(partner, own)) {
+        JoinSideBySide(sheet, partner, own);
+    } else if (NorthOf(own, partner)) {
+        JoinOneAboveTheOther(sheet, own, partner);
+    } else if (NorthOf(partner, own)) {
+        JoinOneAboveTheOther(sheet, partner, own);
+    } else {
+        return false;
+    }
+    UpdateEdgeMidpoints(sheet.Corners);
+    return true;
 }
 
 int DigitAt(std::string_view text, std::size_t i) {
@@ -30,7 +104,8 @@ bool HasForm(std::string_view text, std::string_view pattern) {
         return false;
     }
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (pattern[i] == 'D' ? !IsDigit(text[i]) : text[i] != pattern[i]) {
+        if (pattern[i] == 'D' ? std::isdigit(static_cast<unsigned char>(text[i])) == 0
+                              : text[i] != pattern[i]) {
             return false;
         }
     }
@@ -147,6 +222,31 @@ std::optional<NamedSheet> FindMergedByName(std::string_view text) {
 }
 
 } // namespace
+
+std::string FoldedSheetName(std::string_view text) {
+    std::string folded;
+    bool pendingBlank = false;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (IsBlank(text[i])) {
+            pendingBlank = !folded.empty();
+            ++i;
+            continue;
+        }
+        if (pendingBlank) {
+            folded += ' ';
+            pendingBlank = false;
+        }
+        if (const char base = AccentedBase(text.substr(i)); base != 0) {
+            folded += base;
+            i += 2;
+        } else {
+            folded += UpperAscii(text[i]);
+            ++i;
+        }
+    }
+    return folded;
+}
 
 std::optional<NamedSheet> FindSheetByName(std::string_view name) {
     const std::string text = FoldedSheetName(name);

@@ -7,33 +7,20 @@
 
 namespace mapsheets {
 
-void SheetLocator::FindSeriesSheets(MapSeries CurrentSeries, long double X, long double Y,
+void SheetLocator::FindSeriesSheets(MapSeries CurrentSeries, const PlanePoint& point,
                                     reclist& found) const {
     if (CurrentSeries == Smo5) {
-        FindSmo5Sheets(X, Y, found);
+        FindSmo5Sheets(point, found);
     } else {
-        SearchZmSeries(Boxes, CurrentSeries, X, Y, found);
+        SearchZmSeries(Boxes, CurrentSeries, point, found);
     }
 }
 
-void SheetLocator::FindMapSheets(long double X, long double Y, SheetResults& found) const {
+void SheetLocator::FindMapSheets(const PlanePoint& point, SheetResults& found) const {
     for (std::int32_t s = Zm200; s <= Smo5; ++s) {
         const auto series = static_cast<MapSeries>(s);
-        FindSeriesSheets(series, X, Y, ResultOf(found, series));
+        FindSeriesSheets(series, point, ResultOf(found, series));
     }
-}
-
-reclist SheetLocator::FindSeriesSheets(MapSeries CurrentSeries, long double X,
-                                       long double Y) const {
-    reclist found;
-    FindSeriesSheets(CurrentSeries, X, Y, found);
-    return found;
-}
-
-SheetResults SheetLocator::FindMapSheets(long double X, long double Y) const {
-    SheetResults found;
-    FindMapSheets(X, Y, found);
-    return found;
 }
 
 namespace {
@@ -46,16 +33,8 @@ const SheetLocator& TheLocator() {
 
 } // namespace
 
-SheetResults FindMapSheets(long double X, long double Y) {
-    return TheLocator().FindMapSheets(X, Y);
-}
-
-void FindMapSheets(long double X, long double Y, SheetResults& found) {
-    TheLocator().FindMapSheets(X, Y, found);
-}
-
-reclist FindSeriesSheets(MapSeries series, long double X, long double Y) {
-    return TheLocator().FindSeriesSheets(series, X, Y);
+void FindMapSheets(const PlanePoint& point, SheetResults& found) {
+    TheLocator().FindMapSheets(point, found);
 }
 
 } // namespace mapsheets

@@ -1,16 +1,9 @@
 #pragma once
 // Which sheets of the six map series hold a point, and where on each sheet.
 #include "mapsheets/reclist.h"
-#include "mapsheets/zm_sheet_boxes.h"
-
-#include <stdexcept>
+#include "mapsheets/zm_series_search.h"
 
 namespace mapsheets {
-
-// A search that would record a fifth sheet in one series fails the lookup with this.
-struct SheetOverflow : std::out_of_range {
-    using std::out_of_range::out_of_range;
-};
 
 // The sheet search with its index: the corner boxes of every ZM sheet, built by the
 // constructor. A lookup keeps nothing, so one const locator serves any number of threads; use
@@ -22,26 +15,20 @@ class SheetLocator {
 public:
     SheetLocator() = default;
 
-    // The six series for the point at S-JTSK X, Y (metres). A point whose coordinates are not
-    // finite lies on no sheet. Slots past a record's Count hold nothing.
-    SheetResults FindMapSheets(long double X, long double Y) const;
+    // The six series for an S-JTSK point, written over `found`, whose earlier contents do not
+    // matter: a caller that converts many points reuses one record and its strings instead of
+    // building new ones. A point whose coordinates are not finite lies on no sheet. Slots past
+    // a record's Count hold nothing.
+    void FindMapSheets(const PlanePoint& point, SheetResults& found) const;
 
     // One series: what FindMapSheets puts in that series' record.
-    reclist FindSeriesSheets(MapSeries CurrentSeries, long double X, long double Y) const;
-
-    // The same written over `found`, whose earlier contents do not matter: a caller that
-    // converts many points reuses one record and its strings instead of building new ones.
-    void FindMapSheets(long double X, long double Y, SheetResults& found) const;
-    void FindSeriesSheets(MapSeries CurrentSeries, long double X, long double Y,
-                          reclist& found) const;
+    void FindSeriesSheets(MapSeries CurrentSeries, const PlanePoint& point, reclist& found) const;
 
 private:
     ZmSheetBoxes Boxes;
 };
 
 // The same through the one locator of the process.
-SheetResults FindMapSheets(long double X, long double Y);
-void FindMapSheets(long double X, long double Y, SheetResults& found);
-reclist FindSeriesSheets(MapSeries series, long double X, long double Y);
+void FindMapSheets(const PlanePoint& point, SheetResults& found);
 
 } // namespace mapsheets

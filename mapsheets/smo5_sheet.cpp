@@ -1,7 +1,6 @@
 #include "mapsheets/smo5_sheet.h"
 
 #include "mapsheets/smo5_block_table.h"
-#include "mapsheets/smo5_town_names.h"
 
 namespace mapsheets {
 
@@ -20,11 +19,11 @@ long double EastEdge(const Smo5Origin& origin, long double column) {
 
 } // namespace
 
-FramePoint Smo5SouthWest(const Smo5Sheet& sheet) {
+PlanePoint Smo5SouthWest(const Smo5Sheet& sheet) {
     const Smo5Origin& origin = Smo5BlockOrigin(sheet.Block);
     const long double column = static_cast<long double>(sheet.Column);
     const long double row = static_cast<long double>(sheet.Row);
-    return {EastEdge(origin, column + 1.0L), NorthEdge(origin, row + 1.0L)};
+    return {.X = NorthEdge(origin, row + 1.0L), .Y = EastEdge(origin, column + 1.0L)};
 }
 
 Frame Smo5SheetFrame(const Smo5Sheet& sheet) {
@@ -33,20 +32,20 @@ Frame Smo5SheetFrame(const Smo5Sheet& sheet) {
     const long double row = static_cast<long double>(sheet.Row);
     const long double north = NorthEdge(origin, row);
     const long double east = EastEdge(origin, column);
-    const FramePoint sw = Smo5SouthWest(sheet);
+    const PlanePoint sw = Smo5SouthWest(sheet);
     const long double south = sw.X;
     const long double west = sw.Y;
 
     Frame frame;
     frame.Sw = sw;
-    frame.Nw = {west, north};
-    frame.Ne = {east, north};
-    frame.Se = {east, south};
-    frame.WestMid = {west, north + 1000.0L};
-    frame.NorthMid = {east + 1250.0L, north};
-    frame.EastMid = {east, north + 1000.0L};
-    frame.SouthMid = {east + 1250.0L, south};
-    frame.Centre = {east + 1250.0L, north + 1000.0L};
+    frame.Nw = {.X = north, .Y = west};
+    frame.Ne = {.X = north, .Y = east};
+    frame.Se = {.X = south, .Y = east};
+    frame.WestMid = {.X = north + 1000.0L, .Y = west};
+    frame.NorthMid = {.X = north, .Y = east + 1250.0L};
+    frame.EastMid = {.X = north + 1000.0L, .Y = east};
+    frame.SouthMid = {.X = south, .Y = east + 1250.0L};
+    frame.Centre = {.X = north + 1000.0L, .Y = east + 1250.0L};
     return frame;
 }
 

@@ -20,7 +20,7 @@ Frame Smo5SheetFrame(const Smo5Sheet& sheet);
 
 // The frame's south-west corner alone (Smo5SheetFrame(sheet).Sw), which the search tests a
 // point against.
-FramePoint Smo5SouthWest(const Smo5Sheet& sheet);
+PlanePoint Smo5SouthWest(const Smo5Sheet& sheet);
 
 // Town name, a blank, the column digit, "-", the row digit: "PRAHA 3-7".
 std::string Smo5SheetName(const Smo5Sheet& sheet);

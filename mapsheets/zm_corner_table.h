@@ -1,7 +1,5 @@
 #pragma once
 // The nodes of the ZM 1:200 000 sheet grid (meridians and parallels), projected to S-JTSK.
-#include "geodesy/extended.h"
-
 #include <array>
 
 namespace mapsheets {

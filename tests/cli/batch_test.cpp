@@ -83,13 +83,17 @@ TEST(BatchTest, LineEndsAndAByteOrderMark) {
         int Rows;
         const char* Err;
     } cases[] = {
-        {"\xEF\xBB\xBF" "15 50\n", 1, ""},      // the mark is no part of line 1
-        {"15 50\r15 50\r", 2, ""},                // lone CR line ends
-        {"x\r\r\nx\rx", 0,                        // CR LF is one line end, CR CR two
+        {"\xEF\xBB\xBF"
+         "15 50\n",
+         1, ""},                   // the mark is no part of line 1
+        {"15 50\r15 50\r", 2, ""}, // lone CR line ends
+        {"x\r\r\nx\rx", 0,         // CR LF is one line end, CR CR two
          "line 1: Chybné nebo chybějící hodnoty\n"
          "line 3: Chybné nebo chybějící hodnoty\n"
          "line 4: Chybné nebo chybějící hodnoty\n"},
-        {"\xEF\xBB" "15 50\n", 0, "line 1: Chybné nebo chybějící hodnoty\n"},
+        {"\xEF\xBB"
+         "15 50\n",
+         0, "line 1: Chybné nebo chybějící hodnoty\n"},
     };
     for (const auto& c : cases) {
         const BatchRun run = Convert(c.Input, BesselOptions());
@@ -104,8 +108,8 @@ TEST(BatchTest, LineEndsAndAByteOrderMark) {
 
 TEST(BatchTest, ALineOverTheLimitIsReportedAndTheRunGoesOn) {
     const std::string longest(sjtsk::MaxLineBytes, '1');
-    const BatchRun run = Convert("15 50\n" + longest + "\n" + longest + "1\r\n15 50",
-                                 BesselOptions());
+    const BatchRun run =
+        Convert("15 50\n" + longest + "\n" + longest + "1\r\n15 50", BesselOptions());
     EXPECT_EQ(run.Status, sjtsk::ExitSomeFailed);
     EXPECT_EQ(run.Out, std::string(Header) + Row15x50 + Row15x50);
     EXPECT_EQ(run.Err, "line 2: Chybné nebo chybějící hodnoty\n"

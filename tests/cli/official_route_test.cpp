@@ -1,9 +1,9 @@
 // sjtsk on the official route: ETRS89 input, plane input in both sign conventions, and the
 // ETRS89 columns.
 #include "cli/batch.h"
-#include "cli/convert_point.h"
 #include "cli/output_row.h"
 #include "conversion/number_format.h"
+#include "converted_line.h"
 #include "geodesy/official_grids.h"
 
 #include <gtest/gtest.h>
@@ -30,18 +30,26 @@ sjtsk::Options OptionsFor(InputSystem system) {
 }
 
 sjtsk::ConvertedPoint Converted(const std::string& line, InputSystem system) {
-    const sjtsk::PointOutcome outcome = sjtsk::ConvertLine(line, OptionsFor(system), &Grids());
-    if (const auto* failure = std::get_if<sjtsk::PointFailure>(&outcome)) {
-        ADD_FAILURE() << line << ": " << failure->Message;
-        return {};
+    sjtsk::testing::ConvertedLine converted =
+        sjtsk::testing::Convert(line, OptionsFor(system), &Grids());
+    if (converted.Failure) {
+        ADD_FAILURE() << line << ": " << converted.Failure->Message;
     }
-    return std::get<sjtsk::ConvertedPoint>(outcome);
+    return converted.Point;
 }
 
 std::string FailureOf(const std::string& line, InputSystem system) {
-    const sjtsk::PointOutcome outcome = sjtsk::ConvertLine(line, OptionsFor(system), &Grids());
-    const auto* failure = std::get_if<sjtsk::PointFailure>(&outcome);
-    return failure ? failure->Message : "converted";
+    const auto converted = sjtsk::testing::Convert(line, OptionsFor(system), &Grids());
+    return converted.Failure ? converted.Failure->Message : "converted";
+}
+
+// The --etrs89 columns of a point, or nothing off the grids.
+std::optional<std::string> Etrs89Columns(const sjtsk::ConvertedPoint& point, bool bpvKnown) {
+    std::string columns;
+    if (!sjtsk::AppendEtrs89Columns(columns, Grids(), point, bpvKnown)) {
+        return std::nullopt;
+    }
+    return columns;
 }
 
 // ČÚZK's published results (table v1710, Baltic heights Bpv): ETRS89 with h = 100 m to the
@@ -68,11 +76,12 @@ TEST(OfficialRouteLine, Etrs89InputGivesTheOfficialPlaneAndTheBalticHeight) {
 }
 
 TEST(OfficialRouteLine, PlaneInputReadsEitherSignConventionAlike) {
-    const sjtsk::ConvertedPoint positive = Converted("703011.9 1058147.294 55.562", InputSystem::PlaneYx);
+    const sjtsk::ConvertedPoint positive =
+        Converted("703011.9 1058147.294 55.562", InputSystem::PlaneYx);
     const sjtsk::ConvertedPoint negative =
         Converted("-703011.9;-1058147.294;55.562", InputSystem::PlaneYx);
-    const std::string row = sjtsk::RowText(positive, true);
-    EXPECT_EQ(sjtsk::RowText(negative, true), row);
+    const std::string row = sjtsk::testing::Row(positive, true);
+    EXPECT_EQ(sjtsk::testing::Row(negative, true), row);
     EXPECT_TRUE(row.starts_with("15°00'04.47\",50°00'02.71\",1058147.294,703011.900,")) << row;
     EXPECT_EQ(trmap::FormatFixed(*positive.Height, 0, 3), "55.562");
     // An absent height is 0 m.
@@ -103,10 +112,10 @@ TEST(OfficialRouteLine, RefusedPoints) {
 
 TEST(OfficialRouteLine, Etrs89ColumnsComeBackFromTheRowsPlaneCoordinates) {
     const sjtsk::ConvertedPoint official = Converted("15 50 100", InputSystem::Etrs89);
-    EXPECT_EQ(sjtsk::Etrs89Columns(Grids(), official, true), ",15.000000000,50.000000000,100.000");
+    EXPECT_EQ(Etrs89Columns(official, true), ",15.000000000,50.000000000,100.000");
     // Without a Baltic height the ellipsoidal height stays empty.
     const sjtsk::ConvertedPoint window = Converted("15 50 0", InputSystem::Wgs84);
-    const std::optional<std::string> columns = sjtsk::Etrs89Columns(Grids(), window, false);
+    const std::optional<std::string> columns = Etrs89Columns(window, false);
     ASSERT_TRUE(columns.has_value());
     EXPECT_TRUE(columns->ends_with(",")) << *columns;
 }

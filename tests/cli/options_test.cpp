@@ -92,24 +92,19 @@ TEST_P(RefusedOptionsTest, IsAUsageError) {
     EXPECT_FALSE(std::get<sjtsk::UsageError>(parsed).Reason.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Arguments, RefusedOptionsTest,
-                         testing::Values(std::vector<std::string_view>{"--verbose"},
-                                         std::vector<std::string_view>{"-x"},
-                                         std::vector<std::string_view>{"--system"},
-                                         std::vector<std::string_view>{"--system", "WGS84"},
-                                         std::vector<std::string_view>{"--system=krovak"},
-                                         std::vector<std::string_view>{"--system="},
-                                         std::vector<std::string_view>{"a.txt", "b.txt"},
-                                         std::vector<std::string_view>{"-", "a.txt"},
-                                         std::vector<std::string_view>{"--DMS"},
-                                         std::vector<std::string_view>{"--versions"},
-                                         std::vector<std::string_view>{"-v"},
-                                         std::vector<std::string_view>{"--jobs"},
-                                         std::vector<std::string_view>{"--jobs", "0"},
-                                         std::vector<std::string_view>{"--jobs=-1"},
-                                         std::vector<std::string_view>{"--jobs=2x"},
-                                         std::vector<std::string_view>{"--jobs=1025"},
-                                         std::vector<std::string_view>{"--jobs="}));
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, RefusedOptionsTest,
+    testing::Values(
+        std::vector<std::string_view>{"--verbose"}, std::vector<std::string_view>{"-x"},
+        std::vector<std::string_view>{"--system"},
+        std::vector<std::string_view>{"--system", "WGS84"},
+        std::vector<std::string_view>{"--system=krovak"},
+        std::vector<std::string_view>{"--system="}, std::vector<std::string_view>{"a.txt", "b.txt"},
+        std::vector<std::string_view>{"-", "a.txt"}, std::vector<std::string_view>{"--DMS"},
+        std::vector<std::string_view>{"--versions"}, std::vector<std::string_view>{"-v"},
+        std::vector<std::string_view>{"--jobs"}, std::vector<std::string_view>{"--jobs", "0"},
+        std::vector<std::string_view>{"--jobs=-1"}, std::vector<std::string_view>{"--jobs=2x"},
+        std::vector<std::string_view>{"--jobs=1025"}, std::vector<std::string_view>{"--jobs="}));
 
 TEST(IdOptionTest, MarksTheFirstFieldAsTheId) {
     EXPECT_FALSE(std::get<sjtsk::Options>(Parse({"x.txt"})).Id);

@@ -1,8 +1,9 @@
 #include "cli/output_row.h"
 
+#include "conversion/compute_point.h"
 #include "conversion/export_line.h"
 #include "conversion/number_format.h"
-#include "conversion/shown_sheet.h"
+#include "converted_line.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,7 @@ protected:
 };
 
 TEST_F(RowTest, PlainRowIsTheExportLine) {
-    EXPECT_EQ(sjtsk::RowText(point, false), ExportFields);
+    EXPECT_EQ(sjtsk::testing::Row(point, false), ExportFields);
 }
 
 TEST_F(RowTest, FullRowAddsHeightAndFirstSheetOfEachSeries) {
@@ -57,14 +58,15 @@ TEST_F(RowTest, FullRowAddsHeightAndFirstSheetOfEachSeries) {
                                ",,,,,,,,," // ZM 1:100 000, 1:50 000, 1:25 000: none
                                ",11-11-23 + 11-11-22,-3.46,12.50"
                                ",PRAHA 3-7,250.00,200.00";
-    EXPECT_EQ(sjtsk::RowText(point, true), std::string(ExportFields) + "," + sheets);
+    EXPECT_EQ(sjtsk::testing::Row(point, true), std::string(ExportFields) + "," + sheets);
     point.Height = -44.7954L;
-    EXPECT_EQ(sjtsk::RowText(point, true), std::string(ExportFields) + ",-44.795" + sheets);
+    EXPECT_EQ(sjtsk::testing::Row(point, true), std::string(ExportFields) + ",-44.795" + sheets);
 }
 
 TEST_F(RowTest, WindowsLineIsCodePage1250WithCrLf) {
     ResultOf(point.Sheets, mapsheets::Smo5).Names[0] = "ČESKÉ BUDĚJOVICE 1-1";
-    const std::string bytes = sjtsk::EncodedLine(sjtsk::RowText(point, true), true);
+    std::string bytes = sjtsk::testing::Row(point, true);
+    sjtsk::EncodeLine(bytes, true);
     EXPECT_EQ(bytes.substr(0, 26), "15\xB0"
                                    "00'00.00\",50\xB0"
                                    "00'00.00\",");
@@ -74,9 +76,12 @@ TEST_F(RowTest, WindowsLineIsCodePage1250WithCrLf) {
     EXPECT_EQ(bytes.find('\n'), bytes.size() - 1);
 }
 
-TEST(EncodedLineTest, Utf8LineEndsInLineFeedOnly) {
-    EXPECT_EQ(sjtsk::EncodedLine("50°", false), "50\xC2\xB0\n");
-    EXPECT_EQ(sjtsk::EncodedLine("50°", true), "50\xB0\r\n");
+TEST(EncodeLineTest, Utf8LineEndsInLineFeedOnly) {
+    for (const bool windows : {false, true}) {
+        std::string line = "50°";
+        sjtsk::EncodeLine(line, windows);
+        EXPECT_EQ(line, windows ? "50\xB0\r\n" : "50\xC2\xB0\n");
+    }
 }
 
 TEST(HeaderTest, PlainAndFull) {
@@ -87,7 +92,7 @@ TEST(HeaderTest, PlainAndFull) {
               "ZM25, ZM25_Z, ZM25_J, ZM10, ZM10_Z, ZM10_J, SMO5, SMO5_Z, SMO5_J");
 }
 
-// RowText as first written, from a text per field: the reference for the one that appends
+// The row as first written, from a text per field: the reference for AppendRowText, which appends
 // every field to one row.
 std::string RowTextFromFieldTexts(const sjtsk::ConvertedPoint& point, bool full) {
     std::string row =
@@ -107,8 +112,8 @@ std::string RowTextFromFieldTexts(const sjtsk::ConvertedPoint& point, bool full)
             row += ",,,";
             continue;
         }
-        row += "," + std::string(shown->Name) + "," + trmap::FormatFixed(shown->Z, 0, 2) + "," +
-               trmap::FormatFixed(shown->J, 0, 2);
+        row.append(",").append(shown->Name).append(",").append(trmap::FormatFixed(shown->Z, 0, 2));
+        row.append(",").append(trmap::FormatFixed(shown->J, 0, 2));
     }
     return row;
 }
@@ -151,7 +156,7 @@ TEST(RowTextDifferential, EqualsTheRowOfFieldTexts) {
             }
         }
         for (const bool full : {false, true}) {
-            const std::string row = sjtsk::RowText(point, full);
+            const std::string row = sjtsk::testing::Row(point, full);
             const std::string expected = RowTextFromFieldTexts(point, full);
             if (row != expected && ++disagreements <= 10) {
                 ADD_FAILURE() << "row [" << row << "] expected [" << expected << "]";

@@ -1,9 +1,5 @@
 // The sheet index as data: one sheet's corners as CSV, sheets as GeoJSON polygons.
-#include "cli/batch.h"
-#include "cli/sheet_csv.h"
 #include "cli/sheet_export.h"
-#include "cli/sheet_geojson.h"
-#include "cli/sheet_points.h"
 #include "geodesy/official_grids.h"
 #include "geodesy/official_route.h"
 #include "mapsheets/sheet_by_name.h"
@@ -19,7 +15,7 @@
 
 namespace {
 
-using mapsheets::FramePoint;
+using geodesy::PlanePoint;
 
 const geodesy::OfficialGrids& Grids() {
     static const geodesy::OfficialGrids grids = geodesy::LoadOfficialGrids(DIRU_TEST_GRID_DIR);
@@ -95,22 +91,22 @@ std::vector<Feature> FeaturesOf(const std::string& json) {
 
 // The S-JTSK position of a ring point by the official route; nothing off the correction grid
 // or the quasigeoid.
-std::optional<FramePoint> ToSjtsk(const LonLatPoint& p) {
+std::optional<PlanePoint> ToSjtsk(const LonLatPoint& p) {
     const geodesy::SjtskResult result = geodesy::Etrs89ToSjtsk(Grids(), {p.Lat, p.Lon, 45.0L});
     if (result.Outcome != geodesy::OfficialOutcome::Converted) {
         return std::nullopt;
     }
-    return FramePoint{result.Point.Y, result.Point.X};
+    return result.Point.Plane;
 }
 
-long double DistanceToSegment(const FramePoint& p, const FramePoint& a, const FramePoint& b) {
+long double DistanceToSegment(const PlanePoint& p, const PlanePoint& a, const PlanePoint& b) {
     const long double dy = b.Y - a.Y, dx = b.X - a.X;
     long double t = ((p.Y - a.Y) * dy + (p.X - a.X) * dx) / (dy * dy + dx * dx);
     t = t < 0.0L ? 0.0L : (t > 1.0L ? 1.0L : t);
     return hypotl(p.Y - (a.Y + t * dy), p.X - (a.X + t * dx));
 }
 
-long double DistanceToOutline(const FramePoint& p, const std::vector<FramePoint>& outline) {
+long double DistanceToOutline(const PlanePoint& p, const std::vector<PlanePoint>& outline) {
     long double nearest = INFINITY;
     for (std::size_t i = 0; i < outline.size(); ++i) {
         nearest =
@@ -155,7 +151,7 @@ RingCheck CheckRing(const Feature& feature) {
         for (const long double t : {0.0L, 0.25L, 0.5L, 0.75L, 1.0L}) {
             const LonLatPoint p{ring[i].Lon + t * (ring[i + 1].Lon - ring[i].Lon),
                                 ring[i].Lat + t * (ring[i + 1].Lat - ring[i].Lat)};
-            if (const std::optional<FramePoint> sjtsk = ToSjtsk(p)) {
+            if (const std::optional<PlanePoint> sjtsk = ToSjtsk(p)) {
                 distances.push_back(DistanceToOutline(*sjtsk, sheet->Outline));
             }
         }
@@ -228,12 +224,11 @@ TEST(SheetGeoJson, SeriesLeavesOutSheetsWhollyOutsideTheAcceptedArea) {
 // Off the quasigeoid the outline takes the way back without it; where both work they agree
 // within a few millimetres (1e-7 degrees is 7 to 11 mm).
 TEST(SheetPoints, HorizontalWayBackMeetsTheOfficialOne) {
-    for (const FramePoint p :
-         {FramePoint{745226.712L, 1043545.320L}, FramePoint{460000.0L, 1120000.0L},
-          FramePoint{880000.0L, 1010000.0L}}) {
-        const geodesy::Etrs89Result official = geodesy::SjtskToEtrs89(Grids(), {p.X, p.Y, 0.0L});
-        const geodesy::Etrs89Result horizontal =
-            geodesy::SjtskToEtrs89Horizontal(Grids(), p.X, p.Y);
+    for (const PlanePoint p : {PlanePoint{.X = 1043545.320L, .Y = 745226.712L},
+                               PlanePoint{.X = 1120000.0L, .Y = 460000.0L},
+                               PlanePoint{.X = 1010000.0L, .Y = 880000.0L}}) {
+        const geodesy::Etrs89Result official = geodesy::SjtskToEtrs89(Grids(), {p, 0.0L});
+        const geodesy::Etrs89Result horizontal = geodesy::SjtskToEtrs89Horizontal(Grids(), p);
         ASSERT_EQ(official.Outcome, geodesy::OfficialOutcome::Converted);
         ASSERT_EQ(horizontal.Outcome, geodesy::OfficialOutcome::Converted);
         EXPECT_NEAR(horizontal.Point.Latitude, official.Point.Latitude, 1e-7L);

@@ -2,8 +2,8 @@
 // random points of the accepted area through the coordinate chain of each input system.
 #include "conversion/chain.h"
 #include "mapsheets/sheet_locator.h"
+#include "lookup.h"
 #include "reference_sheet_search.h"
-#include "results_compare.h"
 
 #include <gtest/gtest.h>
 
@@ -25,11 +25,11 @@ TEST(ChainSheetDifferential, PointsFromEveryInputSystem) {
          {trmap::InputSystem::Wgs84, trmap::InputSystem::Sjtsk, trmap::InputSystem::S42}) {
         for (int k = 0; k < PointsPerSystem; ++k) {
             const trmap::CheckedInput input{longitude(random), latitude(random), height(random)};
-            const trmap::ChainResult plane = trmap::RunCoordinateChain(input, system);
+            const geodesy::PlanePoint plane = trmap::RunCoordinateChain(input, system).Plane;
             mapsheets::SheetResults want;
-            reference.FindMapSheets(want, plane.X, plane.Y);
-            const std::string difference = mapsheets::testing::FirstDifference(
-                want, mapsheets::FindMapSheets(plane.X, plane.Y));
+            reference.FindMapSheets(want, plane);
+            const std::string difference =
+                mapsheets::testing::FirstDifference(want, mapsheets::testing::Lookup(plane));
             ASSERT_EQ(difference, "") << "X " << plane.X << " Y " << plane.Y;
             ++compared;
         }

@@ -1,6 +1,6 @@
 #include "conversion/chain.h"
 
-#include "conversion/fixed_text.h"
+#include "conversion/number_format.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +34,8 @@ TEST(RunCoordinateChain, KnownPointsToTheMillimetre) {
     for (const ChainCase& c : KnownPoints) {
         SCOPED_TRACE(c.X);
         const ChainResult result = RunCoordinateChain(c.Input, c.System);
-        EXPECT_EQ(Millimetres(result.X), c.X);
-        EXPECT_EQ(Millimetres(result.Y), c.Y);
+        EXPECT_EQ(Millimetres(result.Plane.X), c.X);
+        EXPECT_EQ(Millimetres(result.Plane.Y), c.Y);
         if (c.BesselHeight != nullptr) {
             EXPECT_EQ(Millimetres(result.BesselHeight), c.BesselHeight);
         }
@@ -51,10 +51,10 @@ TEST(RunCoordinateChain, Wgs84HeightAfterTheDatumShift) {
 TEST(RunCoordinateChain, Wgs84PlaneCoordinatesDependOnTheHeight) {
     const ChainResult low = RunCoordinateChain({15.0L, 50.0L, 0.0L}, InputSystem::Wgs84);
     const ChainResult high = RunCoordinateChain({15.0L, 50.0L, 2000.0L}, InputSystem::Wgs84);
-    EXPECT_NE(low.X, high.X);
-    EXPECT_NE(low.Y, high.Y);
-    EXPECT_LT(high.X - low.X, 1.0L);
-    EXPECT_LT(low.X - high.X, 1.0L);
+    EXPECT_NE(low.Plane.X, high.Plane.X);
+    EXPECT_NE(low.Plane.Y, high.Plane.Y);
+    EXPECT_LT(high.Plane.X - low.Plane.X, 1.0L);
+    EXPECT_LT(low.Plane.X - high.Plane.X, 1.0L);
 }
 
 TEST(RunCoordinateChain, NonFiniteResultIsNeverHandedOn) {

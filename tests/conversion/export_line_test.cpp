@@ -1,7 +1,7 @@
 #include "conversion/export_line.h"
 
-#include "conversion/angle_text.h"
 #include "conversion/chain.h"
+#include "conversion/compute_point.h"
 #include "conversion/number_format.h"
 #include "conversion/windows1250.h"
 #include "geodesy/angles.h"
@@ -22,13 +22,14 @@ namespace {
 
 // The output fields of the S-JTSK point 50 N, 15 E as the window fills them, with a full stop.
 TEST(ExportLine, OfTheKnownPoint) {
-    const ChainResult plane = RunCoordinateChain({15.0L, 50.0L, 0.0L}, InputSystem::Sjtsk);
+    const geodesy::PlanePoint plane =
+        RunCoordinateChain({15.0L, 50.0L, 0.0L}, InputSystem::Sjtsk).Plane;
     const std::string edit4 = FormatFixed(plane.Y, 20, 3);
     const std::string edit5 = FormatFixed(plane.X, 20, 3);
     EXPECT_EQ(edit4, "          703110.915");
     EXPECT_EQ(edit5, "         1058218.922");
     // The plane point rounded as the window shows it, back to the geographic texts.
-    const trmap::DmsTexts texts = trmap::KrovakInverseTexts(plane.X, plane.Y);
+    const trmap::DmsTexts texts = trmap::KrovakInverseTexts(plane);
 
     const std::string line = ExportLine(texts.Longitude, texts.Latitude, edit5, edit4);
     EXPECT_EQ(line, "15\u00B000'00.00\",50\u00B000'00.00\",1058218.922,703110.915,-703110.915,"
@@ -91,7 +92,7 @@ TEST(AppendExportLine, EqualsExportLineOfTheFixedTexts) {
         const std::string& edit6 = angleTexts[i % angleTexts.size()];
         const std::string& edit7 = angleTexts[(i / angleTexts.size()) % angleTexts.size()];
         std::string appended = before;
-        AppendExportLine(appended, edit6, edit7, x, y);
+        AppendExportLine(appended, edit6, edit7, {.X = x, .Y = y});
         const std::string expected =
             before + ExportLine(edit6, edit7, FormatFixed(x, 20, 3), FormatFixed(y, 20, 3));
         if (appended != expected && ++disagreements <= 10) {

@@ -1,7 +1,7 @@
 // ParseNumber (short decimals in one exact rounding, the rest through strtold) and
 // ParseNumberPlain (every number through strtold) must agree on every text: the same error
 // position and the same 80 bits of the value, the sign of a zero included.
-#include "conversion/input.h"
+#include "conversion/parse_number.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ public:
             std::array<char, 160> shown{};
             std::snprintf(shown.data(), shown.size(), ": fast %La at %zu, plain %La at %zu\n",
                           fast.Value, fast.ErrorPosition, plain.Value, plain.ErrorPosition);
-            examples_ += "[" + std::string(text) + "]" + shown.data();
+            examples_.append("[").append(text).append("]").append(shown.data());
         }
     }
 

@@ -1,4 +1,4 @@
-#include "conversion/input.h"
+#include "conversion/parse_number.h"
 
 #include <gtest/gtest.h>
 

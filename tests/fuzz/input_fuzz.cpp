@@ -6,8 +6,8 @@
 // they are read, for both angle formats and all three input systems. A checked point must lie
 // in the accepted area with every value finite, the verdict must follow from the parsed fields,
 // and fields that are not read must change nothing.
-#include "conversion/area.h"
 #include "conversion/input.h"
+#include "conversion/parse_number.h"
 
 #include <array>
 #include <cmath>

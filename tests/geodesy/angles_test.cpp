@@ -1,7 +1,5 @@
 #include "geodesy/angles.h"
 
-#include "geodesy/constants.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,7 +12,7 @@ struct DmsCase {
     long double Degrees;
     long double D, M, S;      // after the carry rules
     long double SecondsSlack; // how far S may be from the listed figure
-    const char* Text;         // as DmsText shows it (tests/conversion/angle_text_test.cpp)
+    const char* Text;         // as DmsText shows it (tests/conversion/number_format_test.cpp)
 };
 
 // "\u00B0" is the degree sign; every text is two blanks, the fields, and a closing quote.

@@ -1,11 +1,11 @@
+#include "geodesy/geotiff_grid.h"
+
 #include "geodesy/official_grids.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <string>
-#include <unistd.h>
+#include <functional>
 
 namespace geodesy {
 namespace {
@@ -40,77 +40,84 @@ TEST(GeotiffGrid, PlacesTheNodesByTheFilesTags) {
     EXPECT_FALSE(geoid.NoData.has_value());
 }
 
-// A scratch directory of its own, removed afterwards.
-class BrokenGridFiles : public ::testing::Test {
-protected:
-    void SetUp() override {
-        directory_ = std::filesystem::temp_directory_path() /
-                     ("diru_grids_" + std::to_string(::getpid()) + "_" +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(directory_);
+// A 6 x 5 grid of one band, nodes 10 apart from (100, 500), filled from a function of x, y.
+GeotiffGrid SmallGrid(const std::function<long double(long double, long double)>& f) {
+    GeotiffGrid grid;
+    grid.Columns = 6;
+    grid.Rows = 5;
+    grid.Bands = 1;
+    grid.FirstX = 100.0L;
+    grid.FirstY = 500.0L;
+    grid.StepX = 10.0L;
+    grid.StepY = 10.0L;
+    grid.NoData = -9999.0L;
+    for (std::size_t row = 0; row < grid.Rows; ++row) {
+        for (std::size_t column = 0; column < grid.Columns; ++column) {
+            grid.Samples.push_back(
+                static_cast<float>(f(100.0L + 10.0L * column, 500.0L - 10.0L * row)));
+        }
     }
-    void TearDown() override { std::filesystem::remove_all(directory_); }
-
-    // The first `bytes` bytes of a real grid file under the same name.
-    void WriteTruncatedCopy(const char* name, std::size_t bytes) const {
-        std::ifstream in(GridDirectory / name, std::ios::binary);
-        std::string content(bytes, '\0');
-        in.read(content.data(), static_cast<std::streamsize>(bytes));
-        std::ofstream(directory_ / name, std::ios::binary) << content;
-    }
-    void CopyWhole(const char* name) const {
-        std::filesystem::copy_file(GridDirectory / name, directory_ / name);
-    }
-
-    std::filesystem::path directory_;
-};
-
-// The message that LoadOfficialGrids throws for the directory, or "" when it loads.
-std::string LoadError(const std::filesystem::path& directory) {
-    try {
-        LoadOfficialGrids(directory);
-    } catch (const GridFileError& error) {
-        return error.what();
-    }
-    return "";
+    return grid;
 }
 
-TEST_F(BrokenGridFiles, AMissingFileIsNamed) {
-    CopyWhole(QuasigeoidFileName);
-    const std::string message = LoadError(directory_);
-    EXPECT_NE(message.find((directory_ / CorrectionGridFileName).string()), std::string::npos)
-        << message;
-    EXPECT_NE(message.find("not found"), std::string::npos) << message;
+// Small integers keep the float samples exact.
+long double Quadratic(long double x, long double y) {
+    const long double u = (x - 100.0L) / 10.0L;
+    const long double v = (500.0L - y) / 10.0L;
+    return 3.0L + 2.0L * u - v + u * u - 2.0L * u * v + 0.5L * v * v + u * u * v * v;
 }
 
-TEST_F(BrokenGridFiles, ATruncatedFileIsNamed) {
-    for (const std::size_t bytes :
-         {std::size_t{0}, std::size_t{6}, std::size_t{5000}, std::size_t{100000}}) {
-        SCOPED_TRACE(bytes);
-        CopyWhole(CorrectionGridFileName);
-        WriteTruncatedCopy(QuasigeoidFileName, bytes);
-        const std::string message = LoadError(directory_);
-        EXPECT_NE(message.find((directory_ / QuasigeoidFileName).string()), std::string::npos)
-            << message;
-        std::filesystem::remove(directory_ / CorrectionGridFileName);
-        std::filesystem::remove(directory_ / QuasigeoidFileName);
+long double Bilinear(long double x, long double y) {
+    const long double u = (x - 100.0L) / 10.0L;
+    const long double v = (500.0L - y) / 10.0L;
+    return 1.0L + u - 2.0L * v + 3.0L * u * v;
+}
+
+TEST(GridInterpolation, BiquadraticReproducesABiquadraticFunction) {
+    const GeotiffGrid grid = SmallGrid(Quadratic);
+    for (const auto& [x, y] : {std::pair{100.0L, 500.0L},
+                               {113.7L, 487.2L},
+                               {149.9L, 460.0L},
+                               {124.99L, 475.01L},
+                               {150.0L, 460.0L}}) {
+        const std::optional<long double> value = Biquadratic(grid, 0, {.East = x, .North = y});
+        ASSERT_TRUE(value.has_value());
+        EXPECT_NEAR(*value, Quadratic(x, y), 1e-15L);
     }
 }
 
-TEST_F(BrokenGridFiles, GridsInTheOtherFilesPlaceAreRefused) {
-    // The quasigeoid under the correction grid's name: one band, no shifts.
-    std::filesystem::copy_file(GridDirectory / QuasigeoidFileName,
-                               directory_ / CorrectionGridFileName);
-    CopyWhole(QuasigeoidFileName);
-    const std::string message = LoadError(directory_);
-    EXPECT_NE(message.find((directory_ / CorrectionGridFileName).string()), std::string::npos)
-        << message;
+TEST(GridInterpolation, BilinearReproducesABilinearFunction) {
+    const GeotiffGrid grid = SmallGrid(Bilinear);
+    for (const auto& [x, y] : {std::pair{100.0L, 500.0L}, {113.7L, 487.2L}, {150.0L, 460.0L}}) {
+        const std::optional<long double> value =
+            geodesy::Bilinear(grid, 0, {.East = x, .North = y});
+        ASSERT_TRUE(value.has_value());
+        EXPECT_NEAR(*value, Bilinear(x, y), 1e-15L);
+    }
 }
 
-TEST_F(BrokenGridFiles, IntactCopiesLoad) {
-    CopyWhole(CorrectionGridFileName);
-    CopyWhole(QuasigeoidFileName);
-    EXPECT_EQ(LoadError(directory_), "");
+// The block is the nine nodes around the nearest node: a spike two columns away from it is not
+// used, one column away is.
+TEST(GridInterpolation, BiquadraticUsesTheBlockOfTheNearestNode) {
+    GeotiffGrid grid = SmallGrid([](long double, long double) { return 0.0L; });
+    grid.Samples[2 * grid.Columns + 4] = 100.0f;                               // column 4, row 2
+    EXPECT_EQ(*Biquadratic(grid, 0, {.East = 124.9L, .North = 480.0L}), 0.0L); // nearest column 2
+    EXPECT_NE(*Biquadratic(grid, 0, {.East = 125.1L, .North = 480.0L}), 0.0L); // nearest column 3
+    EXPECT_EQ(BiquadraticBlock(grid, {.East = 125.0L, .North = 480.0L}),
+              (GridNode{3, 2})); // half-way rounds up
+}
+
+TEST(GridInterpolation, NoDataInTheNodesUsedOrOffTheNodesGivesNothing) {
+    GeotiffGrid grid = SmallGrid(Bilinear);
+    grid.Samples[1 * grid.Columns + 1] = -9999.0f; // column 1, row 1
+    // The point's own cell (columns 2-3, rows 1-2) holds data, its block does not.
+    EXPECT_FALSE(Biquadratic(grid, 0, {.East = 124.0L, .North = 486.0L}).has_value());
+    EXPECT_TRUE(geodesy::Bilinear(grid, 0, {.East = 124.0L, .North = 486.0L}).has_value());
+    EXPECT_FALSE(geodesy::Bilinear(grid, 0, {.East = 112.0L, .North = 488.0L}).has_value());
+    EXPECT_TRUE(Biquadratic(grid, 0, {.East = 136.0L, .North = 476.0L}).has_value());
+    // Beyond the outer nodes, by a little.
+    EXPECT_FALSE(Biquadratic(grid, 0, {.East = 99.99L, .North = 480.0L}).has_value());
+    EXPECT_FALSE(geodesy::Bilinear(grid, 0, {.East = 120.0L, .North = 459.99L}).has_value());
 }
 
 } // namespace

@@ -51,7 +51,7 @@ TEST(KrovakEpsg, InversesReturnToTheStart) {
             const long double phi = latitude * RadiansPerDegree;
             const long double lambda = (longitude + EpsgFerroOffsetDegrees) * RadiansPerDegree;
             const PlanePoint krovak = KrovakForward(EpsgKrovak(), phi, lambda);
-            const KrovakGeographic back = KrovakInverse(EpsgKrovak(), krovak.X, krovak.Y);
+            const KrovakGeographic back = KrovakInverse(EpsgKrovak(), krovak);
             EXPECT_NEAR(back.Latitude, phi, 1e-16L); // 0.6 nm on the ground
             EXPECT_NEAR(back.LongitudeFerro, lambda, 1e-16L);
             const PlanePoint modified = ModifiedKrovakFromKrovak(krovak);

@@ -44,8 +44,8 @@ TEST(OfficialRoute, ReferencePoints) {
         SCOPED_TRACE(p.Bpv);
         const SjtskResult r = Etrs89ToSjtsk(Grids(), {p.Latitude, p.Longitude, p.Height});
         ASSERT_EQ(r.Outcome, OfficialOutcome::Converted);
-        EXPECT_NEAR(r.Point.Y, p.Y, planeTolerance);
-        EXPECT_NEAR(r.Point.X, p.X, planeTolerance);
+        EXPECT_NEAR(r.Point.Plane.Y, p.Y, planeTolerance);
+        EXPECT_NEAR(r.Point.Plane.X, p.X, planeTolerance);
         EXPECT_EQ(Rounded(r.Point.Height, 3), p.Bpv);
     }
 }
@@ -107,11 +107,11 @@ TEST(OfficialRoute, SkippingTheGridLeavesItsShift) {
     const SjtskResult uncorrected = Etrs89ToSjtsk(Grids(), point, GridCorrection::Skip);
     ASSERT_EQ(uncorrected.Outcome, OfficialOutcome::Converted);
     const std::optional<PlanePoint> shifted =
-        Grids().Table.ToSjtsk05({corrected.Point.X, corrected.Point.Y});
+        Grids().Table.ToSjtsk05(corrected.Point.Plane);
     ASSERT_TRUE(shifted.has_value());
-    EXPECT_NEAR(shifted->X, uncorrected.Point.X, 1e-9L);
-    EXPECT_NEAR(shifted->Y, uncorrected.Point.Y, 1e-9L);
-    EXPECT_GT(fabsl(corrected.Point.X - uncorrected.Point.X), 0.01L);
+    EXPECT_NEAR(shifted->X, uncorrected.Point.Plane.X, 1e-9L);
+    EXPECT_NEAR(shifted->Y, uncorrected.Point.Plane.Y, 1e-9L);
+    EXPECT_GT(fabsl(corrected.Point.Plane.X - uncorrected.Point.Plane.X), 0.01L);
     EXPECT_EQ(corrected.Point.Height, uncorrected.Point.Height);
 }
 
@@ -156,7 +156,7 @@ TEST(OfficialRoute, SjtskRoundTripsOverTheGridWithinATenthOfAMillimetre) {
         // Every other node of the correction grid, moved off the node by a fraction of a cell.
         for (long double x = 930317.3L; x < 1232000.0L; x += 4000.0L) {
             for (long double y = 428731.9L; y < 908000.0L; y += 4000.0L) {
-                const SjtskPoint start{x, y, 400.0L};
+                const SjtskPoint start{{.X = x, .Y = y}, 400.0L};
                 const Etrs89Result there = SjtskToEtrs89(Grids(), start, correction);
                 if (there.Outcome != OfficialOutcome::Converted) {
                     continue;
@@ -165,8 +165,8 @@ TEST(OfficialRoute, SjtskRoundTripsOverTheGridWithinATenthOfAMillimetre) {
                 ASSERT_EQ(back.Outcome, OfficialOutcome::Converted);
                 SCOPED_TRACE(::testing::Message()
                              << x << " " << y);
-                EXPECT_LE(fabsl(back.Point.X - x), RoundTripTolerance);
-                EXPECT_LE(fabsl(back.Point.Y - y), RoundTripTolerance);
+                EXPECT_LE(fabsl(back.Point.Plane.X - x), RoundTripTolerance);
+                EXPECT_LE(fabsl(back.Point.Plane.Y - y), RoundTripTolerance);
                 EXPECT_LE(fabsl(back.Point.Height - start.Height), RoundTripTolerance);
                 ++converted;
             }

@@ -1,8 +1,6 @@
 #pragma once
 // Known points are given rounded to a number of decimals; a value reproduces such a figure when
 // it rounds to the same text, as printf "%.*Lf" writes it.
-#include "geodesy/extended.h"
-
 #include <cstdio>
 #include <string>
 

@@ -1,7 +1,5 @@
 #include "geodesy/s42.h"
 
-#include "geodesy/angles.h"
-#include "geodesy/constants.h"
 #include "geodesy/krovak.h"
 #include "rounded.h"
 
@@ -33,11 +31,11 @@ TEST(S42Correction, KnownPointsProjectedCorrectedAndProjectedAgain) {
         const long double lambda = DegToRad(c.Longitude);
         const PlanePoint provisional = KrovakForward(phi, lambda + FerroOffsetRadians);
 
-        const S42Corrections seconds = S42CorrectionArcSeconds(provisional.X, provisional.Y);
+        const S42Corrections seconds = S42CorrectionArcSeconds(provisional);
         EXPECT_EQ(Rounded(seconds.DeltaLatitude, 6), c.DeltaLatitudeSeconds);
         EXPECT_EQ(Rounded(seconds.DeltaLongitude, 6), c.DeltaLongitudeSeconds);
 
-        const S42Corrections radians = S42Correction(provisional.X, provisional.Y);
+        const S42Corrections radians = S42Correction(provisional);
         const PlanePoint plane = KrovakForward(
             phi - radians.DeltaLatitude, lambda - radians.DeltaLongitude + FerroOffsetRadians);
         EXPECT_EQ(Rounded(plane.X, 3), c.X);
@@ -46,16 +44,16 @@ TEST(S42Correction, KnownPointsProjectedCorrectedAndProjectedAgain) {
 }
 
 TEST(S42Correction, InRadiansAtTheKnownPoint) {
-    const S42Corrections radians = S42Correction(1058218.922L, 703110.915L);
+    const S42Corrections radians = S42Correction({.X = 1058218.922L, .Y = 703110.915L});
     EXPECT_EQ(Rounded(radians.DeltaLatitude, 11), "-0.00000629029");
     EXPECT_EQ(Rounded(radians.DeltaLongitude, 11), "0.00000994779");
 }
 
 TEST(S42Correction, AtTheOriginTheSumsAreTheConstantTerms) {
-    const S42Corrections seconds = S42CorrectionArcSeconds(0.0L, 0.0L);
+    const S42Corrections seconds = S42CorrectionArcSeconds({.X = 0.0L, .Y = 0.0L});
     EXPECT_EQ(seconds.DeltaLatitude, 6.4581309976L);
     EXPECT_EQ(seconds.DeltaLongitude, 2.763002544688L);
-    const S42Corrections radians = S42Correction(0.0L, 0.0L);
+    const S42Corrections radians = S42Correction({.X = 0.0L, .Y = 0.0L});
     EXPECT_EQ(radians.DeltaLatitude, 6.4581309976L * OneOver3600 * DegreeFactor);
 }
 

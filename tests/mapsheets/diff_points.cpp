@@ -1,12 +1,9 @@
 #include "diff_points.h"
 
 #include "mapsheets/merged_sheet_pairs.h"
-#include "mapsheets/series_scale.h"
 #include "mapsheets/smo5_block_table.h"
 #include "mapsheets/smo5_sheet.h"
-#include "mapsheets/zm_frame.h"
 #include "mapsheets/zm_series_search.h"
-#include "mapsheets/zm_sheet_list.h"
 
 #include <algorithm>
 #include <array>
@@ -40,21 +37,21 @@ std::vector<int> Pick(Random& random, int size, int count) {
 }
 
 struct EdgeBase {
-    SjtskPoint Base;
-    SjtskPoint Outward; // metres per metre
+    PlanePoint Base;
+    PlanePoint Outward; // metres per metre
 };
 
-SjtskPoint Mean(const FramePoint& a, const FramePoint& b) {
+PlanePoint Mean(const PlanePoint& a, const PlanePoint& b) {
     return {(a.X + b.X) * 0.5L, (a.Y + b.Y) * 0.5L};
 }
 
 // Unit normal of the edge a-b pointing away from `inside`.
-SjtskPoint OutwardNormal(const FramePoint& a, const FramePoint& b, const SjtskPoint& inside) {
+PlanePoint OutwardNormal(const PlanePoint& a, const PlanePoint& b, const PlanePoint& inside) {
     const long double dX = b.X - a.X;
     const long double dY = b.Y - a.Y;
     const long double length = sqrtl(dX * dX + dY * dY);
-    SjtskPoint n{-dY / length, dX / length};
-    const SjtskPoint mid = Mean(a, b);
+    PlanePoint n{-dY / length, dX / length};
+    const PlanePoint mid = Mean(a, b);
     if (n.X * (mid.X - inside.X) + n.Y * (mid.Y - inside.Y) < 0.0L) {
         n = {-n.X, -n.Y};
     }
@@ -63,21 +60,21 @@ SjtskPoint OutwardNormal(const FramePoint& a, const FramePoint& b, const SjtskPo
 
 // Corners first (each with its two neighbours), then the edge midpoints.
 std::vector<EdgeBase> EdgeBases(const Frame& f) {
-    const SjtskPoint centre{(f.Sw.X + f.Nw.X + f.Ne.X + f.Se.X) / 4.0L,
+    const PlanePoint centre{(f.Sw.X + f.Nw.X + f.Ne.X + f.Se.X) / 4.0L,
                             (f.Sw.Y + f.Nw.Y + f.Ne.Y + f.Se.Y) / 4.0L};
-    const std::array<FramePoint, 4> ring = {f.Sw, f.Nw, f.Ne, f.Se};
+    const std::array<PlanePoint, 4> ring = {f.Sw, f.Nw, f.Ne, f.Se};
     std::vector<EdgeBase> bases;
     for (std::size_t k = 0; k < 4; ++k) {
-        const FramePoint& corner = ring[k];
-        const SjtskPoint n1 = OutwardNormal(ring[(k + 3) % 4], corner, centre);
-        const SjtskPoint n2 = OutwardNormal(corner, ring[(k + 1) % 4], centre);
+        const PlanePoint& corner = ring[k];
+        const PlanePoint n1 = OutwardNormal(ring[(k + 3) % 4], corner, centre);
+        const PlanePoint n2 = OutwardNormal(corner, ring[(k + 1) % 4], centre);
         // w with w . n1 = w . n2 = 1: both edge lines one metre away.
         const long double c = n1.X * n2.X + n1.Y * n2.Y;
         bases.push_back({{corner.X, corner.Y}, {(n1.X + n2.X) / (1 + c), (n1.Y + n2.Y) / (1 + c)}});
     }
     for (std::size_t k = 0; k < 4; ++k) {
-        const FramePoint& a = ring[k];
-        const FramePoint& b = ring[(k + 1) % 4];
+        const PlanePoint& a = ring[k];
+        const PlanePoint& b = ring[(k + 1) % 4];
         bases.push_back({Mean(a, b), OutwardNormal(a, b, centre)});
     }
     return bases;
@@ -85,23 +82,23 @@ std::vector<EdgeBase> EdgeBases(const Frame& f) {
 
 constexpr int OffsetsPerBase = 31;
 
-SjtskPoint Offset(const EdgeBase& base, long double tolerance, int k) {
+PlanePoint Offset(const EdgeBase& base, long double tolerance, int k) {
     if (k == 0) {
         return base.Base;
     }
     const std::array<long double, 5> distances = {tolerance, tolerance * (1 - 1e-6L),
                                                   tolerance * (1 + 1e-6L), tolerance * 1.5L,
                                                   tolerance * 2};
-    const std::array<SjtskPoint, 6> directions = {
-        SjtskPoint{1, 0}, {-1, 0},      {0, 1},
+    const std::array<PlanePoint, 6> directions = {
+        PlanePoint{1, 0}, {-1, 0},      {0, 1},
         {0, -1},          base.Outward, {-base.Outward.X, -base.Outward.Y}};
     const long double d = distances[(k - 1) % 5];
-    const SjtskPoint& u = directions[(k - 1) / 5];
+    const PlanePoint& u = directions[(k - 1) / 5];
     return {base.Base.X + d * u.X, base.Base.Y + d * u.Y};
 }
 
 void AddSheetPoints(const Frame& frame, long double tolerance, int bases, int offsets,
-                    Random& random, std::vector<SjtskPoint>& points) {
+                    Random& random, std::vector<PlanePoint>& points) {
     const std::vector<EdgeBase> all = EdgeBases(frame);
     for (int b : Pick(random, static_cast<int>(all.size()), bases)) {
         for (int k : Pick(random, OffsetsPerBase, offsets)) {
@@ -114,7 +111,7 @@ long double ToleranceOf(MapSeries series) {
     return ScaleOf(series) * ZmEdgeTolerancePerScale;
 }
 
-void AddZmPoints(const DiffPlan& plan, Random& random, std::vector<SjtskPoint>& points) {
+void AddZmPoints(const DiffPlan& plan, Random& random, std::vector<PlanePoint>& points) {
     for (int s = Zm200; s <= Zm10; ++s) {
         const auto series = static_cast<MapSeries>(s);
         const ZmSampling& sampling = plan.Zm[s - 1];
@@ -126,7 +123,7 @@ void AddZmPoints(const DiffPlan& plan, Random& random, std::vector<SjtskPoint>& 
     }
 }
 
-void AddMergedPoints(const DiffPlan& plan, Random& random, std::vector<SjtskPoint>& points) {
+void AddMergedPoints(const DiffPlan& plan, Random& random, std::vector<PlanePoint>& points) {
     for (const MergedSheetPair& pair : MergedSheetPairs) {
         const Frame frame = ComputeZmFrame(ParseZm10Designation(pair.Sheet), Zm10);
         points.push_back({(frame.Sw.X + frame.Nw.X + frame.Ne.X + frame.Se.X) / 4.0L,
@@ -153,7 +150,7 @@ long double NearEdge(long double edge, Random& random) {
     }
 }
 
-void AddSmo5Points(const DiffPlan& plan, Random& random, std::vector<SjtskPoint>& points) {
+void AddSmo5Points(const DiffPlan& plan, Random& random, std::vector<PlanePoint>& points) {
     for (int block = 1; block <= Smo5BlockCount; ++block) {
         for (int k = 0; k < plan.Smo5PointsPerBlock; ++k) {
             const int column = static_cast<int>(random() % 10);
@@ -178,14 +175,14 @@ void AddSmo5Points(const DiffPlan& plan, Random& random, std::vector<SjtskPoint>
 }
 
 void AddUniformPoints(int count, long double lowY, long double highY, long double lowX,
-                      long double highX, Random& random, std::vector<SjtskPoint>& points) {
+                      long double highX, Random& random, std::vector<PlanePoint>& points) {
     for (int k = 0; k < count; ++k) {
         const long double X = Between(random, lowX, highX);
         points.push_back({X, Between(random, lowY, highY)});
     }
 }
 
-void AddSpecialPoints(std::vector<SjtskPoint>& points) {
+void AddSpecialPoints(std::vector<PlanePoint>& points) {
     using limits = std::numeric_limits<long double>;
     const std::array<long double, 13> values = {limits::quiet_NaN(),
                                                 limits::infinity(),
@@ -200,7 +197,7 @@ void AddSpecialPoints(std::vector<SjtskPoint>& points) {
                                                 -0.0L,
                                                 1e-4000L,
                                                 -1e4931L};
-    const SjtskPoint prague{1055000.0L, 733750.0L};
+    const PlanePoint prague{1055000.0L, 733750.0L};
     for (long double v : values) {
         points.push_back({v, prague.Y});
         points.push_back({prague.X, v});
@@ -212,9 +209,9 @@ void AddSpecialPoints(std::vector<SjtskPoint>& points) {
 
 } // namespace
 
-std::vector<SjtskPoint> DiffPoints(const DiffPlan& plan) {
+std::vector<PlanePoint> DiffPoints(const DiffPlan& plan) {
     Random random(plan.Seed);
-    std::vector<SjtskPoint> points;
+    std::vector<PlanePoint> points;
     AddUniformPoints(plan.UniformPoints, 400000.0L, 950000.0L, 930000.0L, 1250000.0L, random,
                      points);
     AddUniformPoints(plan.WidePoints, -3e6L, 3e6L, -3e6L, 3e6L, random, points);

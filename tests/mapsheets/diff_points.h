@@ -2,15 +2,12 @@
 // Points for the differential test of the sheet search: random points, points at and around
 // the edges and corners of the sheets of every series, and values that are no ordinary
 // coordinates.
+#include "mapsheets/sheet_frame.h"
+
 #include <cstdint>
 #include <vector>
 
 namespace mapsheets::testing {
-
-struct SjtskPoint {
-    long double X; // metres, southward
-    long double Y; // metres, westward
-};
 
 // How densely one ZM series is sampled. Each sheet has 8 base points, its corners and edge
 // midpoints, and each base point 31 offsets: the point itself, and the point moved by t,
@@ -38,6 +35,6 @@ struct DiffPlan {
 
 // Every point the plan asks for, and NaN, infinite, huge, tiny and zero coordinates, in a
 // shuffled order (so that points on many and on few sheets follow each other).
-std::vector<SjtskPoint> DiffPoints(const DiffPlan& plan);
+std::vector<PlanePoint> DiffPoints(const DiffPlan& plan);
 
 } // namespace mapsheets::testing

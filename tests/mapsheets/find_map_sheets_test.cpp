@@ -1,7 +1,7 @@
 // The lookup over all six series.
 #include "lookup.h"
 
-#include "mapsheets/zm_frame.h"
+#include "mapsheets/zm_sheet.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +21,11 @@ void ExpectNoSheets(const SheetResults& results) {
 }
 
 TEST(FindMapSheets, PointOutsideEveryMapIsOnNoSheet) {
-    ExpectNoSheets(Lookup(1000000.0L, 300000.0L));
+    ExpectNoSheets(Lookup({.X = 1000000.0L, .Y = 300000.0L}));
 }
 
 TEST(FindMapSheets, PointInPragueIsOnOneSheetOfEverySeries) {
-    const SheetResults results = Lookup(1055000.0L, 733750.0L);
+    const SheetResults results = Lookup({.X = 1055000.0L, .Y = 733750.0L});
     for (int s = Zm200; s <= Smo5; ++s) {
         EXPECT_EQ(ResultOf(results, MapSeries(s)).Count, 1) << "series " << s;
     }
@@ -41,18 +41,19 @@ TEST(FindMapSheets, PointThatIsNotFiniteIsOnNoSheet) {
     for (auto [x, y] :
          {std::pair{nan, Y}, {X, nan}, {nan, nan}, {inf, Y}, {X, -inf}, {-inf, inf}}) {
         SheetResults results;
-        ASSERT_NO_THROW(results = FindMapSheets(x, y)) << x << ", " << y;
+        ASSERT_NO_THROW(results = Lookup({.X = x, .Y = y})) << x << ", " << y;
         ExpectNoSheets(results);
     }
 }
 
 TEST(FindMapSheets, SecondLookupKeepsNothingOfTheFirst) {
-    const FramePoint corner = CornerMean(ComputeZmFrame({12, 0, 0, 0}, Zm200));
-    const long double X = 1055000.0L, Y = 733750.0L;
-    SheetResults results = FindMapSheets(corner.X, corner.Y);
+    const PlanePoint corner = CornerMean(ComputeZmFrame({12, 0, 0, 0}, Zm200));
+    const PlanePoint prague{.X = 1055000.0L, .Y = 733750.0L};
+    SheetResults results;
+    FindMapSheets(corner, results);
     ASSERT_EQ(ResultOf(results, Zm10).Count, 4);
-    results = FindMapSheets(X, Y);
-    const SheetResults fresh = Lookup(X, Y);
+    FindMapSheets(prague, results);
+    const SheetResults fresh = Lookup(prague);
     for (int s = Zm200; s <= Smo5; ++s) {
         const reclist& got = ResultOf(results, MapSeries(s));
         const reclist& want = ResultOf(fresh, MapSeries(s));
@@ -72,9 +73,9 @@ TEST(FindMapSheets, SecondLookupKeepsNothingOfTheFirst) {
 }
 
 TEST(FindMapSheets, MergedNameIsJoinedInTheResultOnly) {
-    const FramePoint p = CornerMean(ComputeZmFrame({11, 1, 1, 22}, Zm10));
-    const SheetResults first = FindMapSheets(p.X, p.Y);
-    const SheetResults second = FindMapSheets(p.X, p.Y); // a second join would read "A + A + B"
+    const PlanePoint p = CornerMean(ComputeZmFrame({11, 1, 1, 22}, Zm10));
+    const SheetResults first = Lookup(p);
+    const SheetResults second = Lookup(p); // a second join would read "A + A + B"
     for (const SheetResults& results : {first, second}) {
         EXPECT_EQ(NamesOf(ResultOf(results, Zm10)),
                   std::vector<std::string>{"11-11-23 + 11-11-22"});

@@ -8,8 +8,11 @@
 
 namespace mapsheets::testing {
 
-inline SheetResults Lookup(long double X, long double Y) {
-    return FindMapSheets(X, Y);
+// The six series for the point, in a record of their own.
+inline SheetResults Lookup(const PlanePoint& point) {
+    SheetResults results;
+    FindMapSheets(point, results);
+    return results;
 }
 
 // Names of slots 1 to Count.
@@ -18,8 +21,9 @@ inline std::vector<std::string> NamesOf(const reclist& found) {
 }
 
 // Mean of the four corners.
-inline FramePoint CornerMean(const Frame& f) {
-    return {(f.Sw.Y + f.Nw.Y + f.Ne.Y + f.Se.Y) / 4.0L, (f.Sw.X + f.Nw.X + f.Ne.X + f.Se.X) / 4.0L};
+inline PlanePoint CornerMean(const Frame& f) {
+    return {.X = (f.Sw.X + f.Nw.X + f.Ne.X + f.Se.X) / 4.0L,
+            .Y = (f.Sw.Y + f.Nw.Y + f.Ne.Y + f.Se.Y) / 4.0L};
 }
 
 } // namespace mapsheets::testing

@@ -1,19 +1,16 @@
 #include "reference_sheet_search.h"
 
 #include "geodesy/angles.h"
-#include "mapsheets/edge_side_signs.h"
-#include "mapsheets/merged_partner.h"
-#include "mapsheets/record_slot.h"
-#include "mapsheets/series_scale.h"
-#include "mapsheets/sheet_position.h"
+#include "mapsheets/merged_sheet_pairs.h"
 #include "mapsheets/smo5_block_table.h"
 #include "mapsheets/smo5_sheet.h"
-#include "mapsheets/zm_frame.h"
-#include "mapsheets/zm_loop_bounds.h"
+#include "mapsheets/zm_series_search.h"
 
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
+#include <sstream>
 #include <string>
 
 namespace mapsheets::reference {
@@ -36,15 +33,14 @@ bool IsFinitePoint(long double X, long double Y) {
 
 // West, south, north and east edge lines, in the order of EdgeSideSigns.
 std::array<Line, 4> EdgeLines(const Frame& f) {
-    return {
-        LineThrough(f.Sw.X, f.Sw.Y, f.Nw.X, f.Nw.Y), LineThrough(f.Sw.X, f.Sw.Y, f.Se.X, f.Se.Y),
-        LineThrough(f.Nw.X, f.Nw.Y, f.Ne.X, f.Ne.Y), LineThrough(f.Ne.X, f.Ne.Y, f.Se.X, f.Se.Y)};
+    return {LineThrough(f.Sw, f.Nw), LineThrough(f.Sw, f.Se), LineThrough(f.Nw, f.Ne),
+            LineThrough(f.Ne, f.Se)};
 }
 
 } // namespace
 
-void ReferenceSheetLocator::FindMapSheets(SheetResults& Results, long double X, long double Y) {
-    SearchAllSeries(X, Y);
+void ReferenceSheetLocator::FindMapSheets(SheetResults& Results, const PlanePoint& point) {
+    SearchAllSeries(point.X, point.Y);
     Results = SeriesResults;
 }
 
@@ -125,7 +121,7 @@ void ReferenceSheetLocator::TestZmSheet(long double X, long double Y) {
     const long double tolerance = ScaleOf(CurrentSeries) * ZmEdgeTolerancePerScale;
     bool outside = false;
     for (std::size_t k = 0; k < edges.size(); ++k) {
-        const long double d = SignedDistance(edges[k], Y, X);
+        const long double d = SignedDistance(edges[k], {.X = X, .Y = Y});
         if (fabsl(d) >= tolerance && geodesy::Sign(d) != EdgeSideSigns[k]) {
             outside = true;
         }
@@ -146,7 +142,7 @@ void ReferenceSheetLocator::RecordZmHit(long double X, long double Y) {
         SheetNumber = ParseZm10Designation(merged.Partner);
         SheetFrame = ComputeZmFrame(SheetNumber, CurrentSeries);
     }
-    RecordZmPosition(FoundSheets, n, SheetFrame, CurrentSeries, Y, X);
+    RecordZmPosition(FoundSheets, n, SheetFrame, CurrentSeries, {.X = X, .Y = Y});
     SheetNumber = saved;
 }
 
@@ -173,10 +169,75 @@ void ReferenceSheetLocator::FindSmo5Sheets(long double X, long double Y) {
 void ReferenceSheetLocator::RecordSmo5Hit(long double X, long double Y, std::int32_t block) {
     const std::size_t k = ClaimNextSlot(FoundSheets);
     FoundSheets.MergedInto[k].clear();
-    const EdgeDistances edges = EdgeDistancesMm(SheetFrame, CurrentSeries, Y, X);
+    const EdgeDistances edges = EdgeDistancesMm(SheetFrame, CurrentSeries, {.X = X, .Y = Y});
     FoundSheets.FromWest[k] = edges.z;
     FoundSheets.FromSouth[k] = edges.j;
     FoundSheets.Names[k] = Smo5SheetName({block, Smo5Column, Smo5Row});
 }
 
 } // namespace mapsheets::reference
+
+namespace mapsheets::testing {
+
+namespace {
+
+constexpr std::size_t ValueBytes = 10; // x87 extended: 64-bit significand, sign and exponent
+
+std::string Bits(long double value) {
+    unsigned char bytes[sizeof value];
+    std::memcpy(bytes, &value, sizeof value);
+    std::ostringstream text;
+    text << std::hex;
+    for (std::size_t k = ValueBytes; k-- > 0;) {
+        text << static_cast<int>(bytes[k] >> 4) << static_cast<int>(bytes[k] & 15);
+    }
+    return text.str();
+}
+
+std::string SlotDifference(const reclist& want, const reclist& got, int k, bool zm) {
+    std::ostringstream text;
+    text.precision(21);
+    const auto value = [&](const char* field, long double w, long double g) {
+        if (text.tellp() == 0 && !SameBits(w, g)) {
+            text << field << " " << w << " (" << Bits(w) << ") vs " << g << " (" << Bits(g) << ")";
+        }
+    };
+    if (want.Names[k] != got.Names[k]) {
+        text << "name \"" << want.Names[k] << "\" vs \"" << got.Names[k] << "\"";
+    } else if (want.MergedInto[k] != got.MergedInto[k]) {
+        text << "partner \"" << want.MergedInto[k] << "\" vs \"" << got.MergedInto[k] << "\"";
+    }
+    value("FromWest", want.FromWest[k], got.FromWest[k]);
+    value("FromSouth", want.FromSouth[k], got.FromSouth[k]);
+    if (zm) {
+        value("AlongSouth", want.AlongSouth[k], got.AlongSouth[k]);
+        value("AboveSouth", want.AboveSouth[k], got.AboveSouth[k]);
+    }
+    return text.str();
+}
+
+} // namespace
+
+bool SameBits(long double a, long double b) {
+    return std::memcmp(&a, &b, ValueBytes) == 0;
+}
+
+std::string FirstDifference(const SheetResults& want, const SheetResults& got) {
+    for (int s = Zm200; s <= Smo5; ++s) {
+        const reclist& w = ResultOf(want, MapSeries(s));
+        const reclist& g = ResultOf(got, MapSeries(s));
+        const std::string series = "series " + std::to_string(s) + ": ";
+        if (w.Count != g.Count) {
+            return series + "Count " + std::to_string(w.Count) + " vs " + std::to_string(g.Count);
+        }
+        for (int k = 0; k < w.Count; ++k) {
+            const std::string slot = SlotDifference(w, g, k, s != Smo5);
+            if (!slot.empty()) {
+                return series + "slot " + std::to_string(k + 1) + " " + slot;
+            }
+        }
+    }
+    return "";
+}
+
+} // namespace mapsheets::testing

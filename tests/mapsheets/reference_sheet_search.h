@@ -1,13 +1,14 @@
 #pragma once
 // The exhaustive map sheet search that tests every frame of every series for every point,
 // kept as it was before the indexed search replaced it: the differential test compares the
-// two. Test-only; do not tidy it, its behaviour is the reference.
+// two, and the bit-for-bit comparison of two results. Test-only; do not tidy the search, its
+// behaviour is the reference.
 #include "mapsheets/reclist.h"
 #include "mapsheets/sheet_frame.h"
-#include "mapsheets/sheet_locator.h" // SheetOverflow
-#include "mapsheets/zm_sheet_number.h"
+#include "mapsheets/zm_sheet.h"
 
 #include <cstdint>
+#include <string>
 
 namespace mapsheets::reference {
 
@@ -15,9 +16,9 @@ namespace mapsheets::reference {
 // Not re-entrant; one locator per thread.
 class ReferenceSheetLocator {
 public:
-    // Searches all six series for the point at S-JTSK X, Y (metres) and writes the caller's
-    // six results. A point whose coordinates are not finite lies on no sheet.
-    void FindMapSheets(SheetResults& Results, long double X, long double Y);
+    // Searches all six series for the S-JTSK point and writes the caller's six results. A point
+    // whose coordinates are not finite lies on no sheet.
+    void FindMapSheets(SheetResults& Results, const PlanePoint& point);
 
 private:
     // Series 1 to 6 in turn; entry s of SeriesResults gets FoundSheets of series s, with each
@@ -49,3 +50,19 @@ private:
 };
 
 } // namespace mapsheets::reference
+
+// Comparing two complete search results, long doubles bit for bit.
+namespace mapsheets::testing {
+
+// Whether the 80-bit values are the same bits. Only the 10 value bytes are read: the 6 bytes
+// of padding that fill a long double to 16 bytes carry nothing.
+bool SameBits(long double a, long double b);
+
+// "" when `got` equals `want`: in every series the same Count, and in every slot up to Count
+// the same names, partners and positions (bit for bit). SMO-5 records carry no AlongSouth and
+// AboveSouth (no SMO-5 sheet has them; the exhaustive search leaves in them whatever its
+// 1:10 000 search of this or an earlier point wrote), so those two are compared for ZM series
+// only. Otherwise the first difference, in words.
+std::string FirstDifference(const SheetResults& want, const SheetResults& got);
+
+} // namespace mapsheets::testing

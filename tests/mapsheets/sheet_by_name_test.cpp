@@ -1,13 +1,9 @@
 // Sheets by name: the names the lists write, and the outlines the search tests.
 #include "lookup.h"
 
-#include "mapsheets/corner_box.h"
 #include "mapsheets/merged_sheet_pairs.h"
-#include "mapsheets/series_scale.h"
 #include "mapsheets/sheet_by_name.h"
-#include "mapsheets/sheet_name_text.h"
-#include "mapsheets/smo5_town_names.h"
-#include "mapsheets/zm_frame.h"
+#include "mapsheets/smo5_block_table.h"
 #include "mapsheets/zm_series_search.h"
 
 #include <gtest/gtest.h>
@@ -127,11 +123,11 @@ TEST(FindSheetByName, ZmSheetIsTheFrameTheSearchComputes) {
     EXPECT_EQ(sheet->Outline[3].Y, frame.Se.Y);
 }
 
-long double Cross(const FramePoint& o, const FramePoint& a, const FramePoint& b) {
+long double Cross(const PlanePoint& o, const PlanePoint& a, const PlanePoint& b) {
     return (a.Y - o.Y) * (b.X - o.X) - (a.X - o.X) * (b.Y - o.Y);
 }
 
-long double DistanceToSegment(const FramePoint& p, const FramePoint& a, const FramePoint& b) {
+long double DistanceToSegment(const PlanePoint& p, const PlanePoint& a, const PlanePoint& b) {
     const long double dy = b.Y - a.Y, dx = b.X - a.X;
     long double t = ((p.Y - a.Y) * dy + (p.X - a.X) * dx) / (dy * dy + dx * dx);
     t = t < 0.0L ? 0.0L : (t > 1.0L ? 1.0L : t);
@@ -139,12 +135,12 @@ long double DistanceToSegment(const FramePoint& p, const FramePoint& a, const Fr
 }
 
 // Inside the outline by the crossing count, or within `tolerance` metres of its boundary.
-bool OutlineHolds(const std::vector<FramePoint>& outline, const FramePoint& p,
+bool OutlineHolds(const std::vector<PlanePoint>& outline, const PlanePoint& p,
                   long double tolerance) {
     bool inside = false;
     for (std::size_t i = 0; i < outline.size(); ++i) {
-        const FramePoint& a = outline[i];
-        const FramePoint& b = outline[(i + 1) % outline.size()];
+        const PlanePoint& a = outline[i];
+        const PlanePoint& b = outline[(i + 1) % outline.size()];
         if (DistanceToSegment(p, a, b) <= tolerance) {
             return true;
         }
@@ -213,10 +209,11 @@ TEST(ForEachSheet, ListsEverySheetOnceUnderANameThatFindsIt) {
 TEST(FindSheetByName, EverySheetTheSearchFindsHoldsThePoint) {
     std::mt19937_64 random(20240610);
     std::uniform_real_distribution<long double> unit(0.0L, 1.0L);
-    std::vector<FramePoint> points;
+    std::vector<PlanePoint> points;
     for (int k = 0; k < 20000; ++k) {
-        points.push_back({430000.0L + 480000.0L * unit(random),
-                          930000.0L + 300000.0L * unit(random)});
+        const long double y = 430000.0L + 480000.0L * unit(random);
+        const long double x = 930000.0L + 300000.0L * unit(random);
+        points.push_back({.X = x, .Y = y});
     }
     // Near the edges: within twice the tolerance of the corner box of every 7th sheet, and
     // around every merged sheet.
@@ -238,14 +235,15 @@ TEST(FindSheetByName, EverySheetTheSearchFindsHoldsThePoint) {
                 const long double edgeX = unit(random) < 0.5L ? box.MinX : box.MaxX;
                 const long double off = (2.0L * u - 1.0L) * margin;
                 points.push_back(
-                    onYEdge ? FramePoint{edgeY + off, box.MinX + v * (box.MaxX - box.MinX)}
-                            : FramePoint{box.MinY + v * (box.MaxY - box.MinY), edgeX + off});
+                    onYEdge
+                        ? PlanePoint{.X = box.MinX + v * (box.MaxX - box.MinX), .Y = edgeY + off}
+                        : PlanePoint{.X = edgeX + off, .Y = box.MinY + v * (box.MaxY - box.MinY)});
             }
         });
     }
     int tested = 0;
-    for (const FramePoint& p : points) {
-        const SheetResults results = FindMapSheets(p.X, p.Y);
+    for (const PlanePoint& p : points) {
+        const SheetResults results = testing::Lookup(p);
         for (int s = Zm200; s <= Smo5; ++s) {
             const auto series = static_cast<MapSeries>(s);
             const reclist& found = ResultOf(results, series);
@@ -254,8 +252,7 @@ TEST(FindSheetByName, EverySheetTheSearchFindsHoldsThePoint) {
                 ASSERT_TRUE(sheet.has_value()) << found.Names[k];
                 ++tested;
                 EXPECT_TRUE(OutlineHolds(sheet->Outline, p, OutlineTolerance(series)))
-                    << found.Names[k] << " Y " << p.Y << " X "
-                    << p.X;
+                    << found.Names[k] << " Y " << p.Y << " X " << p.X;
             }
         }
     }

@@ -1,6 +1,5 @@
 // Lines, quarters and positions on a sheet frame.
 #include "mapsheets/sheet_frame.h"
-#include "mapsheets/sheet_position.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +12,7 @@ namespace {
 
 TEST(LineThrough, EqualXGivesTheLineXEqualsX1EvenForOnePoint) {
     for (long double y2 : {20.0L, 10.0L}) {
-        const Line line = LineThrough(5.0L, 10.0L, 5.0L, y2);
+        const Line line = LineThrough({.X = 5.0L, .Y = 10.0L}, {.X = 5.0L, .Y = y2});
         EXPECT_EQ(line.a, -1.0L);
         EXPECT_EQ(line.b, 0.0L);
         EXPECT_EQ(line.c, 5.0L);
@@ -21,32 +20,32 @@ TEST(LineThrough, EqualXGivesTheLineXEqualsX1EvenForOnePoint) {
 }
 
 TEST(LineThrough, GeneralLineHasBMinusOneAndPassesThroughBothPoints) {
-    const Line line = LineThrough(1000.0L, 700.0L, 1010.0L, 690.0L);
+    const Line line = LineThrough({.X = 1000.0L, .Y = 700.0L}, {.X = 1010.0L, .Y = 690.0L});
     EXPECT_EQ(line.a, -1.0L);
     EXPECT_EQ(line.b, -1.0L);
     EXPECT_EQ(line.c, 1700.0L);
-    EXPECT_EQ(SignedDistance(line, 700.0L, 1000.0L), 0.0L);
-    EXPECT_EQ(SignedDistance(line, 690.0L, 1010.0L), 0.0L);
+    EXPECT_EQ(SignedDistance(line, {.X = 1000.0L, .Y = 700.0L}), 0.0L);
+    EXPECT_EQ(SignedDistance(line, {.X = 1010.0L, .Y = 690.0L}), 0.0L);
 }
 
 TEST(SignedDistance, PositiveEastOfAGeneralLineAndNorthOfAnXLine) {
     // Y grows westward: a smaller Y is further east; a smaller X is further north.
-    const Line meridian = LineThrough(0.0L, 100.0L, 10.0L, 100.0L); // Y = 100
-    EXPECT_EQ(SignedDistance(meridian, 97.0L, 5.0L), 3.0L);
-    EXPECT_EQ(SignedDistance(meridian, 104.0L, 5.0L), -4.0L);
-    const Line parallel = LineThrough(50.0L, 0.0L, 50.0L, 10.0L); // X = 50
-    EXPECT_EQ(SignedDistance(parallel, 3.0L, 48.0L), 2.0L);
-    EXPECT_EQ(SignedDistance(parallel, 3.0L, 51.0L), -1.0L);
+    const Line meridian = LineThrough({.X = 0.0L, .Y = 100.0L}, {.X = 10.0L, .Y = 100.0L});
+    EXPECT_EQ(SignedDistance(meridian, {.X = 5.0L, .Y = 97.0L}), 3.0L);
+    EXPECT_EQ(SignedDistance(meridian, {.X = 5.0L, .Y = 104.0L}), -4.0L);
+    const Line parallel = LineThrough({.X = 50.0L, .Y = 0.0L}, {.X = 50.0L, .Y = 10.0L});
+    EXPECT_EQ(SignedDistance(parallel, {.X = 48.0L, .Y = 3.0L}), 2.0L);
+    EXPECT_EQ(SignedDistance(parallel, {.X = 51.0L, .Y = 3.0L}), -1.0L);
 }
 
 // The axis-parallel 2 500 m x 2 000 m frame of an SMO-5 sheet with its east edge at Y0 and
 // its north edge at X0.
 Frame Smo5LikeFrame(long double Y0, long double X0) {
     Frame f;
-    f.Sw = {Y0 + 2500.0L, X0 + 2000.0L};
-    f.Nw = {Y0 + 2500.0L, X0};
-    f.Ne = {Y0, X0};
-    f.Se = {Y0, X0 + 2000.0L};
+    f.Sw = {.X = X0 + 2000.0L, .Y = Y0 + 2500.0L};
+    f.Nw = {.X = X0, .Y = Y0 + 2500.0L};
+    f.Ne = {.X = X0, .Y = Y0};
+    f.Se = {.X = X0 + 2000.0L, .Y = Y0};
     UpdateEdgeMidpoints(f);
     return f;
 }
@@ -68,8 +67,9 @@ TEST_P(Smo5FramePosition, MillimetresFromWestAndSouthEdges) {
     constexpr long double Y0 = 725000.0L, X0 = 1054000.0L;
     const Frame f = Smo5LikeFrame(Y0, X0);
     const PositionCase c = GetParam();
-    const EdgeDistances d = EdgeDistancesMm(f, Smo5, Y0 + c.dY, X0 + c.dX);
-    const SouthEdgeAxes a = SouthEdgeAxesMm(f, Smo5, Y0 + c.dY, X0 + c.dX);
+    const PlanePoint point{.X = X0 + c.dX, .Y = Y0 + c.dY};
+    const EdgeDistances d = EdgeDistancesMm(f, Smo5, point);
+    const SouthEdgeAxes a = SouthEdgeAxesMm(f, Smo5, point);
     EXPECT_EQ(d.z, c.z);
     EXPECT_EQ(d.j, c.j);
     EXPECT_EQ(a.t, c.t);
@@ -88,17 +88,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SouthEdgeAxes, SlopedSouthEdgeGivesSPerpendicularAndPositiveNorth) {
     // A frame turned so the south edge climbs to the east like a ZM sheet's (X grows east).
     Frame f;
-    f.Sw = {1000.0L, 1000.0L};
-    f.Se = {200.0L, 1600.0L}; // 1000 m long, direction (-0.8, +0.6) in (Y, X)
-    f.Nw = {400.0L, 200.0L};
-    f.Ne = {-400.0L, 800.0L};
+    f.Sw = {.X = 1000.0L, .Y = 1000.0L};
+    f.Se = {.X = 1600.0L, .Y = 200.0L}; // 1000 m long, direction +0.6 in X, -0.8 in Y
+    f.Nw = {.X = 200.0L, .Y = 400.0L};
+    f.Ne = {.X = 800.0L, .Y = -400.0L};
     // 300 m along the edge, then 100 m to the north-east perpendicular to it.
-    const long double Y = 1000.0L - 0.8L * 300.0L - 0.6L * 100.0L;
-    const long double X = 1000.0L + 0.6L * 300.0L - 0.8L * 100.0L;
-    const SouthEdgeAxes a = SouthEdgeAxesMm(f, Zm10, Y, X);
+    const PlanePoint point{.X = 1000.0L + 0.6L * 300.0L - 0.8L * 100.0L,
+                           .Y = 1000.0L - 0.8L * 300.0L - 0.6L * 100.0L};
+    const SouthEdgeAxes a = SouthEdgeAxesMm(f, Zm10, point);
     EXPECT_NEAR(a.t, 30.0L, 1e-12L);
     EXPECT_NEAR(a.s, 10.0L, 1e-12L);
-    EXPECT_NEAR(EdgeDistancesMm(f, Zm10, Y, X).j, 10.0L, 1e-12L);
+    EXPECT_NEAR(EdgeDistancesMm(f, Zm10, point).j, 10.0L, 1e-12L);
 }
 
 // Corner labels for the quarter table.
@@ -106,10 +106,10 @@ enum Corner { Sw, Nw, Ne, Se };
 
 TEST(SelectQuadrant, EachQuarterKeepsItsCornerAndMeetsTheOthersAtTheCentre) {
     const Frame whole = Smo5LikeFrame(0.0L, 0.0L);
-    const FramePoint centre{1250.0L, 1000.0L};
+    const PlanePoint centre{.X = 1000.0L, .Y = 1250.0L};
     struct Expected {
         int q;
-        std::array<FramePoint, 4> corners; // Sw, Nw, Ne, Se
+        std::array<PlanePoint, 4> corners; // Sw, Nw, Ne, Se
     };
     const std::array<Expected, 4> cases = {{
         {1, {{whole.WestMid, whole.Nw, whole.NorthMid, centre}}},
@@ -122,7 +122,7 @@ TEST(SelectQuadrant, EachQuarterKeepsItsCornerAndMeetsTheOthersAtTheCentre) {
         SelectQuadrant(f, c.q);
         UpdateEdgeMidpoints(f);
         SCOPED_TRACE(c.q);
-        const std::array<FramePoint, 4> got = {f.Sw, f.Nw, f.Ne, f.Se};
+        const std::array<PlanePoint, 4> got = {f.Sw, f.Nw, f.Ne, f.Se};
         for (int k : {Sw, Nw, Ne, Se}) {
             EXPECT_EQ(got[k].Y, c.corners[k].Y) << "corner " << k;
             EXPECT_EQ(got[k].X, c.corners[k].X) << "corner " << k;

@@ -7,8 +7,8 @@
 // when the environment sets DIRU_LONG_DIFF=1, and tells its progress, e.g.
 //   DIRU_LONG_DIFF=1 build/dev/tests/mapsheets/mapsheets_tests --gtest_filter='*LongRun*'
 #include "diff_points.h"
+#include "lookup.h"
 #include "reference_sheet_search.h"
-#include "results_compare.h"
 
 #include "mapsheets/sheet_locator.h"
 
@@ -29,7 +29,7 @@ namespace {
 using testing::DiffPlan;
 using testing::DiffPoints;
 using testing::FirstDifference;
-using testing::SjtskPoint;
+using testing::Lookup;
 
 struct Outcome {
     bool Threw = false;
@@ -43,7 +43,7 @@ struct Tally {
     std::vector<std::string> FirstMismatches; // up to 10, in words
 };
 
-std::string Describe(const SjtskPoint& p, const std::string& difference) {
+std::string Describe(const PlanePoint& p, const std::string& difference) {
     std::ostringstream text;
     text.precision(21);
     text << "X " << p.X << ", Y " << p.Y << ": " << difference;
@@ -74,28 +74,28 @@ std::string OutcomeDifference(const Outcome& want, const Outcome& got) {
 // All of `points` through one reference locator, so that what it keeps from one lookup to the
 // next takes part, and each through the shared indexed locator twice: into a new record, and
 // written over one record that the whole sequence shares.
-Tally Compare(const std::vector<SjtskPoint>& points, const Progress& progress) {
+Tally Compare(const std::vector<PlanePoint>& points, const Progress& progress) {
     Tally tally;
     reference::ReferenceSheetLocator exhaustive;
     Outcome want;
     Outcome reused;
-    for (const SjtskPoint& p : points) {
+    for (const PlanePoint& p : points) {
         ++tally.Points;
         Outcome got;
         want.Threw = false;
         try {
-            exhaustive.FindMapSheets(want.Results, p.X, p.Y);
+            exhaustive.FindMapSheets(want.Results, p);
         } catch (const SheetOverflow&) {
             want.Threw = true;
         }
         try {
-            got.Results = FindMapSheets(p.X, p.Y);
+            got.Results = Lookup(p);
         } catch (const SheetOverflow&) {
             got.Threw = true;
         }
         reused.Threw = false;
         try {
-            FindMapSheets(p.X, p.Y, reused.Results);
+            FindMapSheets(p, reused.Results);
         } catch (const SheetOverflow&) {
             reused.Threw = true;
         }
@@ -122,12 +122,12 @@ Tally Compare(const std::vector<SjtskPoint>& points, const Progress& progress) {
 
 // The points in two halves on two threads, each with its own reference locator and both
 // reading the one indexed locator.
-Tally CompareOnTwoThreads(const std::vector<SjtskPoint>& points, long progressEvery) {
+Tally CompareOnTwoThreads(const std::vector<PlanePoint>& points, long progressEvery) {
     std::mutex lock;
     const Progress progress{progressEvery, &lock};
     const auto middle = points.begin() + static_cast<std::ptrdiff_t>(points.size() / 2);
-    const std::vector<SjtskPoint> first(points.begin(), middle);
-    const std::vector<SjtskPoint> second(middle, points.end());
+    const std::vector<PlanePoint> first(points.begin(), middle);
+    const std::vector<PlanePoint> second(middle, points.end());
     Tally other;
     std::thread worker([&] { other = Compare(second, progress); });
     Tally tally = Compare(first, progress);
@@ -141,7 +141,7 @@ Tally CompareOnTwoThreads(const std::vector<SjtskPoint>& points, long progressEv
 }
 
 void ExpectSameEverywhere(const DiffPlan& plan, long progressEvery) {
-    const std::vector<SjtskPoint> points = DiffPoints(plan);
+    const std::vector<PlanePoint> points = DiffPoints(plan);
     if (progressEvery > 0) {
         std::cout << "[ points   ] " << points.size() << std::endl;
     }

@@ -1,9 +1,8 @@
 // Invariants of the constant sheet tables.
 #include "mapsheets/merged_sheet_pairs.h"
 #include "mapsheets/smo5_block_table.h"
-#include "mapsheets/smo5_town_names.h"
 #include "mapsheets/zm_corner_table.h"
-#include "mapsheets/zm_sheet_number.h"
+#include "mapsheets/zm_sheet.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +102,17 @@ TEST(ZmCornerTableGrid, IndexedByRowFromZeroAndColumnFromOne) {
     EXPECT_EQ(ZmCornerTable.X(2, 3), 1087620.699L);
     EXPECT_EQ(ZmCornerTable.X(0, 1), 909652.427L);
     EXPECT_EQ(ZmCornerTable.Y(4, 7), 358067.842L);
+}
+
+TEST(FindMergedPartner, OnlyFirstMembersOfThePairsHaveAPartner) {
+    const MergedPartner hit = FindMergedPartner("16-33-21");
+    EXPECT_TRUE(hit.Found);
+    EXPECT_EQ(hit.Partner, "26-11-01");
+    for (const char* text : {"11-11-23", "11-11-2", "11", "11-112"}) {
+        const MergedPartner miss = FindMergedPartner(text);
+        EXPECT_FALSE(miss.Found) << text;
+        EXPECT_TRUE(miss.Partner.empty()) << text;
+    }
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // The lines of the sheet lists: one designation line and one position line per ZM series, and
 // the three lines of the SMO-5 panel. Positions are millimetres on the printed sheet, Z from
 // the west edge and J from the south edge.
-#include "conversion/shown_sheet.h"
+#include "conversion/compute_point.h"
 
 #include <array>
 #include <string>

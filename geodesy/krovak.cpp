@@ -1,0 +1,150 @@
+#include "geodesy/krovak.h"
+
+#include <cmath>
+
+namespace geodesy {
+
+namespace {
+
+// The intermediate systems of the projection, shared by the forward and the inverse.
+struct Sphere {
+    long double U; // Gaussian latitude, rad
+    long double V; // Gaussian longitude east of Ferro, rad
+};
+
+struct Cartographic {
+    long double S; // cartographic latitude, rad
+    long double D; // cartographic longitude, rad
+};
+
+// Conformal mapping of the ellipsoid onto the Gaussian sphere.
+Sphere EllipsoidToSphere(const KrovakDefinition& definition, long double latitude,
+                         long double longitudeFerro) {
+    const long double e = definition.Eccentricity;
+    const long double s = sinl(latitude);
+    const long double q = Power((1.0L - s * e) / (s * e + 1.0L), definition.AlphaEccentricityHalf);
+    const long double t = Power(Tan(latitude * 0.5L + krovak::QuarterPi), definition.Alpha);
+    const long double u = 2.0L * (atanl(t * (q * definition.K)) - krovak::QuarterPi);
+    const long double v = longitudeFerro * definition.Alpha;
+    return {u, v};
+}
+
+// Rotation onto the oblique system whose pole is the cartographic pole K.
+Cartographic SphereToCartographic(const KrovakDefinition& definition, const Sphere& sphere) {
+    const long double vk = DegToRad(definition.PoleLongitudeDegrees);
+    const long double u = sphere.U;
+    const long double v = sphere.V;
+    // Both arcsines as atan(x / sqrt(1 - x^2)), valid for |x| < 1.
+    const long double sinS = definition.SinPoleLatitude * sinl(u) +
+                             cosl(vk - v) * (definition.CosPoleLatitude * cosl(u));
+    const long double s = atanl(sinS / sqrtl(1.0L - sinS * sinS));
+    const long double sinD = (sinl(vk - v) * cosl(u)) / sqrtl(1.0L - sinS * sinS);
+    const long double d = atanl(sinD / sqrtl(1.0L - sinD * sinD));
+    return {s, d};
+}
+
+// The conic projection of the cartographic system onto the plane.
+PlanePoint CartographicToPlane(const KrovakDefinition& definition,
+                               const Cartographic& cartographic) {
+    const long double n = definition.ConeConstant;
+    const long double epsilon = cartographic.D * n;
+    const long double rho =
+        definition.ForwardRhoNumerator / Power(Tan(cartographic.S * 0.5L + krovak::QuarterPi), n);
+    return {.X = cosl(epsilon) * rho, .Y = sinl(epsilon) * rho};
+}
+
+Cartographic PlaneToCartographic(const KrovakDefinition& definition, const PlanePoint& plane) {
+    const long double x = plane.X;
+    const long double y = plane.Y;
+    const long double rho = sqrtl(x * x + y * y);
+    const long double epsilon = atanl(y / x);
+    const long double t = definition.TanHalfStandardParallelPlusQuarterPi;
+    const long double p = expl(logl(definition.Rho0 / rho) * definition.InverseConeConstant);
+    const long double s = 2.0L * atanl(t * p) - krovak::HalfPi;
+    const long double d = epsilon / definition.ConeConstant;
+    return {s, d};
+}
+
+Sphere CartographicToSphere(const KrovakDefinition& definition, const Cartographic& cartographic) {
+    const long double s = cartographic.S;
+    const long double d = cartographic.D;
+    const long double sinU =
+        sinl(s) * definition.CosPoleColatitude - cosl(d) * (cosl(s) * definition.SinPoleColatitude);
+    const long double u = atanl(sinU / sqrtl(1.0L - sinU * sinU));
+    const long double sinDeltaV = (sinl(d) * cosl(s)) / cosl(u);
+    const long double deltaV = atanl(sinDeltaV / sqrtl(1.0L - sinDeltaV * sinDeltaV));
+    return {u, definition.PoleLongitude - deltaV};
+}
+
+Sphere PlaneToSphere(const KrovakDefinition& definition, const PlanePoint& plane) {
+    return CartographicToSphere(definition, PlaneToCartographic(definition, plane));
+}
+
+// Ellipsoidal latitude from the Gaussian latitude by fixed-point iteration of
+// phi = 2 (atan(K^(-1/alpha) tan^(1/alpha)(U / 2 + pi / 4)
+//                ((1 + e sin phi) / (1 - e sin phi))^(e / 2)) - pi / 4),
+// starting from U. Each step shrinks the error about a hundredfold; the iteration stops when a
+// step moves the latitude by no more than a few units in the last place.
+long double IteratedLatitude(const KrovakDefinition& definition, long double gaussianLatitude) {
+    constexpr int maximumSteps = 40;
+    constexpr long double StillAngle = 0x1p-62L; // rad, about 1e-12 m on the ground
+    const long double e = definition.Eccentricity;
+    const long double base = Power(Tan(gaussianLatitude * 0.5L + krovak::QuarterPi) / definition.K,
+                                   definition.InverseAlpha);
+    long double latitude = gaussianLatitude;
+    for (int step = 0; step < maximumSteps; ++step) {
+        const long double s = sinl(latitude);
+        const long double next =
+            2.0L *
+            (atanl(base * Power((1.0L + e * s) / (1.0L - e * s), e * 0.5L)) - krovak::QuarterPi);
+        const bool still = fabsl(next - latitude) <= StillAngle;
+        latitude = next;
+        if (still) {
+            break;
+        }
+    }
+    return latitude;
+}
+
+// Ellipsoidal latitude in degrees from the Gaussian latitude, by a fixed series around 49.5 deg.
+long double SeriesLatitudeDegrees(long double gaussianLatitude) {
+    using namespace krovak;
+    const long double t =
+        (gaussianLatitude * RadianFactor - SeriesOriginGaussianDegrees) * DegreesTo10000Seconds;
+    const long double t2 = t * t;
+    long double delta = SeriesC1 * t - t2 * SeriesC2; // arc seconds
+    delta = t2 * (SeriesC3 * t) + delta;
+    delta = t2 * (t2 * SeriesC4) + delta;
+    delta = delta - t2 * (t2 * (SeriesC5 * t));
+    return delta * OneOver3600 + SeriesOriginLatitudeDegrees;
+}
+
+// Longitude in degrees east of Greenwich from the Gaussian longitude east of Ferro.
+long double LongitudeDegrees(long double gaussianLongitude) {
+    return gaussianLongitude * RoundedKrovak.InverseAlpha * RadianFactor - FerroOffsetDegrees;
+}
+
+} // namespace
+
+PlanePoint KrovakForward(const KrovakDefinition& definition, long double latitude,
+                         long double longitudeFerro) {
+    return CartographicToPlane(
+        definition,
+        SphereToCartographic(definition, EllipsoidToSphere(definition, latitude, longitudeFerro)));
+}
+
+PlanePoint KrovakForward(long double latitude, long double longitudeFerro) {
+    return KrovakForward(RoundedKrovak, latitude, longitudeFerro);
+}
+
+KrovakGeographic KrovakInverse(const KrovakDefinition& definition, const PlanePoint& plane) {
+    const Sphere sphere = PlaneToSphere(definition, plane);
+    return {IteratedLatitude(definition, sphere.U), sphere.V * definition.InverseAlpha};
+}
+
+GeographicDegrees KrovakInverseDegrees(const PlanePoint& plane) {
+    const Sphere sphere = PlaneToSphere(RoundedKrovak, plane);
+    return {SeriesLatitudeDegrees(sphere.U), LongitudeDegrees(sphere.V)};
+}
+
+} // namespace geodesy

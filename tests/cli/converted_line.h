@@ -1,0 +1,34 @@
+#pragma once
+// One line without an ID through the path the batch takes (its fields, then the point written
+// over a record), and the row written for a point: for tests that look at a line or a row alone.
+#include "cli/output_row.h"
+#include "cli/point_line.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sjtsk::testing {
+
+struct ConvertedLine {
+    std::optional<PointFailure> Failure; // why the line holds no point; else Point holds it
+    ConvertedPoint Point{};
+};
+
+inline ConvertedLine Convert(std::string_view line, const Options& options,
+                             const geodesy::OfficialGrids* grids = nullptr) {
+    std::vector<std::string_view> fields;
+    SplitFieldViews(line, fields);
+    ConvertedLine converted;
+    converted.Failure = ConvertFieldViewsInto(converted.Point, fields, options, grids);
+    return converted;
+}
+
+inline std::string Row(const ConvertedPoint& point, bool full) {
+    std::string row;
+    AppendRowText(row, point, full);
+    return row;
+}
+
+} // namespace sjtsk::testing

@@ -1,0 +1,178 @@
+// The Krovak projection of the rounded S-JTSK constants, forward and inverse.
+#include "geodesy/krovak.h"
+
+#include "geodesy/krovak_epsg.h"
+#include "rounded.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace geodesy {
+namespace {
+
+using testing::Rounded;
+
+struct ForwardCase {
+    long double Latitude;           // degrees
+    long double LongitudeGreenwich; // degrees
+    const char* X;                  // metres, to the millimetre
+    const char* Y;
+};
+
+const ForwardCase KnownPoints[] = {
+    {50.0L, 15.0L, "1058218.922", "703110.915"},
+    {50.08L, 14.42L, "1043897.943", "743106.224"},
+    {48.5L, 12.0L, "1190738.567", "943830.015"},
+    {51.2L, 19.0L, "954405.224", "407761.945"},
+    // On the axis meridian of the cone, lambda east of Ferro = 42.5 deg.
+    {49.5L, 24.8334068333L, "1159048.159", "0.000"},
+};
+
+PlanePoint Project(long double latitudeDegrees, long double longitudeGreenwichDegrees) {
+    return KrovakForward(DegToRad(latitudeDegrees),
+                         AddFerroOffset(DegToRad(longitudeGreenwichDegrees)));
+}
+
+TEST(KrovakForward, ReproducesKnownPointsToTheMillimetre) {
+    for (const ForwardCase& c : KnownPoints) {
+        SCOPED_TRACE(c.X);
+        const PlanePoint p = Project(c.Latitude, c.LongitudeGreenwich);
+        EXPECT_EQ(Rounded(p.X, 3), c.X);
+        EXPECT_EQ(Rounded(fabsl(p.Y), 3), c.Y);
+    }
+}
+
+TEST(KrovakForward, AxisMeridianHasNoY) {
+    const PlanePoint p = KrovakForward(DegToRad(49.5L), DegToRad(42.5L));
+    EXPECT_LT(fabsl(p.Y), 0.0001L);
+}
+
+TEST(KrovakForward, YGrowsWestAndXGrowsSouth) {
+    const PlanePoint centre = Project(50.0L, 15.0L);
+    const PlanePoint east = Project(50.0L, 15.01L);
+    const PlanePoint north = Project(50.01L, 15.0L);
+    EXPECT_LT(east.Y, centre.Y);
+    EXPECT_LT(north.X, centre.X);
+}
+
+// The written-out constants of RoundedKrovak are what sinl and cosl give at run time.
+TEST(RoundedKrovak, TrigonometricConstantsAreThoseOfTheRoundedAngles) {
+    volatile long double standardParallel = krovak::StandardParallel;
+    volatile long double half = krovak::HalfStandardParallelPlusQuarterPi;
+    volatile long double pole = krovak::PoleColatitude;
+    EXPECT_EQ(RoundedKrovak.ConeConstant, sinl(standardParallel));
+    EXPECT_EQ(RoundedKrovak.TanHalfStandardParallelPlusQuarterPi, sinl(half) / cosl(half));
+    EXPECT_EQ(RoundedKrovak.SinPoleColatitude, sinl(pole));
+    EXPECT_EQ(RoundedKrovak.CosPoleColatitude, cosl(pole));
+}
+
+// The forward's constants of both definitions are what its formula computed from the angles
+// at run time before they were kept in the definition.
+TEST(KrovakDefinition, ForwardConstantsAreThoseTheFormulaComputes) {
+    for (const KrovakDefinition* definition : {&RoundedKrovak, &EpsgKrovak()}) {
+        volatile long double poleLatitudeDegrees = definition->PoleLatitudeDegrees;
+        volatile long double half = definition->HalfStandardParallelPlusQuarterPi;
+        const long double poleLatitude = DegToRad(poleLatitudeDegrees);
+        EXPECT_EQ(definition->SinPoleLatitude, sinl(poleLatitude));
+        EXPECT_EQ(definition->CosPoleLatitude, cosl(poleLatitude));
+        EXPECT_EQ(definition->ForwardRhoNumerator,
+                  Power(Tan(half), definition->ConeConstant) * definition->Rho0);
+    }
+}
+
+TEST(KrovakInverseDegrees, KnownPointsInDegrees) {
+    const GeographicDegrees p = KrovakInverseDegrees({.X = 1058218.922L, .Y = 703110.915L});
+    EXPECT_EQ(Rounded(p.Longitude, 10), "14.9999999956");
+    const GeographicDegrees axis = KrovakInverseDegrees({.X = 1159048.159L, .Y = 0.0L});
+    EXPECT_EQ(Rounded(axis.Longitude, 10), "24.8334068361");
+}
+
+// The series starts from U0 = 49 27' 35.84625" while the forward gives 35.846" at 49 30', and
+// 1/alpha is rounded: a round trip comes back slightly north and east.
+TEST(KrovakInverseDegrees, RoundTripComesBackSlightlyNorthAndEast) {
+    const struct {
+        long double Latitude;
+        long double Longitude;
+    } points[] = {{50.0L, 15.0L}, {50.08L, 14.42L}, {48.5L, 12.0L}, {51.2L, 19.0L}};
+    for (const auto& point : points) {
+        const PlanePoint plane =
+            KrovakForward(DegToRad(point.Latitude), AddFerroOffset(DegToRad(point.Longitude)));
+        const GeographicDegrees back = KrovakInverseDegrees(plane);
+        const long double dLatitude = back.Latitude - point.Latitude;
+        const long double dLongitude = back.Longitude - point.Longitude;
+        EXPECT_GT(dLatitude, 0.000000004L);
+        EXPECT_LT(dLatitude, 0.000000010L);
+        EXPECT_GT(dLongitude, 0.000000001L);
+        EXPECT_LT(dLongitude, 0.000000003L);
+    }
+}
+
+// The Krovak forward and inverse of the rounded S-JTSK constants, compared bit for bit with the
+// outputs the code gave before the projection took its definition as a value (data file written
+// then, see its header): the old entry points and the forward given RoundedKrovak.
+struct RecordedPoint {
+    long double Latitude;       // rad
+    long double LongitudeFerro; // rad
+    PlanePoint Plane;
+    long double InverseLatitude;  // degrees
+    long double InverseLongitude; // degrees east of Greenwich
+};
+
+// The 80 bits of a long double; the six bytes of padding are left out.
+bool SameBits(long double a, long double b) {
+    return std::memcmp(&a, &b, 10) == 0;
+}
+
+// strtold reads hexadecimal floats exactly.
+long double HexValue(const std::string& text) {
+    return std::strtold(text.c_str(), nullptr);
+}
+
+std::vector<RecordedPoint> ReadRecordedPoints() {
+    std::ifstream file(DIRU_GEODESY_TEST_DATA_DIR "/krovak_rounded_bits.txt");
+    std::vector<RecordedPoint> points;
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.empty() || line.front() == '#') {
+            continue;
+        }
+        std::istringstream fields(line);
+        std::string f[6];
+        for (std::string& field : f) {
+            fields >> field;
+        }
+        points.push_back({HexValue(f[0]),
+                          HexValue(f[1]),
+                          {.X = HexValue(f[2]), .Y = HexValue(f[3])},
+                          HexValue(f[4]),
+                          HexValue(f[5])});
+    }
+    return points;
+}
+
+TEST(KrovakRoundedBits, ForwardAndInverseGiveTheRecordedBits) {
+    const std::vector<RecordedPoint> points = ReadRecordedPoints();
+    ASSERT_EQ(points.size(), 1000u);
+    int differing = 0;
+    for (const RecordedPoint& p : points) {
+        const PlanePoint plane = KrovakForward(p.Latitude, p.LongitudeFerro);
+        const PlanePoint defined = KrovakForward(RoundedKrovak, p.Latitude, p.LongitudeFerro);
+        const GeographicDegrees back = KrovakInverseDegrees(p.Plane);
+        const bool same = SameBits(plane.X, p.Plane.X) && SameBits(plane.Y, p.Plane.Y) &&
+                          SameBits(defined.X, p.Plane.X) && SameBits(defined.Y, p.Plane.Y) &&
+                          SameBits(back.Latitude, p.InverseLatitude) &&
+                          SameBits(back.Longitude, p.InverseLongitude);
+        differing += same ? 0 : 1;
+    }
+    EXPECT_EQ(differing, 0);
+}
+
+} // namespace
+} // namespace geodesy
