@@ -1,5 +1,7 @@
 #include "geodesy/correction_grid.h"
 
+#include "geodesy/utf8_path.h"
+
 #include <cmath>
 #include <string>
 #include <utility>
@@ -14,7 +16,7 @@ constexpr const char* Sjtsk05FalseOriginOffset = "-5000000";
 
 void Require(const GeotiffGrid& grid, bool condition, const std::string& what) {
     if (!condition) {
-        throw GridFileError("grid file " + grid.File.string() +
+        throw GridFileError("grid file " + Utf8Name(grid.File) +
                             ": not the S-JTSK / S-JTSK/05 correction grid (" + what + ")");
     }
 }
