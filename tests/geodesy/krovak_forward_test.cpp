@@ -73,6 +73,19 @@ TEST(RoundedKrovak, TrigonometricConstantsAreThoseOfTheRoundedAngles) {
     EXPECT_EQ(RoundedKrovak.CosPoleColatitude, cosl(pole));
 }
 
+// A constant written out from what glibc's sinl, cosl, expl and logl computed is the run-time
+// value. MinGW's sinl, cosl and expl differ from glibc's in the last bit for some arguments
+// (cosl of the EPSG pole latitude, for one): on Windows the run-time value may be the
+// constant's neighbour. The program computes with the constant, glibc's value, on both.
+void ExpectRunTimeValue(long double constant, long double runTime) {
+#ifdef _WIN32
+    EXPECT_TRUE(constant == runTime || nextafterl(runTime, constant) == constant)
+        << "constant " << constant << ", run time " << runTime;
+#else
+    EXPECT_EQ(constant, runTime);
+#endif
+}
+
 // The forward's constants of both definitions are what its formula computed from the angles
 // at run time before they were kept in the definition.
 TEST(KrovakDefinition, ForwardConstantsAreThoseTheFormulaComputes) {
@@ -80,10 +93,10 @@ TEST(KrovakDefinition, ForwardConstantsAreThoseTheFormulaComputes) {
         volatile long double poleLatitudeDegrees = definition->PoleLatitudeDegrees;
         volatile long double half = definition->HalfStandardParallelPlusQuarterPi;
         const long double poleLatitude = DegToRad(poleLatitudeDegrees);
-        EXPECT_EQ(definition->SinPoleLatitude, sinl(poleLatitude));
-        EXPECT_EQ(definition->CosPoleLatitude, cosl(poleLatitude));
-        EXPECT_EQ(definition->ForwardRhoNumerator,
-                  Power(Tan(half), definition->ConeConstant) * definition->Rho0);
+        ExpectRunTimeValue(definition->SinPoleLatitude, sinl(poleLatitude));
+        ExpectRunTimeValue(definition->CosPoleLatitude, cosl(poleLatitude));
+        ExpectRunTimeValue(definition->ForwardRhoNumerator,
+                           Power(Tan(half), definition->ConeConstant) * definition->Rho0);
     }
 }
 
