@@ -12,7 +12,11 @@ namespace sjtsk {
 #ifdef _WIN32
 
 StandardStreams::StandardStreams() {
-    _setmode(_fileno(stdin), _O_BINARY);
+    // Typed at a console, the input stays text: Ctrl-Z then Enter ends it, as Windows users
+    // expect, and the CR LF of each line reads as the LF it reads as anyway.
+    if (!_isatty(_fileno(stdin))) {
+        _setmode(_fileno(stdin), _O_BINARY);
+    }
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
     ConsoleCodePage = GetConsoleOutputCP(); // 0 without a console
