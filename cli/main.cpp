@@ -1,9 +1,12 @@
 // sjtsk: batch conversion of geographic coordinates to S-JTSK plane coordinates.
 #include "cli/batch.h"
+#include "cli/command_line.h"
 #include "cli/options.h"
 #include "cli/sheet_export.h"
+#include "cli/standard_streams.h"
 #include "geodesy/data_directory.h"
 #include "geodesy/official_grids.h"
+#include "geodesy/utf8_path.h"
 
 #include <cerrno>
 #include <exception>
@@ -25,14 +28,15 @@ int UsageFailure(std::string_view reason) {
     return sjtsk::ExitUsage;
 }
 
-// Why the named file cannot be read, or nothing when it can.
+// Why the file named by UTF-8 `name` cannot be read, or nothing when it can.
 std::string OpenFailure(const std::string& name, std::ifstream& file) {
+    const std::filesystem::path path = geodesy::PathFromUtf8(name);
     std::error_code error;
-    if (std::filesystem::is_directory(name, error)) {
+    if (std::filesystem::is_directory(path, error)) {
         return "cannot read '" + name + "': it is a directory";
     }
     errno = 0;
-    file.open(name, std::ios::binary);
+    file.open(path, std::ios::binary);
     if (!file) {
         const int cause = errno;
         return "cannot open '" + name +
@@ -42,7 +46,8 @@ std::string OpenFailure(const std::string& name, std::ifstream& file) {
 }
 
 int Run(int argc, char** argv) {
-    const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const std::vector<std::string> texts = sjtsk::CommandLineArguments(argc, argv);
+    const std::vector<std::string_view> arguments(texts.begin(), texts.end());
     const auto parsed = sjtsk::ParseOptions(arguments);
     if (const auto* error = std::get_if<sjtsk::UsageError>(&parsed)) {
         return UsageFailure(error->Reason);
@@ -79,6 +84,7 @@ int Run(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const sjtsk::StandardStreams streams;
     std::ios::sync_with_stdio(false);
     try {
         return Run(argc, argv);

@@ -4,14 +4,34 @@
 #include <system_error>
 #include <unistd.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace sjtsk {
+namespace {
+
+// errno of the write that just failed. Windows' C library reports a write to a pipe whose
+// reader has gone (ERROR_NO_DATA; ERROR_PIPE_NOT_CONNECTED under Wine) as EINVAL; it is
+// POSIX's EPIPE, "Broken pipe".
+int WriteError() {
+#ifdef _WIN32
+    const DWORD cause = GetLastError();
+    if (errno == EINVAL && (cause == ERROR_NO_DATA || cause == ERROR_PIPE_NOT_CONNECTED)) {
+        return EPIPE;
+    }
+#endif
+    return errno;
+}
+
+} // namespace
 
 bool DescriptorSink::Write(std::string_view bytes) {
     while (Failure == 0 && !bytes.empty()) {
         const ssize_t written = ::write(Descriptor, bytes.data(), bytes.size());
         if (written < 0) {
             if (errno != EINTR) {
-                Failure = errno;
+                Failure = WriteError();
             }
             continue;
         }

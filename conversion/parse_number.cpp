@@ -1,12 +1,11 @@
 #include "conversion/parse_number.h"
 
+#include "conversion/c_locale_strtold.h"
+
 #include <array>
 #include <cctype>
-#include <cerrno>
-#include <clocale>
 #include <cstdint>
 #include <cstdlib>
-#include <locale.h>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -156,29 +155,6 @@ std::optional<long double> ShortDecimalValue(const NumberParts& parts) {
 
 // The plain path, through strtold.
 
-// A locale-independent "C" locale for strtold_l.
-class CLocale {
-public:
-    CLocale() : locale_(newlocale(LC_ALL_MASK, "C", locale_t{})) {
-        if (locale_ == locale_t{}) {
-            throw std::runtime_error("the C locale is not available");
-        }
-    }
-    ~CLocale() { freelocale(locale_); }
-    CLocale(const CLocale&) = delete;
-    CLocale& operator=(const CLocale&) = delete;
-    locale_t Get() const { return locale_; }
-
-private:
-    locale_t locale_;
-};
-
-// Made once; strtold_l only reads it, from any thread.
-const CLocale& TheCLocale() {
-    static const CLocale c;
-    return c;
-}
-
 // Value of a scanned number, correctly rounded to the nearest long double. A value beyond the
 // range of long double becomes infinite; one below it becomes a subnormal or zero.
 long double StrtoldValue(const NumberParts& parts) {
@@ -194,7 +170,7 @@ long double StrtoldValue(const NumberParts& parts) {
         canonical += parts.ExponentDigits;
     }
     char* end = nullptr;
-    const long double value = strtold_l(canonical.c_str(), &end, TheCLocale().Get());
+    const long double value = CLocaleStrtold(canonical.c_str(), &end);
     if (end != canonical.c_str() + canonical.size()) {
         throw std::logic_error("ParseNumber: scanned number not converted: " + canonical);
     }

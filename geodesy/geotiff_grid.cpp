@@ -1,5 +1,7 @@
 #include "geodesy/geotiff_grid.h"
 
+#include "geodesy/utf8_path.h"
+
 #include <tiffio.h>
 
 #include <algorithm>
@@ -31,7 +33,7 @@ constexpr std::uint16_t RasterPixelIsPoint = 2;
 constexpr std::size_t MaximumSamples = std::size_t{1} << 26;
 
 [[noreturn]] void Fail(const std::filesystem::path& file, const std::string& what) {
-    throw GridFileError("grid file " + file.string() + ": " + what);
+    throw GridFileError("grid file " + Utf8Name(file) + ": " + what);
 }
 
 // libtiff reports through handlers; the first error is kept for the message, warnings (such as
@@ -67,7 +69,12 @@ TiffFile OpenTiff(const std::filesystem::path& file, LibtiffReport& report) {
     const std::unique_ptr<TIFFOpenOptions, OptionsFreer> options(TIFFOpenOptionsAlloc());
     TIFFOpenOptionsSetErrorHandlerExtR(options.get(), KeepFirstError, &report);
     TIFFOpenOptionsSetWarningHandlerExtR(options.get(), DropWarning, nullptr);
+#ifdef _WIN32
+    // A Windows path is UTF-16; libtiff's narrow open would take it in the ANSI code page.
+    return TiffFile(TIFFOpenWExt(file.c_str(), "r", options.get()));
+#else
     return TiffFile(TIFFOpenExt(file.c_str(), "r", options.get()));
+#endif
 }
 
 // A tag libtiff does not know by name comes back as a count and a pointer.

@@ -1,5 +1,7 @@
 #include "geodesy/official_grids.h"
 
+#include "geodesy/utf8_path.h"
+
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -15,7 +17,7 @@ constexpr const char* Sjtsk05FalseOriginOffset = "-5000000";
 
 void Require(const GeotiffGrid& grid, bool condition, const std::string& what) {
     if (!condition) {
-        throw GridFileError("grid file " + grid.File.string() +
+        throw GridFileError("grid file " + Utf8Name(grid.File) +
                             ": not the S-JTSK / S-JTSK/05 correction grid (" + what + ")");
     }
 }
@@ -131,7 +133,7 @@ CorrectionGrid LoadCorrectionGrid(const std::filesystem::path& file) {
 QuasigeoidGrid::QuasigeoidGrid(GeotiffGrid grid) : grid_(std::move(grid)) {
     const std::optional<std::string> type = grid_.MetadataValue("TYPE", std::nullopt);
     if (grid_.Bands != 1 || (type && *type != "VERTICAL_OFFSET_GEOGRAPHIC_TO_VERTICAL")) {
-        throw GridFileError("grid file " + grid_.File.string() +
+        throw GridFileError("grid file " + Utf8Name(grid_.File) +
                             ": not a quasigeoid grid (one band of geoid heights expected)");
     }
 }

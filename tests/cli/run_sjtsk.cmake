@@ -1,12 +1,13 @@
 # Runs sjtsk once and compares its exit status, standard output (byte for byte) and standard
-# error with the expected ones. See CMakeLists.txt beside this file for the variables.
+# error with the expected ones. See CMakeLists.txt beside this file for the variables; EMULATOR,
+# when not empty, runs the program (Wine, for sjtsk.exe).
 string(REPLACE "|" ";" arguments "${ARGUMENTS}")
 file(MAKE_DIRECTORY ${WORK})
 set(input_option)
 if(NOT INPUT STREQUAL "NONE")
   set(input_option INPUT_FILE ${INPUT})
 endif()
-execute_process(COMMAND ${SJTSK} ${arguments} ${input_option}
+execute_process(COMMAND ${EMULATOR} ${SJTSK} ${arguments} ${input_option}
   OUTPUT_FILE ${WORK}/stdout ERROR_FILE ${WORK}/stderr RESULT_VARIABLE status)
 
 set(failures)

@@ -31,9 +31,7 @@ public:
         ++checked_;
         const std::string fast = FixedText(value, width, decimals);
         const std::string plain = FixedTextPlain(value, width, decimals);
-        const int length =
-            std::snprintf(printed_.data(), printed_.size(), "%*.*Lf", width, decimals, value);
-        const std::string_view printed(printed_.data(), static_cast<std::size_t>(length));
+        const std::string_view printed = Printed(value, width, decimals);
         appended_.assign(AppendedAfter);
         AppendFixedText(appended_, value, width, decimals);
         const bool appendedAgrees = appended_.starts_with(AppendedAfter) &&
@@ -68,6 +66,24 @@ public:
     const std::string& Examples() const { return examples_; }
 
 private:
+    // What glibc's printf("%*.*Lf") writes. glibc writes a NaN with its sign and takes the
+    // encodings that the x87 unit refuses as operands (unnormals, pseudo-infinities) for NaNs,
+    // as the program does; MinGW's printf, the reference on Windows, drops a NaN's sign and
+    // reads those encodings as numbers. There the NaN text is written here, and printf has
+    // every number.
+    std::string_view Printed(long double value, int width, int decimals) {
+#ifdef _WIN32
+        if (std::isnan(value)) {
+            const int length = std::snprintf(printed_.data(), printed_.size(), "%*s", width,
+                                             std::signbit(value) ? "-nan" : "nan");
+            return {printed_.data(), static_cast<std::size_t>(length)};
+        }
+#endif
+        const int length =
+            std::snprintf(printed_.data(), printed_.size(), "%*.*Lf", width, decimals, value);
+        return {printed_.data(), static_cast<std::size_t>(length)};
+    }
+
     static constexpr long ShownDisagreements = 10;
     // What a row holds before a number (the batch output appends them one after another).
     static constexpr std::string_view AppendedAfter = "15,-2.50,";

@@ -106,7 +106,9 @@ TEST(FormatFixed, PutsTheSeparatorInPlaceOfThePoint) {
 // Formatting does not follow the C locale: the caller chooses the separator.
 TEST(FormatFixed, IgnoresTheCLocale) {
     const std::string saved = std::setlocale(LC_ALL, nullptr);
-    if (std::setlocale(LC_ALL, "cs_CZ.UTF-8") == nullptr) {
+    // By its Linux name, or by its Windows one.
+    if (std::setlocale(LC_ALL, "cs_CZ.UTF-8") == nullptr &&
+        std::setlocale(LC_ALL, "Czech") == nullptr) {
         GTEST_SKIP() << "locale cs_CZ.UTF-8 is not installed (tools/setup generates it)";
     }
     const std::string text = FormatFixed(1058218.922L, 20, 3);

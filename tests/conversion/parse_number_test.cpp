@@ -112,7 +112,9 @@ class CzechLocale : public ::testing::Test {
 protected:
     void SetUp() override {
         savedC_ = std::setlocale(LC_ALL, nullptr);
-        if (std::setlocale(LC_ALL, "cs_CZ.UTF-8") == nullptr) {
+        // By its Linux name, or by its Windows one.
+        if (std::setlocale(LC_ALL, "cs_CZ.UTF-8") == nullptr &&
+            std::setlocale(LC_ALL, "Czech") == nullptr) {
             GTEST_SKIP() << "locale cs_CZ.UTF-8 is not installed (tools/setup generates it)";
         }
         savedCpp_ = std::locale::global(std::locale(std::locale::classic(), new Comma));
@@ -137,6 +139,9 @@ TEST_F(CzechLocale, FullStopStaysTheDecimalSeparator) {
     EXPECT_EQ(point.Value, 49.5L);
     EXPECT_EQ(ParseNumber("49,5").ErrorPosition, 3);
     EXPECT_EQ(ParseNumber("1.5e1").Value, 15.0L);
+    // Too many digits for one exact rounding: these go through strtold.
+    EXPECT_EQ(ParseNumber("49.50000000000000000000001").Value, 49.5L);
+    EXPECT_EQ(ParseNumber("-0.1000000000000000000000000").Value, -0.1L);
 }
 
 } // namespace

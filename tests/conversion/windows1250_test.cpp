@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <iconv.h>
+#include <optional>
+#include <stdexcept>
 #include <string>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <iconv.h>
+#endif
 
 namespace trmap {
 namespace {
@@ -41,30 +47,62 @@ TEST(Utf8ToWindows1250, AsciiUnchangedOtherCharactersBecomeQuestionMarks) {
     EXPECT_EQ(Utf8ToWindows1250("\xC0\xAF"), "??");
 }
 
-// Every character of the code page, decoded by the C library's converter, comes back as its byte.
-TEST(Utf8ToWindows1250, AgreesWithIconvOnTheWholeCodePage) {
+#ifdef _WIN32
+
+// The character of a Windows-1250 byte in UTF-8, decoded by Windows itself, or nothing for a
+// byte the code page leaves undefined (Windows passes those through as the C1 controls).
+std::optional<std::string> SystemDecoded(unsigned char byte) {
+    const char in[1] = {static_cast<char>(byte)};
+    wchar_t wide[2] = {};
+    if (MultiByteToWideChar(1250, MB_ERR_INVALID_CHARS, in, 1, wide, 2) != 1 ||
+        (wide[0] >= 0x80 && wide[0] <= 0x9F)) {
+        return std::nullopt;
+    }
+    char out[8] = {};
+    const int length = WideCharToMultiByte(CP_UTF8, 0, wide, 1, out, sizeof out, nullptr, nullptr);
+    return std::string(out, static_cast<std::size_t>(length));
+}
+
+#else
+
+// The character of a Windows-1250 byte in UTF-8, decoded by the C library's iconv, or nothing
+// for a byte the code page leaves undefined. Skips the test when iconv lacks the code page.
+std::optional<std::string> SystemDecoded(unsigned char byte) {
     iconv_t toUtf8 = iconv_open("UTF-8", "WINDOWS-1250");
     if (toUtf8 == reinterpret_cast<iconv_t>(-1)) {
-        GTEST_SKIP() << "iconv has no WINDOWS-1250";
+        throw std::runtime_error("iconv has no WINDOWS-1250");
     }
+    char in[1] = {static_cast<char>(byte)};
+    char out[8] = {};
+    char* inPtr = in;
+    char* outPtr = out;
+    std::size_t inLeft = 1;
+    std::size_t outLeft = sizeof out;
+    const bool decoded =
+        iconv(toUtf8, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1);
+    iconv_close(toUtf8);
+    return decoded ? std::optional(std::string(out, outPtr)) : std::nullopt;
+}
+
+#endif
+
+// Every character of the code page, decoded by the system's converter, comes back as its byte.
+TEST(Utf8ToWindows1250, AgreesWithTheSystemConverterOnTheWholeCodePage) {
     int mapped = 0;
     for (int byte = 0x80; byte <= 0xFF; ++byte) {
-        char in[1] = {static_cast<char>(byte)};
-        char out[8] = {};
-        char* inPtr = in;
-        char* outPtr = out;
-        std::size_t inLeft = 1;
-        std::size_t outLeft = sizeof out;
-        iconv(toUtf8, nullptr, nullptr, nullptr, nullptr);
-        if (iconv(toUtf8, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) {
-            continue; // a byte the code page leaves undefined
+        std::optional<std::string> utf8;
+        try {
+            utf8 = SystemDecoded(static_cast<unsigned char>(byte));
+        } catch (const std::runtime_error& missing) {
+            GTEST_SKIP() << missing.what();
+        }
+        if (!utf8) {
+            continue;
         }
         ++mapped;
-        const std::string utf8(out, outPtr);
-        EXPECT_EQ(Utf8ToWindows1250(utf8), std::string(1, static_cast<char>(byte)))
+        EXPECT_EQ(Utf8ToWindows1250(*utf8), std::string(1, static_cast<char>(byte)))
             << "byte " << byte;
     }
-    iconv_close(toUtf8);
     EXPECT_EQ(mapped, 123);
 }
 
