@@ -1,6 +1,7 @@
 #include "geodesy/official_route.h"
 
 #include "rounded.h"
+#include "tests/golden_points.h"
 
 #include <gtest/gtest.h>
 
@@ -19,37 +20,24 @@ const OfficialGrids& Grids() {
     return grids;
 }
 
-// ETRS89 to official S-JTSK and Bpv by the ČÚZK route (EPSG:5226, table v1710, CR-2005), to
-// the millimetre as they were handed to this project with the task of the route; not computed
-// by this program.
-struct ReferencePoint {
-    long double Latitude;  // degrees
-    long double Longitude; // degrees east
-    long double Height;    // h, metres
-    long double Y;         // metres
-    long double X;
-    const char* Bpv; // metres, to the millimetre
-};
-
-const ReferencePoint ReferencePoints[] = {
-    {50.0L, 15.0L, 100.0L, 703011.900L, 1058147.294L, "55.562"},
-    {50.0L, 14.0L, 100.0L, 774041.354L, 1048448.752L, "54.368"},
-    {50.5L, 15.0L, 100.0L, 695856.537L, 1002995.859L, "56.254"},
-};
-
-// The heights agree to the millimetre. Two of the points lie within metres of a line where the
-// nearest node of the correction grid, and with it the 3 x 3 block of the biquadratic
-// interpolation, changes (column 102.494 and row 36.498): there this route gives up to 1.03 mm
-// from the reference figures, at the third point 0.24 mm.
-TEST(OfficialRoute, ReferencePoints) {
-    constexpr long double planeTolerance = 0.0015L; // metres
-    for (const ReferencePoint& p : ReferencePoints) {
+// ČÚZK's golden points. The heights agree to the millimetre. Two of the points lie within metres
+// of a line where the nearest node of the correction grid, and with it the 3 x 3 block of the
+// biquadratic interpolation, changes (column 102.494 and row 36.498): there this route gives up
+// to 1.03 mm from the figures, at the third point 0.24 mm. The way back takes each to where it
+// started within a tenth of a millimetre.
+TEST(OfficialRoute, GoldenPoints) {
+    for (const golden::OfficialPoint& p : golden::OfficialPoints) {
         SCOPED_TRACE(p.Bpv);
         const SjtskResult r = Etrs89ToSjtsk(Grids(), {p.Latitude, p.Longitude, p.Height});
         ASSERT_EQ(r.Outcome, OfficialOutcome::Converted);
-        EXPECT_NEAR(r.Point.Plane.Y, p.Y, planeTolerance);
-        EXPECT_NEAR(r.Point.Plane.X, p.X, planeTolerance);
+        EXPECT_NEAR(r.Point.Plane.Y, p.Y, golden::OfficialPlaneTolerance);
+        EXPECT_NEAR(r.Point.Plane.X, p.X, golden::OfficialPlaneTolerance);
         EXPECT_EQ(Rounded(r.Point.Height, 3), p.Bpv);
+        const Etrs89Result back = SjtskToEtrs89(Grids(), r.Point);
+        ASSERT_EQ(back.Outcome, OfficialOutcome::Converted);
+        EXPECT_NEAR(back.Point.Latitude, p.Latitude, 1e-9L);   // about 0.1 mm
+        EXPECT_NEAR(back.Point.Longitude, p.Longitude, 1e-9L); // about 0.07 mm
+        EXPECT_NEAR(back.Point.Height, p.Height, 0.0001L);
     }
 }
 
