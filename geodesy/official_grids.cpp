@@ -3,6 +3,8 @@
 #include "geodesy/utf8_path.h"
 
 #include <cmath>
+#include <locale>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -28,6 +30,29 @@ void RequireBand(const GeotiffGrid& grid, std::size_t band, const char* positive
     const std::optional<std::string> offset = grid.MetadataValue("constant_offset", band);
     Require(grid, offset == Sjtsk05FalseOriginOffset,
             "band " + std::to_string(band) + " lacks the constant offset -5000000");
+}
+
+// Every node of every band holding data lies within [lowest, highest].
+void RequireSamplesWithin(const GeotiffGrid& grid, long double lowest, long double highest,
+                          const char* what) {
+    for (std::size_t row = 0; row < grid.Rows; ++row) {
+        for (std::size_t column = 0; column < grid.Columns; ++column) {
+            for (std::size_t band = 0; band < grid.Bands; ++band) {
+                const long double value = grid.Sample(column, row, band);
+                if (grid.IsNoData(value) || (value >= lowest && value <= highest)) {
+                    continue;
+                }
+                std::ostringstream message;
+                message.imbue(std::locale::classic());
+                message << "grid file " << Utf8Name(grid.File) << ": damaged, band " << band
+                        << " at column " << column << ", row " << row << " holds "
+                        << static_cast<double>(value) << " m, not " << what << " ("
+                        << static_cast<double>(lowest) << " m to " << static_cast<double>(highest)
+                        << " m)";
+                throw GridFileError(message.str());
+            }
+        }
+    }
 }
 
 // E = -Y, N = -X.
@@ -126,8 +151,20 @@ std::optional<PlanePoint> CorrectionGrid::FromSjtsk05(const PlanePoint& sjtsk05)
     return PlanePointOf(*firstSolution);
 }
 
+void RequirePhysicalCorrections(const GeotiffGrid& grid) {
+    RequireSamplesWithin(grid, -LargestCorrection, LargestCorrection, "a correction over Czechia");
+}
+
+void RequirePhysicalGeoidHeights(const GeotiffGrid& grid) {
+    RequireSamplesWithin(grid, LowestGeoidHeight, HighestGeoidHeight,
+                         "a quasigeoid height over Czechia");
+}
+
 CorrectionGrid LoadCorrectionGrid(const std::filesystem::path& file) {
-    return CorrectionGrid(LoadGeotiffGrid(file));
+    RequireKnownGrid(file, CorrectionGridFile);
+    CorrectionGrid table(LoadGeotiffGrid(file));
+    RequirePhysicalCorrections(table.Grid());
+    return table;
 }
 
 QuasigeoidGrid::QuasigeoidGrid(GeotiffGrid grid) : grid_(std::move(grid)) {
@@ -144,7 +181,10 @@ std::optional<long double> QuasigeoidGrid::HeightAt(long double latitudeDegrees,
 }
 
 QuasigeoidGrid LoadQuasigeoidGrid(const std::filesystem::path& file) {
-    return QuasigeoidGrid(LoadGeotiffGrid(file));
+    RequireKnownGrid(file, QuasigeoidFile);
+    QuasigeoidGrid geoid(LoadGeotiffGrid(file));
+    RequirePhysicalGeoidHeights(geoid.Grid());
+    return geoid;
 }
 
 OfficialGrids LoadOfficialGrids(const std::filesystem::path& dataDirectory) {

@@ -2,6 +2,7 @@
 // The two ČÚZK grids the official route needs, loaded together from a data directory: the
 // correction grid between S-JTSK and S-JTSK/05 and the quasigeoid CR-2005.
 #include "geodesy/geotiff_grid.h"
+#include "geodesy/known_grid.h"
 #include "geodesy/krovak.h"
 
 #include <filesystem>
@@ -12,6 +13,33 @@ namespace geodesy {
 // File names in the data directory.
 inline constexpr const char* CorrectionGridFileName = "cz_cuzk_table_-y-x_3_v1710.tif";
 inline constexpr const char* QuasigeoidFileName = "cz_cuzk_CR-2005.tif";
+
+// The grid files as this program ships them in data/ (sha256sum of each). ČÚZK publishes the
+// correction grid as table_-y-x_3_v1710.tif.zip, version 1710; the quasigeoid as CR2005.GTX.zip,
+// the model CR-2005, here converted to GeoTIFF.
+inline constexpr KnownGrid CorrectionGridFile{
+    .FileName = CorrectionGridFileName,
+    .Version = "correction grid table_-y-x_3 version 1710",
+    .VersionsStem = "cz_cuzk_table_-y-x_3_",
+    .Sha256 = "9f7b519e8928ec9663b916c07708d956821d09a0e25b61c742e31995d183148c"};
+inline constexpr KnownGrid QuasigeoidFile{
+    .FileName = QuasigeoidFileName,
+    .Version = "quasigeoid CR-2005",
+    .VersionsStem = "cz_cuzk_CR",
+    .Sha256 = "2fba4e5bcd3e48f737b3655d5a7c196de1c56e199967f7e12311710646d4f0a1"};
+
+// What the grids' values can be over Czechia. The network distortions that the correction grid
+// carries stay below half a metre there (0.41 m at most in version 1710), each of dE and dN;
+// the quasigeoid lies 36.8 m to 47.5 m above the ellipsoid over the grid's area. The bounds
+// leave room for another version and catch a value no grid of Czechia holds.
+inline constexpr long double LargestCorrection = 1.0L;   // metres, dE or dN either way
+inline constexpr long double LowestGeoidHeight = 30.0L;  // metres
+inline constexpr long double HighestGeoidHeight = 55.0L; // metres
+
+// Each throws GridFileError naming the file, the node and its value unless every node of the
+// grid that holds data holds such a value.
+void RequirePhysicalCorrections(const GeotiffGrid& grid);
+void RequirePhysicalGeoidHeights(const GeotiffGrid& grid);
 
 // The ČÚZK correction grid between S-JTSK and S-JTSK/05 (table v1710). Its nodes lie in the
 // east-north form of S-JTSK (E = -Y, N = -X, EPSG:5514) every 2 km; band 0 holds dE (positive
@@ -49,6 +77,8 @@ private:
     GeotiffGrid grid_;
 };
 
+// Reads CorrectionGridFile's content from `file`; throws GridFileError naming the file when it
+// is missing, damaged or another grid, or holds a correction no grid of Czechia holds.
 CorrectionGrid LoadCorrectionGrid(const std::filesystem::path& file);
 
 // The ČÚZK quasigeoid CR-2005: the height N of the quasigeoid above the GRS 80 ellipsoid at an
@@ -70,6 +100,7 @@ private:
     GeotiffGrid grid_;
 };
 
+// Reads QuasigeoidFile's content from `file`; throws GridFileError as LoadCorrectionGrid does.
 QuasigeoidGrid LoadQuasigeoidGrid(const std::filesystem::path& file);
 
 struct OfficialGrids {

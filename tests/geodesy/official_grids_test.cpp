@@ -5,6 +5,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <string>
 #include <unistd.h>
 
@@ -125,10 +127,101 @@ TEST_F(BrokenGridFiles, GridsInTheOtherFilesPlaceAreRefused) {
         << message;
 }
 
+// A user who has fetched a newer table from ČÚZK and put it beside the program is told that this
+// program does not know it, also when it stands in under the known version's name.
+TEST_F(BrokenGridFiles, AnotherVersionIsNamedAndRefused) {
+    CopyWhole(QuasigeoidFileName);
+    std::filesystem::copy_file(GridDirectory / CorrectionGridFileName,
+                               directory_ / "cz_cuzk_table_-y-x_3_v2312.tif");
+    std::string message = LoadError(directory_);
+    EXPECT_NE(message.find("cz_cuzk_table_-y-x_3_v2312.tif beside it is another version"),
+              std::string::npos)
+        << message;
+    EXPECT_NE(message.find("needs a newer release"), std::string::npos) << message;
+
+    // The newer table's content under the old name (a shortened copy stands in for it).
+    WriteTruncatedCopy(CorrectionGridFileName, 198000);
+    message = LoadError(directory_);
+    EXPECT_NE(message.find((directory_ / CorrectionGridFileName).string() +
+                           ": damaged or another version"),
+              std::string::npos)
+        << message;
+    EXPECT_NE(message.find("needs a newer release"), std::string::npos) << message;
+}
+
 TEST_F(BrokenGridFiles, IntactCopiesLoad) {
     CopyWhole(CorrectionGridFileName);
     CopyWhole(QuasigeoidFileName);
     EXPECT_EQ(LoadError(directory_), "");
+}
+
+// A grid of 3 x 3 nodes in memory; `band` of node (1, 2) holds `value`, every other sample
+// `normal`. A correction grid marks no data as -9999, as the shipped one does.
+GeotiffGrid GridWith(std::size_t bands, float normal, std::size_t band, float value) {
+    GeotiffGrid grid;
+    grid.File = "in-memory.tif";
+    grid.Columns = 3;
+    grid.Rows = 3;
+    grid.Bands = bands;
+    grid.NoData = -9999.0L;
+    grid.Samples.assign(grid.Columns * grid.Rows * bands, normal);
+    grid.Samples[(2 * grid.Columns + 1) * bands + band] = value;
+    return grid;
+}
+
+// Values that a damaged file may hold and still read as a grid: far out, just past a bound,
+// not a number.
+TEST(PhysicalGridValues, ValuesNoGridOfCzechiaHoldsAreRefused) {
+    using Check = std::function<void(const GeotiffGrid&)>;
+    const Check corrections = RequirePhysicalCorrections;
+    const Check heights = RequirePhysicalGeoidHeights;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        const char* Name;
+        Check Require;
+        std::size_t Bands;
+        float Normal;
+        std::size_t Band;
+        float Value;
+        bool Refused;
+    } cases[] = {
+        {"shift in bounds", corrections, 2, 0.1f, 1, -0.999f, false},
+        {"no data", corrections, 2, 0.1f, 0, -9999.0f, false},
+        {"shift east too large", corrections, 2, 0.1f, 0, 1.01f, true},
+        {"shift north too large", corrections, 2, 0.1f, 1, -1.5f, true},
+        {"shift huge", corrections, 2, 0.1f, 1, 2.2e32f, true},
+        {"shift not a number", corrections, 2, 0.1f, 0, nan, true},
+        {"height in bounds", heights, 1, 40.0f, 0, 54.9f, false},
+        {"height low", heights, 1, 40.0f, 0, 29.5f, true},
+        {"height high", heights, 1, 40.0f, 0, 55.5f, true},
+        {"height huge", heights, 1, 40.0f, 0, 2.2e32f, true},
+        {"height zero", heights, 1, 40.0f, 0, 0.0f, true},
+        {"height not a number", heights, 1, 40.0f, 0, nan, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::string message;
+        try {
+            c.Require(GridWith(c.Bands, c.Normal, c.Band, c.Value));
+        } catch (const GridFileError& error) {
+            message = error.what();
+        }
+        if (!c.Refused) {
+            EXPECT_EQ(message, "");
+            continue;
+        }
+        EXPECT_NE(message.find("grid file in-memory.tif: damaged, band " + std::to_string(c.Band) +
+                               " at column 1, row 2"),
+                  std::string::npos)
+            << message;
+    }
+}
+
+// The grids as shipped hold only such values.
+TEST(PhysicalGridValues, TheShippedGridsPass) {
+    EXPECT_NO_THROW(RequirePhysicalCorrections(Table().Grid()));
+    EXPECT_NO_THROW(
+        RequirePhysicalGeoidHeights(LoadQuasigeoidGrid(GridDirectory / QuasigeoidFileName).Grid()));
 }
 
 } // namespace

@@ -1,0 +1,76 @@
+#include "geodesy/known_grid.h"
+
+#include "geodesy/geotiff_grid.h"
+#include "geodesy/sha256.h"
+#include "geodesy/utf8_path.h"
+
+#include <fstream>
+#include <optional>
+#include <string>
+#include <system_error>
+
+namespace geodesy {
+
+namespace {
+
+[[noreturn]] void Refuse(const std::filesystem::path& file, const std::string& what) {
+    throw GridFileError("grid file " + Utf8Name(file) + ": " + what);
+}
+
+std::string NewerVersionAdvice(const KnownGrid& known) {
+    return "this program converts only with ČÚZK's " + std::string(known.Version) +
+           "; a newer ČÚZK version needs a newer release of the program";
+}
+
+// A file in the directory whose name starts as every version's does, other than the known one.
+std::optional<std::filesystem::path> OtherVersionBeside(const std::filesystem::path& file,
+                                                        const KnownGrid& known) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), error)) {
+        const std::string name = Utf8Name(entry.path().filename());
+        if (name.starts_with(known.VersionsStem) && name != known.FileName) {
+            return entry.path();
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadWhole(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::string content;
+    char buffer[1 << 16];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        content.append(buffer, static_cast<std::size_t>(in.gcount()));
+    }
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return content;
+}
+
+} // namespace
+
+void RequireKnownGrid(const std::filesystem::path& file, const KnownGrid& known) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        if (const auto other = OtherVersionBeside(file, known)) {
+            Refuse(file, "not found, and " + Utf8Name(other->filename()) +
+                             " beside it is another version: " + NewerVersionAdvice(known));
+        }
+        Refuse(file, "not found");
+    }
+    const std::optional<std::string> content = ReadWhole(file);
+    if (!content) {
+        Refuse(file, "cannot be read");
+    }
+    const std::string digest = Sha256Hex(*content);
+    if (digest != known.Sha256) {
+        Refuse(file, "damaged or another version (SHA-256 " + digest + ", not " +
+                         std::string(known.Sha256) + "): " + NewerVersionAdvice(known));
+    }
+}
+
+} // namespace geodesy
