@@ -42,12 +42,13 @@ std::optional<SubdivisionChain> CutsTo(ZtmLevel level) {
     return std::nullopt;
 }
 
-// The sheet's extent in terrain metres: whole metres at every level.
+// The sheet's extent in terrain metres, whole metres at every level: millimetres on the sheet
+// times the scale denominator / 1000, each step exact.
 long double WidthY(ZtmLevel level) {
-    return SheetWidthMm / 1000.0L * ZtmScale(level);
+    return SheetWidthMm * ZtmScale(level) / 1000.0L;
 }
 long double HeightX(ZtmLevel level) {
-    return SheetHeightMm / 1000.0L * ZtmScale(level);
+    return SheetHeightMm * ZtmScale(level) / 1000.0L;
 }
 
 } // namespace
