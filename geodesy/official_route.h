@@ -13,6 +13,13 @@
 
 namespace geodesy {
 
+// An ETRS89 position where its height does not matter: the sheets of the current map series,
+// TM33.
+struct Etrs89Position {
+    long double Latitude;  // degrees, north positive
+    long double Longitude; // degrees east of Greenwich
+};
+
 struct Etrs89Point {
     long double Latitude;  // degrees
     long double Longitude; // degrees east of Greenwich
