@@ -1,5 +1,6 @@
-// The current map series per point, as sjtsk --ztm will need them: the five ZTM/S-JTSK codes
-// with the positions on the sheets, the six ZTM/ETRS89 codes, TM33 and the tile's code.
+// The current map series per point, as sjtsk --ztm works them out: the five ZTM/S-JTSK codes
+// with the positions on the sheets and the six ZTM/ETRS89 codes, each from the point's ZTM 5
+// sheet; TM33 and the tile's code.
 #include "geodesy/tm33.h"
 #include "mapsheets/tm33_tile.h"
 #include "mapsheets/ztm_etrs89.h"
@@ -41,13 +42,15 @@ void BM_ZtmSjtskCodesAndPositions(benchmark::State& state) {
     std::size_t next = 0;
     for (auto _ : state) {
         const Place& p = places[next];
+        const auto ztm5 = mapsheets::ZtmSjtskSheetAt(mapsheets::ZtmLevel::Ztm5, p.Sjtsk);
+        std::string codes;
         for (const mapsheets::ZtmLevel level : SjtskLevels) {
-            const auto sheet = mapsheets::ZtmSjtskSheetAt(level, p.Sjtsk);
-            std::string code = mapsheets::ZtmSjtskCode(*sheet);
-            mapsheets::EdgeDistances position = mapsheets::ZtmSjtskPosition(*sheet, p.Sjtsk);
-            benchmark::DoNotOptimize(code);
+            const mapsheets::ZtmSjtskSheet sheet = mapsheets::ZtmSjtskSheetHolding(level, *ztm5);
+            mapsheets::AppendZtmSjtskCode(codes, sheet);
+            mapsheets::EdgeDistances position = mapsheets::ZtmSjtskPosition(sheet, p.Sjtsk);
             benchmark::DoNotOptimize(position);
         }
+        benchmark::DoNotOptimize(codes);
         next = (next + 1) % places.size();
     }
     state.SetItemsProcessed(state.iterations());
@@ -59,11 +62,12 @@ void BM_ZtmEtrs89Codes(benchmark::State& state) {
     std::size_t next = 0;
     for (auto _ : state) {
         const Place& p = places[next];
+        const auto ztm5 = mapsheets::ZtmEtrs89SheetAt(mapsheets::ZtmLevel::Ztm5, p.Etrs89);
+        std::string codes;
         for (const mapsheets::ZtmLevel level : mapsheets::ZtmLevels) {
-            const auto sheet = mapsheets::ZtmEtrs89SheetAt(level, p.Etrs89);
-            std::string code = mapsheets::ZtmEtrs89Code(*sheet);
-            benchmark::DoNotOptimize(code);
+            mapsheets::AppendZtmEtrs89Code(codes, mapsheets::ZtmEtrs89SheetHolding(level, *ztm5));
         }
+        benchmark::DoNotOptimize(codes);
         next = (next + 1) % places.size();
     }
     state.SetItemsProcessed(state.iterations());

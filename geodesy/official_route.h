@@ -55,6 +55,12 @@ struct Etrs89Result {
 SjtskResult Etrs89ToSjtsk(const OfficialGrids& grids, const Etrs89Point& point,
                           GridCorrection correction = GridCorrection::Apply);
 
+// Y and X only, where the Baltic height is not wanted or the point lies off the quasigeoid:
+// the same route with the ellipsoidal height as given, without the quasigeoid. Point.Height is
+// 0, of no use. Outcome is Converted or OutsideCorrectionGrid.
+SjtskResult Etrs89ToSjtskHorizontal(const OfficialGrids& grids, const Etrs89Point& point,
+                                    GridCorrection correction = GridCorrection::Apply);
+
 // The ellipsoidal height is found by iteration: the S-JTSK/05 height on Bessel is adjusted until
 // the ETRS89 height equals Bpv + N at the ETRS89 position it gives.
 Etrs89Result SjtskToEtrs89(const OfficialGrids& grids, const SjtskPoint& point,

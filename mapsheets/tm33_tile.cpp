@@ -44,10 +44,14 @@ Tm33Rectangle Tm33TileFrame(const Tm33Tile& tile) {
 
 std::string Tm33TileCode(const Tm33Tile& tile) {
     std::string code;
-    AppendNumber(code, tile.EastKm, EastDigits);
-    code += '_';
-    AppendNumber(code, tile.NorthKm, NorthDigits);
+    AppendTm33TileCode(code, tile);
     return code;
+}
+
+void AppendTm33TileCode(std::string& text, const Tm33Tile& tile) {
+    AppendNumber(text, tile.EastKm, EastDigits);
+    text += '_';
+    AppendNumber(text, tile.NorthKm, NorthDigits);
 }
 
 std::optional<Tm33Tile> ParseTm33TileCode(std::string_view code) {

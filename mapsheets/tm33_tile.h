@@ -34,6 +34,8 @@ Tm33Rectangle Tm33TileFrame(const Tm33Tile& tile);
 
 // "744_5534": three digits of the easting, four of the northing.
 std::string Tm33TileCode(const Tm33Tile& tile);
+// The same appended to `text`, for a caller that writes many.
+void AppendTm33TileCode(std::string& text, const Tm33Tile& tile);
 
 // The tile of a code in that form with both numbers even; nothing for any other text.
 std::optional<Tm33Tile> ParseTm33TileCode(std::string_view code);

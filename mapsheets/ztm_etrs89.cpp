@@ -93,6 +93,12 @@ std::optional<ZtmEtrs89Sheet> ZtmEtrs89SheetAt(ZtmLevel level,
     return ZtmEtrs89Sheet{level, column, LayoutRows(level) - 1 - rowFromSouth};
 }
 
+ZtmEtrs89Sheet ZtmEtrs89SheetHolding(ZtmLevel level, const ZtmEtrs89Sheet& ztm5) {
+    const GridCell fine = CellsPerRoot(CutsTo(ZtmLevel::Ztm5));
+    const GridCell coarse = CellsPerRoot(CutsTo(level));
+    return {level, ztm5.Column / (fine.Column / coarse.Column), ztm5.Row / (fine.Row / coarse.Row)};
+}
+
 LonLatBox ZtmEtrs89Frame(const ZtmEtrs89Sheet& sheet) {
     const GridCell size = SheetMinutes(sheet.Level);
     const std::int32_t west = LayoutWestMinute + sheet.Column * size.Column;
@@ -103,12 +109,17 @@ LonLatBox ZtmEtrs89Frame(const ZtmEtrs89Sheet& sheet) {
 }
 
 std::string ZtmEtrs89Code(const ZtmEtrs89Sheet& sheet) {
+    std::string code;
+    AppendZtmEtrs89Code(code, sheet);
+    return code;
+}
+
+void AppendZtmEtrs89Code(std::string& text, const ZtmEtrs89Sheet& sheet) {
     const SubdivisionChain cuts = CutsTo(sheet.Level);
     const GridCell cell{sheet.Column, sheet.Row};
-    std::string code = "NM-";
-    AppendNumber(code, FirstZone + RootCell(cuts, cell).Column, 2);
-    AppendPartLabels(code, cuts, cell);
-    return code;
+    text += "NM-";
+    AppendNumber(text, FirstZone + RootCell(cuts, cell).Column, 2);
+    AppendPartLabels(text, cuts, cell);
 }
 
 std::optional<ZtmEtrs89Sheet> ParseZtmEtrs89Code(std::string_view code) {

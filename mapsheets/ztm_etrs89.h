@@ -42,11 +42,18 @@ struct ZtmEtrs89Sheet {
 std::optional<ZtmEtrs89Sheet> ZtmEtrs89SheetAt(ZtmLevel level,
                                                const geodesy::Etrs89Position& position);
 
+// The sheet of `level` that holds the ZTM 5 sheet `ztm5`: every ZTM 5 sheet lies whole in one
+// sheet of each level. For a position on `ztm5` it is ZtmEtrs89SheetAt(level, position),
+// without working the position's cell out again.
+ZtmEtrs89Sheet ZtmEtrs89SheetHolding(ZtmLevel level, const ZtmEtrs89Sheet& ztm5);
+
 // The sheet's meridians and parallels, in degrees.
 LonLatBox ZtmEtrs89Frame(const ZtmEtrs89Sheet& sheet);
 
 // "NM-33-02", ..., "NM-33-11-4-A-20-2" as in the table above.
 std::string ZtmEtrs89Code(const ZtmEtrs89Sheet& sheet);
+// The same appended to `text`, for a caller that writes many.
+void AppendZtmEtrs89Code(std::string& text, const ZtmEtrs89Sheet& sheet);
 
 // The sheet of a code in the forms above, letters in either case; nothing for any other text
 // (another 1:1 000 000 sheet, a number or letter out of range, a part too many or too few,

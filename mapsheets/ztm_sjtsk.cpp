@@ -70,6 +70,12 @@ std::optional<ZtmSjtskSheet> ZtmSjtskSheetAt(ZtmLevel level, const PlanePoint& p
     return ZtmSjtskSheet{level, WholeCells(east, WidthY(level)), WholeCells(south, HeightX(level))};
 }
 
+ZtmSjtskSheet ZtmSjtskSheetHolding(ZtmLevel level, const ZtmSjtskSheet& ztm5) {
+    const GridCell fine = CellsPerRoot(*CutsTo(ZtmLevel::Ztm5));
+    const GridCell coarse = CellsPerRoot(CutsTo(level).value_or(SubdivisionChain()));
+    return {level, ztm5.Column / (fine.Column / coarse.Column), ztm5.Row / (fine.Row / coarse.Row)};
+}
+
 SjtskRectangle ZtmSjtskFrame(const ZtmSjtskSheet& sheet) {
     const long double width = WidthY(sheet.Level);
     const long double height = HeightX(sheet.Level);
@@ -86,14 +92,18 @@ EdgeDistances ZtmSjtskPosition(const ZtmSjtskSheet& sheet, const PlanePoint& poi
 }
 
 std::string ZtmSjtskCode(const ZtmSjtskSheet& sheet) {
+    std::string code;
+    AppendZtmSjtskCode(code, sheet);
+    return code;
+}
+
+void AppendZtmSjtskCode(std::string& text, const ZtmSjtskSheet& sheet) {
     const SubdivisionChain cuts = CutsTo(sheet.Level).value_or(SubdivisionChain());
     const GridCell cell{sheet.Column, sheet.Row};
     const GridCell root = RootCell(cuts, cell);
-    std::string code;
-    AppendNumber(code, root.Row + 1, 2);
-    AppendNumber(code, root.Column + 1, 2);
-    AppendPartLabels(code, cuts, cell);
-    return code;
+    AppendNumber(text, root.Row + 1, 2);
+    AppendNumber(text, root.Column + 1, 2);
+    AppendPartLabels(text, cuts, cell);
 }
 
 std::optional<ZtmSjtskSheet> ParseZtmSjtskCode(std::string_view code) {

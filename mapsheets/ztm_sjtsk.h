@@ -38,6 +38,11 @@ struct ZtmSjtskSheet {
 // Ztm250.
 std::optional<ZtmSjtskSheet> ZtmSjtskSheetAt(ZtmLevel level, const PlanePoint& point);
 
+// The sheet of `level` that holds the ZTM 5 sheet `ztm5`: every ZTM 5 sheet lies whole in one
+// sheet of each level (ZTM 10 sheets do not lie whole in ZTM 25 ones). For a point on `ztm5`
+// it is ZtmSjtskSheetAt(level, point), without working the point's cell out again.
+ZtmSjtskSheet ZtmSjtskSheetHolding(ZtmLevel level, const ZtmSjtskSheet& ztm5);
+
 struct SjtskRectangle {
     long double WestY, EastY;   // metres, WestY > EastY
     long double NorthX, SouthX; // metres, NorthX < SouthX
@@ -50,6 +55,8 @@ EdgeDistances ZtmSjtskPosition(const ZtmSjtskSheet& sheet, const PlanePoint& poi
 
 // "0510", "0510-D", "0104-B-c", "0510-D-11", "0301-B-07-4".
 std::string ZtmSjtskCode(const ZtmSjtskSheet& sheet);
+// The same appended to `text`, for a caller that writes many.
+void AppendZtmSjtskCode(std::string& text, const ZtmSjtskSheet& sheet);
 
 // The sheet of a code in the forms above, letters in either case; nothing for any other text
 // (a row outside 01-08, a column outside 01-10, a letter outside A-D, a number outside 01-25

@@ -181,6 +181,28 @@ TEST(ZtmEtrs89, SheetsThatReachIntoTheArea) {
 
 // The centre of random sheets of every level, points 1 mm inside each corner, and the
 // corners the sheet holds give back the sheet.
+// The sheets that hold a position's ZTM 5 sheet are the position's own sheets of every level:
+// at random positions and on whole arc minutes, where the edges lie.
+TEST(ZtmEtrs89, TheZtm5SheetGivesTheSheetsOfEveryLevel) {
+    std::mt19937_64 random(25);
+    std::uniform_real_distribution<double> lat(48.0, 52.0), lon(12.0, 24.0);
+    std::uniform_int_distribution<int> minuteLat(48 * 60, 52 * 60 - 1),
+        minuteLon(12 * 60, 24 * 60 - 1);
+    for (int k = 0; k < 20000; ++k) {
+        const geodesy::Etrs89Position position =
+            k % 2 == 0 ? geodesy::Etrs89Position{.Latitude = lat(random), .Longitude = lon(random)}
+                       : geodesy::Etrs89Position{.Latitude = minuteLat(random) / 60.0L,
+                                                 .Longitude = minuteLon(random) / 60.0L};
+        const std::optional<ZtmEtrs89Sheet> ztm5 = ZtmEtrs89SheetAt(ZtmLevel::Ztm5, position);
+        ASSERT_TRUE(ztm5) << position.Latitude << " " << position.Longitude;
+        for (const ZtmLevel level : ZtmLevels) {
+            ASSERT_EQ(ZtmEtrs89SheetHolding(level, *ztm5), ZtmEtrs89SheetAt(level, position))
+                << position.Latitude << " " << position.Longitude << " level "
+                << static_cast<int>(level);
+        }
+    }
+}
+
 TEST(ZtmEtrs89, PointsOfASheetGiveItBack) {
     std::mt19937_64 random(34);
     for (const ZtmLevel level : ZtmLevels) {

@@ -216,6 +216,25 @@ TEST(ZtmSjtsk, PointsOfASheetGiveItBack) {
     }
 }
 
+// The sheets that hold a point's ZTM 5 sheet are the point's own sheets of every level: at
+// random points and at points on the edges and corners of sheets (multiples of 500 m).
+TEST(ZtmSjtsk, TheZtm5SheetGivesTheSheetsOfEveryLevel) {
+    std::mt19937_64 random(25);
+    std::uniform_real_distribution<double> y(425000.0, 925000.0), x(920000.0, 1240000.0);
+    std::uniform_int_distribution<int> edgeY(851, 1850), edgeX(1841, 2479); // times 500 m
+    for (int k = 0; k < 20000; ++k) {
+        const PlanePoint point =
+            k % 2 == 0 ? PlanePoint{.X = x(random), .Y = y(random)}
+                       : PlanePoint{.X = 500.0L * edgeX(random), .Y = 500.0L * edgeY(random)};
+        const std::optional<ZtmSjtskSheet> ztm5 = ZtmSjtskSheetAt(ZtmLevel::Ztm5, point);
+        ASSERT_TRUE(ztm5) << point.Y << " " << point.X;
+        for (const ZtmLevel level : SjtskLevels) {
+            ASSERT_EQ(ZtmSjtskSheetHolding(level, *ztm5), ZtmSjtskSheetAt(level, point))
+                << point.Y << " " << point.X << " level " << static_cast<int>(level);
+        }
+    }
+}
+
 // ZTM 5 renames the SMO-5 sheets: at random points more than 0.25 m inside a ZTM 5 sheet (the
 // SMO-5 search's margin), SMO-5 finds one sheet with the same frame, on which the point has the
 // same position to the last bit.
