@@ -3,6 +3,7 @@
 // properties) and the exit statuses.
 #include "conversion/input.h"
 #include "mapsheets/reclist.h"
+#include "mapsheets/ztm_level.h"
 
 #include <optional>
 #include <span>
@@ -16,6 +17,21 @@ namespace sjtsk {
 inline constexpr int ExitAllConverted = 0;
 inline constexpr int ExitSomeFailed = 1; // a line failed, or the input or output broke down
 inline constexpr int ExitUsage = 2;
+
+// The current map series of the sheet index beside the ZM series and SMO-5: a level of the ZTM
+// in S-JTSK or in ETRS89, and the 2 km tiles of TM33.
+struct ZtmSjtskSeries {
+    mapsheets::ZtmLevel Level; // Ztm100 to Ztm5
+    friend bool operator==(const ZtmSjtskSeries&, const ZtmSjtskSeries&) = default;
+};
+struct ZtmEtrs89Series {
+    mapsheets::ZtmLevel Level;
+    friend bool operator==(const ZtmEtrs89Series&, const ZtmEtrs89Series&) = default;
+};
+struct Tm33Tiles {
+    friend bool operator==(const Tm33Tiles&, const Tm33Tiles&) = default;
+};
+using IndexSeries = std::variant<mapsheets::MapSeries, ZtmSjtskSeries, ZtmEtrs89Series, Tm33Tiles>;
 
 struct Options {
     trmap::InputSystem System = trmap::InputSystem::Wgs84;
@@ -31,7 +47,7 @@ struct Options {
     // The sheet index instead of points: --sheet NAME (CSV of its corners, or GeoJSON with
     // --geojson) or --sheets SERIES --geojson. Neither goes with any option that reads points.
     std::optional<std::string> Sheet;
-    std::optional<mapsheets::MapSeries> Series;
+    std::optional<IndexSeries> Series;
     bool GeoJson = false;
 };
 
@@ -63,8 +79,9 @@ std::string VersionText();
 // The synopsis and a pointer to --help (after a usage error).
 std::string ShortUsageText();
 
-// The names of the map series: "zm200", "zm100", "zm50", "zm25", "zm10", "smo5".
-std::string_view SeriesCode(mapsheets::MapSeries series);
-std::optional<mapsheets::MapSeries> SeriesOfCode(std::string_view code);
+// The names of the map series: "zm200", "zm100", "zm50", "zm25", "zm10", "smo5"; "ztm100" to
+// "ztm5" (S-JTSK), "ztm250-etrs89" to "ztm5-etrs89" and "tm33".
+std::string_view SeriesCode(const IndexSeries& series);
+std::optional<IndexSeries> SeriesOfCode(std::string_view code);
 
 } // namespace sjtsk

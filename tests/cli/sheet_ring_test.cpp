@@ -1,9 +1,10 @@
 // Rings of the current map series' sheets: closed, counter-clockwise, and within 0.05 m of
 // the true edges, measured back in the sheet's own system.
-#include "cli/current_sheet_ring.h"
+#include "cli/sheet_ring.h"
 
 #include "geodesy/official_route.h"
 #include "geodesy/tm33.h"
+#include "test_grids.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +17,7 @@
 
 namespace {
 
-const geodesy::OfficialGrids& Grids() {
-    static const geodesy::OfficialGrids grids = geodesy::LoadOfficialGrids(DIRU_TEST_GRID_DIR);
-    return grids;
-}
+using sjtsk::testing::Grids;
 
 // Twice the signed area in degrees squared, positive counter-clockwise (x east, y north).
 long double SignedArea(const std::vector<sjtsk::LonLat>& ring) {

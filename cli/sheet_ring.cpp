@@ -1,4 +1,4 @@
-#include "cli/current_sheet_ring.h"
+#include "cli/sheet_ring.h"
 
 #include "geodesy/tm33.h"
 
@@ -32,7 +32,37 @@ std::vector<CutPoint> CutRing(const std::array<CutPoint, 4>& corners,
     return ring;
 }
 
+// The outline counter-clockwise and closed, each edge cut into ceil(length / RingPieceLength)
+// equal pieces.
+std::vector<geodesy::PlanePoint> DensifiedRing(const std::vector<geodesy::PlanePoint>& outline) {
+    std::vector<geodesy::PlanePoint> ring;
+    const std::size_t n = outline.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        // Counter-clockwise: from vertex k back to vertex k - 1 of the clockwise outline.
+        const geodesy::PlanePoint& from = outline[(n - k) % n];
+        const geodesy::PlanePoint& to = outline[n - 1 - k];
+        const long double length = hypotl(to.Y - from.Y, to.X - from.X);
+        const long double pieces = fmaxl(1.0L, ceill(length / RingPieceLength));
+        const auto count = static_cast<int>(pieces);
+        for (int i = 0; i < count; ++i) {
+            const long double t = static_cast<long double>(i) / pieces;
+            ring.push_back({.X = from.X + t * (to.X - from.X), .Y = from.Y + t * (to.Y - from.Y)});
+        }
+    }
+    ring.push_back(outline[0]);
+    return ring;
+}
+
 } // namespace
+
+std::vector<LonLat> OutlineRing(const std::vector<geodesy::PlanePoint>& outline,
+                                const geodesy::OfficialGrids& grids) {
+    std::vector<LonLat> ring;
+    for (const geodesy::PlanePoint& point : DensifiedRing(outline)) {
+        ring.push_back(SheetPointToEtrs89(grids, point));
+    }
+    return ring;
+}
 
 std::vector<LonLat> ZtmSjtskRing(const mapsheets::ZtmSjtskSheet& sheet,
                                  const geodesy::OfficialGrids& grids) {
@@ -41,11 +71,7 @@ std::vector<LonLat> ZtmSjtskRing(const mapsheets::ZtmSjtskSheet& sheet,
                                                       {.X = f.NorthX, .Y = f.WestY},
                                                       {.X = f.NorthX, .Y = f.EastY},
                                                       {.X = f.SouthX, .Y = f.EastY}};
-    std::vector<LonLat> ring;
-    for (const geodesy::PlanePoint& point : DensifiedRing(outline)) {
-        ring.push_back(SheetPointToEtrs89(grids, point));
-    }
-    return ring;
+    return OutlineRing(outline, grids);
 }
 
 std::vector<LonLat> ZtmEtrs89Ring(const mapsheets::ZtmEtrs89Sheet& sheet) {
