@@ -135,7 +135,7 @@ struct OptionSpec {
     Setter Set;
 };
 
-constexpr std::array<OptionSpec, 12> OptionSpecs = {{
+constexpr std::array<OptionSpec, 13> OptionSpecs = {{
     {"--system", "", "S", [] { return SystemList(", ", " or "); }, false,
      "input system: wgs84 (default; longitude, latitude, optional height\n"
      "in metres), sjtsk (Bessel) or s42 (longitude, latitude), etrs89\n"
@@ -154,6 +154,12 @@ constexpr std::array<OptionSpec, 12> OptionSpecs = {{
      "add ETRS89 longitude, latitude (and height when a Bpv height is\n"
      "known) from Y, X by the official route\n",
      &Options::Etrs89, nullptr},
+    {"--ztm", "", "", nullptr, false,
+     "add the current map series: the ZTM 100 to ZTM 5 sheets in S-JTSK\n"
+     "with the point's Z and J on them, the ZTM 250 to ZTM 5 sheets in\n"
+     "ETRS89, TM33 E, N and the 2 km TM33 tile, from the ETRS89 position\n"
+     "of the official route (the input, or as --etrs89 gives it)\n",
+     &Options::Ztm, nullptr},
     {"--windows", "", "", nullptr, false, "write Windows-1250 with CR LF line ends\n",
      &Options::Windows, nullptr},
     {"--id", "", "", nullptr, false,
@@ -254,8 +260,8 @@ std::optional<UsageError> CheckSheetOptions(const Options& options, std::string_
 
 std::string Synopsis() {
     return "usage: sjtsk [--system " + SystemList("|", "|") +
-           "] [--dms] [--full] [--etrs89] [--windows]\n"
-           "             [--id] [--jobs N] [FILE]\n"
+           "] [--dms] [--full] [--etrs89]\n"
+           "             [--ztm] [--windows] [--id] [--jobs N] [FILE]\n"
            "       sjtsk --sheet NAME [--geojson]\n"
            "       sjtsk --sheets SERIES --geojson\n";
 }

@@ -40,6 +40,7 @@ struct Options {
     bool Windows = false; // Windows-1250 with CR LF instead of UTF-8 with LF
     bool Id = false;      // the first field of every line is a point ID
     bool Etrs89 = false;  // append the ETRS89 position by the official way back
+    bool Ztm = false;     // append the sheets of the current map series and TM33
     bool Help = false;
     bool Version = false;            // print the version and exit
     int Jobs = 0;                    // threads that convert points; 0 means one per processor core
@@ -58,8 +59,8 @@ struct UsageError {
 
 // True when the run needs the official route's grids.
 inline bool NeedsOfficialGrids(const Options& options) {
-    return options.Etrs89 || options.System == trmap::InputSystem::Etrs89 || options.Sheet ||
-           options.Series;
+    return options.Etrs89 || options.Ztm || options.System == trmap::InputSystem::Etrs89 ||
+           options.Sheet || options.Series;
 }
 
 // True when the run writes sheets of the index rather than converting points.

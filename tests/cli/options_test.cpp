@@ -133,9 +133,8 @@ TEST(JobsOptionTest, TakesAThreadCountOrLeavesItToTheCores) {
 
 TEST(UsageTextTest, StartsWithTheSynopsis) {
     EXPECT_TRUE(sjtsk::UsageText().starts_with(
-        "usage: sjtsk [--system wgs84|sjtsk|s42|etrs89|yx] [--dms] [--full] [--etrs89] "
-        "[--windows]\n"
-        "             [--id] [--jobs N] [FILE]\n"
+        "usage: sjtsk [--system wgs84|sjtsk|s42|etrs89|yx] [--dms] [--full] [--etrs89]\n"
+        "             [--ztm] [--windows] [--id] [--jobs N] [FILE]\n"
         "       sjtsk --sheet NAME [--geojson]\n"
         "       sjtsk --sheets SERIES --geojson\n"
         "       sjtsk --help | --version\n"));
@@ -190,6 +189,17 @@ TEST(SheetOptionsTest, EverySeriesByItsCode) {
     for (const char* code : {"ztm250", "ZTM10", "ztm10-sjtsk", "tm33-etrs89", "ztm1"}) {
         EXPECT_FALSE(sjtsk::SeriesOfCode(code).has_value()) << code;
     }
+}
+
+TEST(ZtmOptionTest, AddsTheCurrentSeriesWithTheOfficialGrids) {
+    const auto parsed = Parse({"--ztm", "--id", "points.txt"});
+    ASSERT_TRUE(std::holds_alternative<sjtsk::Options>(parsed));
+    const auto& options = std::get<sjtsk::Options>(parsed);
+    EXPECT_TRUE(options.Ztm);
+    EXPECT_TRUE(sjtsk::NeedsOfficialGrids(options));
+    EXPECT_FALSE(std::get<sjtsk::Options>(Parse({"points.txt"})).Ztm);
+    EXPECT_EQ(std::get<sjtsk::UsageError>(Parse({"--sheet", "0510", "--ztm"})).Reason,
+              "--sheet reads no points and does not go with --ztm");
 }
 
 // The sheet index reads no points: every option that belongs to reading them is refused, and
