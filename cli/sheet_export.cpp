@@ -177,9 +177,9 @@ template <class Sheet> std::string CsvOf(const Sheet& sheet, const geodesy::Offi
 }
 
 template <class Sheet>
-SheetFeature FeatureOf(const Sheet& sheet, const geodesy::OfficialGrids& grids) {
+SheetFeature FeatureOf(const Sheet& sheet, const geodesy::OfficialGrids& grids, AreaLimit limit) {
     const std::vector<LonLat> ring = RingOf(sheet, grids);
-    if (MissesArea(ring, IndexArea)) {
+    if (limit == AreaLimit::IndexArea && MissesArea(ring, IndexArea)) {
         return {FeatureOutcome::OutsideArea, {}};
     }
     const auto parts = PartsOf(sheet);
@@ -218,15 +218,15 @@ int WriteCsv(const std::string& csv, OutputSink& out, std::ostream& err) {
 
 // The collection of the sheets `forEach` visits: each feature is written when it is made.
 template <typename ForEach>
-int WriteCollection(ForEach forEach, const geodesy::OfficialGrids& grids, OutputSink& out,
-                    std::ostream& err) {
+int WriteCollection(ForEach forEach, AreaLimit limit, const geodesy::OfficialGrids& grids,
+                    OutputSink& out, std::ostream& err) {
     bool written = out.Write(GeoJsonOpening);
     bool first = true;
     forEach([&](const auto& sheet) {
         if (!written) {
             return;
         }
-        const SheetFeature feature = FeatureOf(sheet, grids);
+        const SheetFeature feature = FeatureOf(sheet, grids, limit);
         if (feature.Outcome == FeatureOutcome::Written) {
             written = out.Write(first ? feature.Json : ",\n" + feature.Json);
             first = false;
@@ -245,22 +245,22 @@ int WriteSeries(const IndexSeries& series, const geodesy::OfficialGrids& grids, 
                 std::ostream& err) {
     if (const auto* zm = std::get_if<mapsheets::MapSeries>(&series)) {
         return WriteCollection([zm](const auto& visit) { mapsheets::ForEachSheet(*zm, visit); },
-                               grids, out, err);
+                               AreaLimit::IndexArea, grids, out, err);
     }
     if (const auto* ztm = std::get_if<ZtmSjtskSeries>(&series)) {
         return WriteCollection(
-            [ztm](const auto& visit) { mapsheets::ForEachZtmSjtskSheet(ztm->Level, visit); }, grids,
-            out, err);
+            [ztm](const auto& visit) { mapsheets::ForEachZtmSjtskSheet(ztm->Level, visit); },
+            AreaLimit::IndexArea, grids, out, err);
     }
     if (const auto* ztm = std::get_if<ZtmEtrs89Series>(&series)) {
         return WriteCollection(
             [ztm](const auto& visit) {
                 mapsheets::ForEachZtmEtrs89Sheet(ztm->Level, IndexArea, visit);
             },
-            grids, out, err);
+            AreaLimit::IndexArea, grids, out, err);
     }
     return WriteCollection([](const auto& visit) { mapsheets::ForEachTm33Tile(IndexArea, visit); },
-                           grids, out, err);
+                           AreaLimit::IndexArea, grids, out, err);
 }
 
 } // namespace
@@ -286,8 +286,9 @@ std::string SheetCsv(const IndexSheet& sheet, const geodesy::OfficialGrids& grid
     return std::visit([&grids](const auto& s) { return CsvOf(s, grids); }, sheet);
 }
 
-SheetFeature SheetFeatureJson(const IndexSheet& sheet, const geodesy::OfficialGrids& grids) {
-    return std::visit([&grids](const auto& s) { return FeatureOf(s, grids); }, sheet);
+SheetFeature SheetFeatureJson(const IndexSheet& sheet, const geodesy::OfficialGrids& grids,
+                              AreaLimit limit) {
+    return std::visit([&grids, limit](const auto& s) { return FeatureOf(s, grids, limit); }, sheet);
 }
 
 int ExportSheets(const Options& options, const geodesy::OfficialGrids& grids, OutputSink& out,
@@ -306,7 +307,8 @@ int ExportSheets(const Options& options, const geodesy::OfficialGrids& grids, Ou
     }
     return std::visit(
         [&](const auto& s) {
-            return WriteCollection([&s](const auto& visit) { visit(s); }, grids, out, err);
+            return WriteCollection([&s](const auto& visit) { visit(s); }, AreaLimit::Anywhere,
+                                   grids, out, err);
         },
         *sheet);
 }

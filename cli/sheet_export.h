@@ -54,9 +54,12 @@ inline constexpr std::string_view GeoJsonOpening =
     "{\"type\":\"FeatureCollection\",\"features\":[\n";
 inline constexpr std::string_view GeoJsonClosing = "\n]}\n";
 
-// Sheets lying wholly outside 12 to 19 degrees east, 48.5 to 51.2 degrees north are left out:
-// those whose ring's longitude and latitude range misses that box.
+// A whole series leaves out the sheets lying wholly outside 12 to 19 degrees east, 48.5 to 51.2
+// degrees north: those whose ring's longitude and latitude range misses that box. A sheet asked
+// for by its name is written wherever it lies.
 inline constexpr mapsheets::LonLatBox IndexArea{12.0L, 19.0L, 48.5L, 51.2L};
+
+enum class AreaLimit { IndexArea, Anywhere };
 
 enum class FeatureOutcome { Written, OutsideArea };
 
@@ -71,6 +74,8 @@ struct SheetFeature {
 // nw_y ... se_x in metres with three decimals (S-JTSK), sw_lon, sw_lat ... se_lat in degrees
 // with nine (ETRS89) or sw_e, sw_n ... se_n in metres with three (TM33); a sheet drawn in
 // S-JTSK ends them with on_grid (false when any ring point lies off the correction grid).
-SheetFeature SheetFeatureJson(const IndexSheet& sheet, const geodesy::OfficialGrids& grids);
+// OutsideArea when `limit` is AreaLimit::IndexArea and the sheet misses IndexArea.
+SheetFeature SheetFeatureJson(const IndexSheet& sheet, const geodesy::OfficialGrids& grids,
+                              AreaLimit limit);
 
 } // namespace sjtsk

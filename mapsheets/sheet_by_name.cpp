@@ -221,6 +221,18 @@ std::optional<NamedSheet> FindMergedByName(std::string_view text) {
     return ZmSheet(ParseZm10Designation(own), Zm10);
 }
 
+// Whether the 1:10 000 sheet `designation` is one a merged sheet is printed on, with a frame
+// that the merged sheet's outline holds: its area belongs to the merged sheet alone.
+bool HeldByAMergedSheet(std::string_view designation) {
+    for (const MergedSheetPair& pair : MergedSheetPairs) {
+        if (pair.MergedInto == designation) {
+            constexpr std::size_t joinedVertices = 6;
+            return ZmSheet(ParseZm10Designation(pair.Sheet), Zm10).Outline.size() == joinedVertices;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 std::string FoldedSheetName(std::string_view text) {
@@ -262,7 +274,9 @@ std::optional<NamedSheet> FindSheetByName(std::string_view name) {
 void ForEachSheet(MapSeries series, const std::function<void(const NamedSheet&)>& visit) {
     if (series != Smo5) {
         for (const ZmSheetNumber& number : ZmSheetsOf(series)) {
-            visit(ZmSheet(number, series));
+            if (series != Zm10 || !HeldByAMergedSheet(ZmDesignation(number, series))) {
+                visit(ZmSheet(number, series));
+            }
         }
         return;
     }

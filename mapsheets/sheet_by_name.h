@@ -36,8 +36,11 @@ struct NamedSheet {
 // its own frame alone.
 std::optional<NamedSheet> FindSheetByName(std::string_view name);
 
-// Every sheet of `series` in the search's order, each merged 1:10 000 sheet once under its
-// merged name (its partner keeps its own entry); 20, 80, 320, 1 280, 8 000 and 20 300 sheets.
+// Every sheet of `series` in the search's order, so that away from the edges each point of the
+// layout lies in one of them: each merged 1:10 000 sheet once under its merged name, whose
+// outline holds its partner's frame too, and the partner not on its own; 15-42-15 keeps its
+// own entry, as its frame and that of 15-42-11 printed on it lie apart. 20, 80, 320, 1 280,
+// 7 976 and 20 300 sheets.
 void ForEachSheet(MapSeries series, const std::function<void(const NamedSheet&)>& visit);
 
 // Sheet names as users type them: any case, Czech letters with or without their accents.

@@ -3,13 +3,16 @@
 #include "cli/sheet_points.h"
 #include "geodesy/official_grids.h"
 #include "geodesy/official_route.h"
+#include "mapsheets/merged_sheet_pairs.h"
 #include "mapsheets/sheet_by_name.h"
 
 #include <gtest/gtest.h>
 
 #include <charconv>
 #include <cmath>
+#include <map>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -200,7 +203,9 @@ TEST(SheetGeoJson, RingsAreClosedCounterClockwiseAndStayOnTheStraightEdges) {
 TEST(SheetGeoJson, BorderSheetSaysItReachesOffTheGrid) {
     sjtsk::Options options;
     options.GeoJson = true;
-    for (const auto& [name, onGrid] : {std::pair{"12-24-17", true}, std::pair{"01", false}}) {
+    // FUKOV 0-0 lies north of 51.2 degrees, outside the area that limits a whole series.
+    for (const auto& [name, onGrid] :
+         {std::pair{"12-24-17", true}, std::pair{"01", false}, std::pair{"FUKOV 0-0", false}}) {
         options.Sheet = name;
         const ExportRun run = Export(options);
         ASSERT_EQ(run.Status, sjtsk::ExitAllConverted) << run.Err;
@@ -208,6 +213,107 @@ TEST(SheetGeoJson, BorderSheetSaysItReachesOffTheGrid) {
         ASSERT_EQ(features.size(), 1u);
         EXPECT_EQ(features[0].OnGrid, onGrid) << name;
     }
+}
+
+// Metres east and north of `origin` on a sphere of the Earth's size: plenty to tell a point a
+// few metres from an edge.
+PlanePoint LocalMetres(const LonLatPoint& p, const LonLatPoint& origin) {
+    constexpr long double metresPerDegree = 111195.0L;
+    return {.X = (p.Lat - origin.Lat) * metresPerDegree,
+            .Y = (p.Lon - origin.Lon) * metresPerDegree * cosl(origin.Lat * 0.0174532925199433L)};
+}
+
+struct RingBox {
+    long double West, East, South, North;
+};
+
+RingBox BoxOf(const std::vector<LonLatPoint>& ring) {
+    RingBox box{ring[0].Lon, ring[0].Lon, ring[0].Lat, ring[0].Lat};
+    for (const LonLatPoint& p : ring) {
+        box = {fminl(box.West, p.Lon), fmaxl(box.East, p.Lon), fminl(box.South, p.Lat),
+               fmaxl(box.North, p.Lat)};
+    }
+    return box;
+}
+
+// In a merged 1:10 000 sheet's frames the collection once held two features: the merged
+// sheet, spanning both frames, and its partner alone. Now each merged sheet is one feature and
+// its two sheets are not written on their own, and a point away from the edges lies in one
+// feature: random points over the country and in every merged sheet, each tested against
+// every ring by the crossing count.
+TEST(SheetGeoJson, AwayFromTheEdgesEachPointLiesInOneFeature) {
+    const ExportRun zm10 = Export(SeriesOptions(mapsheets::Zm10));
+    ASSERT_EQ(zm10.Status, sjtsk::ExitAllConverted) << zm10.Err;
+    const std::vector<Feature> features = FeaturesOf(zm10.Out);
+    std::vector<RingBox> boxes;
+    std::map<std::string, int> written;
+    for (const Feature& feature : features) {
+        boxes.push_back(BoxOf(feature.Ring));
+        ++written[feature.Name];
+    }
+    std::mt19937_64 random(20261217);
+    std::uniform_real_distribution<long double> unit(0.0L, 1.0L);
+    std::vector<LonLatPoint> points;
+    for (int k = 0; k < 400; ++k) {
+        points.push_back({12.3L + 6.4L * unit(random), 48.6L + 2.4L * unit(random)});
+    }
+    for (const mapsheets::MergedSheetPair& pair : mapsheets::MergedSheetPairs) {
+        const std::string name = std::string(pair.MergedInto) + " + " + std::string(pair.Sheet);
+        SCOPED_TRACE(name);
+        EXPECT_EQ(written[name], 1);
+        EXPECT_EQ(written.count(std::string(pair.Sheet)), 0u);
+        if (pair.Sheet != "15-42-11") { // 15-42-15 lies apart from it and keeps its own
+            EXPECT_EQ(written.count(std::string(pair.MergedInto)), 0u);
+        }
+        for (std::size_t k = 0; k < features.size(); ++k) {
+            if (features[k].Name != name) {
+                continue;
+            }
+            for (int n = 0; n < 40; ++n) {
+                const RingBox& box = boxes[k];
+                points.push_back({box.West + (box.East - box.West) * unit(random),
+                                  box.South + (box.North - box.South) * unit(random)});
+            }
+        }
+    }
+    constexpr long double edgeMargin = 5.0L; // metres: the search's tolerance and then some
+    int away = 0;
+    for (const LonLatPoint& p : points) {
+        std::vector<std::string> holding;
+        bool nearAnEdge = false;
+        for (std::size_t k = 0; k < features.size(); ++k) {
+            const RingBox& box = boxes[k];
+            if (p.Lon < box.West - 1e-3L || p.Lon > box.East + 1e-3L || p.Lat < box.South - 1e-3L ||
+                p.Lat > box.North + 1e-3L) {
+                continue;
+            }
+            std::vector<PlanePoint> ring;
+            for (const LonLatPoint& q : features[k].Ring) {
+                ring.push_back(LocalMetres(q, p));
+            }
+            const PlanePoint origin{.X = 0.0L, .Y = 0.0L};
+            nearAnEdge = nearAnEdge || DistanceToOutline(origin, ring) <= edgeMargin;
+            bool inside = false;
+            for (std::size_t i = 0; i + 1 < ring.size(); ++i) {
+                const PlanePoint& a = ring[i];
+                const PlanePoint& b = ring[i + 1];
+                if ((a.X > 0.0L) != (b.X > 0.0L) &&
+                    0.0L < a.Y + (0.0L - a.X) * (b.Y - a.Y) / (b.X - a.X)) {
+                    inside = !inside;
+                }
+            }
+            if (inside) {
+                holding.push_back(features[k].Name);
+            }
+        }
+        if (nearAnEdge || holding.empty()) {
+            continue;
+        }
+        ++away;
+        EXPECT_EQ(holding.size(), 1u)
+            << p.Lon << " " << p.Lat << ": " << ::testing::PrintToString(holding);
+    }
+    EXPECT_GT(away, 1000);
 }
 
 TEST(SheetGeoJson, SeriesLeavesOutSheetsWhollyOutsideTheAcceptedArea) {

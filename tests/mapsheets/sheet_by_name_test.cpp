@@ -134,6 +134,15 @@ long double DistanceToSegment(const PlanePoint& p, const PlanePoint& a, const Pl
     return hypotl(p.Y - (a.Y + t * dy), p.X - (a.X + t * dx));
 }
 
+long double DistanceToEdges(const std::vector<PlanePoint>& outline, const PlanePoint& p) {
+    long double nearest = INFINITY;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        nearest =
+            fminl(nearest, DistanceToSegment(p, outline[i], outline[(i + 1) % outline.size()]));
+    }
+    return nearest;
+}
+
 // Inside the outline by the crossing count, or within `tolerance` metres of its boundary.
 bool OutlineHolds(const std::vector<PlanePoint>& outline, const PlanePoint& p,
                   long double tolerance) {
@@ -186,7 +195,8 @@ TEST(FindSheetByName, MergedSheetJoinsItsFrameToItsPartnersOnTheSharedEdge) {
 }
 
 TEST(ForEachSheet, ListsEverySheetOnceUnderANameThatFindsIt) {
-    const std::size_t counts[] = {20, 80, 320, 1280, 8000, 20300};
+    // 1:10 000: 8 000 sheets, of which 24 are listed only merged with their partner.
+    const std::size_t counts[] = {20, 80, 320, 1280, 7976, 20300};
     for (int s = Zm200; s <= Smo5; ++s) {
         const auto series = static_cast<MapSeries>(s);
         std::set<std::string> names;
@@ -201,6 +211,59 @@ TEST(ForEachSheet, ListsEverySheetOnceUnderANameThatFindsIt) {
         });
         EXPECT_EQ(names.size(), counts[s - 1]) << s;
         EXPECT_TRUE(allFound) << s;
+    }
+}
+
+// Away from the edges, a point of a series' layout lies in exactly one sheet that ForEachSheet
+// lists: random points over the country, and random points in the corner boxes of the merged
+// sheets, where a merged sheet and its partner once both held the partner's frame.
+TEST(ForEachSheet, AwayFromTheEdgesEachPointLiesInOneSheet) {
+    std::mt19937_64 random(20261217);
+    std::uniform_real_distribution<long double> unit(0.0L, 1.0L);
+    std::vector<PlanePoint> points;
+    for (int k = 0; k < 300; ++k) {
+        points.push_back(
+            {.X = 950000.0L + 250000.0L * unit(random), .Y = 450000.0L + 430000.0L * unit(random)});
+    }
+    for (const MergedSheetPair& pair : MergedSheetPairs) {
+        const CornerBox box = CornerBoxOf(
+            FindSheetByName(std::string(pair.MergedInto) + " + " + std::string(pair.Sheet))
+                ->Corners);
+        for (int k = 0; k < 40; ++k) {
+            points.push_back({.X = box.MinX + (box.MaxX - box.MinX) * unit(random),
+                              .Y = box.MinY + (box.MaxY - box.MinY) * unit(random)});
+        }
+    }
+    for (int s = Zm200; s <= Smo5; ++s) {
+        const auto series = static_cast<MapSeries>(s);
+        std::vector<NamedSheet> sheets;
+        std::vector<CornerBox> boxes;
+        ForEachSheet(series, [&](const NamedSheet& sheet) {
+            sheets.push_back(sheet);
+            boxes.push_back(CornerBoxOf(sheet.Corners));
+        });
+        const long double tolerance = OutlineTolerance(series);
+        int away = 0;
+        for (const PlanePoint& p : points) {
+            std::vector<std::string> holding;
+            bool nearAnEdge = false;
+            for (std::size_t k = 0; k < sheets.size(); ++k) {
+                const NamedSheet& sheet = sheets[k];
+                if (!HoldsWidened(boxes[k], tolerance, p) ||
+                    !OutlineHolds(sheet.Outline, p, tolerance)) {
+                    continue;
+                }
+                nearAnEdge = nearAnEdge || DistanceToEdges(sheet.Outline, p) <= tolerance;
+                holding.push_back(sheet.Name);
+            }
+            if (nearAnEdge || holding.empty()) {
+                continue;
+            }
+            ++away;
+            EXPECT_EQ(holding.size(), 1u) << "series " << s << ", Y " << p.Y << " X " << p.X << ": "
+                                          << ::testing::PrintToString(holding);
+        }
+        EXPECT_GT(away, 800) << s;
     }
 }
 
