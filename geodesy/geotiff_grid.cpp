@@ -10,6 +10,8 @@
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <limits>
 #include <locale>
 #include <memory>
@@ -65,16 +67,61 @@ struct OptionsFreer {
     void operator()(TIFFOpenOptions* options) const { TIFFOpenOptionsFree(options); }
 };
 
-TiffFile OpenTiff(const std::filesystem::path& file, LibtiffReport& report) {
+// The bytes of a file in memory, as libtiff reads a file through its client procedures.
+struct MemoryFile {
+    std::string_view Bytes;
+    toff_t Position = 0;
+};
+
+tmsize_t ReadMemory(thandle_t handle, void* buffer, tmsize_t size) {
+    auto* file = static_cast<MemoryFile*>(handle);
+    if (size < 0 || file->Position >= file->Bytes.size()) {
+        return 0;
+    }
+    const std::size_t count =
+        std::min<std::size_t>(static_cast<std::size_t>(size), file->Bytes.size() - file->Position);
+    std::memcpy(buffer, file->Bytes.data() + file->Position, count);
+    file->Position += count;
+    return static_cast<tmsize_t>(count);
+}
+
+tmsize_t RefuseWrite(thandle_t, void*, tmsize_t) {
+    return 0;
+}
+
+toff_t SeekMemory(thandle_t handle, toff_t offset, int whence) {
+    auto* file = static_cast<MemoryFile*>(handle);
+    toff_t base = 0;
+    if (whence == SEEK_CUR) {
+        base = file->Position;
+    } else if (whence == SEEK_END) {
+        base = file->Bytes.size();
+    }
+    file->Position = base + offset;
+    return file->Position;
+}
+
+int CloseMemory(thandle_t) {
+    return 0;
+}
+
+toff_t SizeOfMemory(thandle_t handle) {
+    return static_cast<MemoryFile*>(handle)->Bytes.size();
+}
+
+int MapNothing(thandle_t, void**, toff_t*) {
+    return 0;
+}
+
+void UnmapNothing(thandle_t, void*, toff_t) {}
+
+TiffFile OpenTiff(const std::filesystem::path& file, MemoryFile& bytes, LibtiffReport& report) {
     const std::unique_ptr<TIFFOpenOptions, OptionsFreer> options(TIFFOpenOptionsAlloc());
     TIFFOpenOptionsSetErrorHandlerExtR(options.get(), KeepFirstError, &report);
     TIFFOpenOptionsSetWarningHandlerExtR(options.get(), DropWarning, nullptr);
-#ifdef _WIN32
-    // A Windows path is UTF-16; libtiff's narrow open would take it in the ANSI code page.
-    return TiffFile(TIFFOpenWExt(file.c_str(), "r", options.get()));
-#else
-    return TiffFile(TIFFOpenExt(file.c_str(), "r", options.get()));
-#endif
+    return TiffFile(TIFFClientOpenExt(Utf8Name(file).c_str(), "rm", &bytes, ReadMemory, RefuseWrite,
+                                      SeekMemory, CloseMemory, SizeOfMemory, MapNothing,
+                                      UnmapNothing, options.get()));
 }
 
 // A tag libtiff does not know by name comes back as a count and a pointer.
@@ -297,13 +344,27 @@ std::optional<std::string> GeotiffGrid::MetadataValue(std::string_view name,
     return std::nullopt;
 }
 
-GeotiffGrid LoadGeotiffGrid(const std::filesystem::path& file) {
+std::string ReadGridFile(const std::filesystem::path& file) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) {
         Fail(file, "not found");
     }
+    std::ifstream in(file, std::ios::binary);
+    std::string content;
+    char buffer[1 << 16];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        content.append(buffer, static_cast<std::size_t>(in.gcount()));
+    }
+    if (!in.eof() || in.bad()) {
+        Fail(file, "cannot be read");
+    }
+    return content;
+}
+
+GeotiffGrid ReadGeotiffGrid(const std::filesystem::path& file, std::string_view bytes) {
     LibtiffReport report;
-    const TiffFile tiff = OpenTiff(file, report);
+    MemoryFile memory{bytes};
+    const TiffFile tiff = OpenTiff(file, memory, report);
     if (!tiff) {
         Fail(file, "not a readable TIFF" +
                        (report.FirstError.empty() ? "" : " (" + report.FirstError + ")"));
@@ -316,6 +377,10 @@ GeotiffGrid LoadGeotiffGrid(const std::filesystem::path& file) {
     grid.Metadata = ParseMetadata(TagText(tiff.get(), GdalMetadataTag));
     ReadSamples(tiff.get(), grid, report);
     return grid;
+}
+
+GeotiffGrid LoadGeotiffGrid(const std::filesystem::path& file) {
+    return ReadGeotiffGrid(file, ReadGridFile(file));
 }
 
 std::optional<long double> Bilinear(const GeotiffGrid& grid, std::size_t band,

@@ -65,12 +65,21 @@ struct GeotiffGrid {
                                              std::optional<std::size_t> band) const;
 };
 
-// Reads a stripped GeoTIFF of 32-bit float samples. Throws GridFileError naming the file when it
-// is missing or damaged, or lacks ModelPixelScaleTag or ModelTiepointTag.
+// The whole content of a grid file. Throws GridFileError naming the file when it is missing or
+// cannot be read.
+std::string ReadGridFile(const std::filesystem::path& file);
+
+// A stripped GeoTIFF of 32-bit float samples from the bytes of `file`, read before (and checked,
+// for the grids the program ships), so that the bytes checked are the bytes read. Throws
+// GridFileError naming the file when they are damaged or lack ModelPixelScaleTag or
+// ModelTiepointTag.
+GeotiffGrid ReadGeotiffGrid(const std::filesystem::path& file, std::string_view bytes);
+
+// ReadGeotiffGrid of ReadGridFile.
 GeotiffGrid LoadGeotiffGrid(const std::filesystem::path& file);
 
-// Interpolation in one band of a grid at a model position. Both give nothing where the position lies off the grid's nodes or a node they use
-// holds the no-data value.
+// Interpolation in one band of a grid at a model position. Both give nothing where the position
+// lies off the grid's nodes or a node they use holds the no-data value.
 
 // Bilinear in the cell around the position (four nodes).
 std::optional<long double> Bilinear(const GeotiffGrid& grid, std::size_t band,

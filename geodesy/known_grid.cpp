@@ -4,7 +4,6 @@
 #include "geodesy/sha256.h"
 #include "geodesy/utf8_path.h"
 
-#include <fstream>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -35,25 +34,9 @@ std::optional<std::filesystem::path> OtherVersionBeside(const std::filesystem::p
     return std::nullopt;
 }
 
-std::optional<std::string> ReadWhole(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::string content;
-    char buffer[1 << 16];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        content.append(buffer, static_cast<std::size_t>(in.gcount()));
-    }
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return content;
-}
-
 } // namespace
 
-void RequireKnownGrid(const std::filesystem::path& file, const KnownGrid& known) {
+std::string RequireKnownGrid(const std::filesystem::path& file, const KnownGrid& known) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) {
         if (const auto other = OtherVersionBeside(file, known)) {
@@ -62,15 +45,13 @@ void RequireKnownGrid(const std::filesystem::path& file, const KnownGrid& known)
         }
         Refuse(file, "not found");
     }
-    const std::optional<std::string> content = ReadWhole(file);
-    if (!content) {
-        Refuse(file, "cannot be read");
-    }
-    const std::string digest = Sha256Hex(*content);
+    std::string content = ReadGridFile(file);
+    const std::string digest = Sha256Hex(content);
     if (digest != known.Sha256) {
         Refuse(file, "damaged or another version (SHA-256 " + digest + ", not " +
                          std::string(known.Sha256) + "): " + NewerVersionAdvice(known));
     }
+    return content;
 }
 
 } // namespace geodesy

@@ -4,6 +4,7 @@
 // with it: a flipped bit in a grid can move a point by decimetres or give a height of 1e32 m
 // and still read as a grid.
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace geodesy {
@@ -15,8 +16,9 @@ struct KnownGrid {
     std::string_view Sha256;       // of the whole file, as sha256sum prints it
 };
 
-// Throws GridFileError naming the file unless it holds exactly the known grid's bytes. When it
-// is missing, the message names any file of another version of the grid in its directory.
-void RequireKnownGrid(const std::filesystem::path& file, const KnownGrid& known);
+// The file's bytes when they are exactly the known grid's; else throws GridFileError naming the
+// file. When it is missing, the message names any file of another version of the grid in its
+// directory.
+std::string RequireKnownGrid(const std::filesystem::path& file, const KnownGrid& known);
 
 } // namespace geodesy

@@ -161,8 +161,7 @@ void RequirePhysicalGeoidHeights(const GeotiffGrid& grid) {
 }
 
 CorrectionGrid LoadCorrectionGrid(const std::filesystem::path& file) {
-    RequireKnownGrid(file, CorrectionGridFile);
-    CorrectionGrid table(LoadGeotiffGrid(file));
+    CorrectionGrid table(ReadGeotiffGrid(file, RequireKnownGrid(file, CorrectionGridFile)));
     RequirePhysicalCorrections(table.Grid());
     return table;
 }
@@ -181,8 +180,7 @@ std::optional<long double> QuasigeoidGrid::HeightAt(long double latitudeDegrees,
 }
 
 QuasigeoidGrid LoadQuasigeoidGrid(const std::filesystem::path& file) {
-    RequireKnownGrid(file, QuasigeoidFile);
-    QuasigeoidGrid geoid(LoadGeotiffGrid(file));
+    QuasigeoidGrid geoid(ReadGeotiffGrid(file, RequireKnownGrid(file, QuasigeoidFile)));
     RequirePhysicalGeoidHeights(geoid.Grid());
     return geoid;
 }
