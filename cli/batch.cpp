@@ -44,7 +44,7 @@ struct RunSettings {
 // The row of a converted point appended to `line`; false when --etrs89 finds it off the
 // official grids.
 bool AppendRowOf(std::string& line, const ConvertedPoint& point, const RunSettings& run) {
-    AppendRowText(line, point, run.Chosen.Full);
+    AppendRowText(line, point, run.Chosen.Full, run.Chosen.Csv);
     if (!run.Chosen.Etrs89) {
         return true;
     }
@@ -61,7 +61,8 @@ struct WorkerRoom {
     ConvertedPoint Point;
 };
 
-// With --id the first field is the point's ID, any text, written as it stands.
+// With --id the first field is the point's ID, any text, written as it stands if the output's
+// encoding can hold it: quoted when it holds the separator or a quote, and always with --csv.
 LineOutcome ConvertPointLine(std::string_view line, const RunSettings& run, WorkerRoom& room) {
     std::vector<std::string_view>& fields = room.Fields;
     const Options& options = run.Chosen;
@@ -77,10 +78,19 @@ LineOutcome ConvertPointLine(std::string_view line, const RunSettings& run, Work
     if (failure) {
         return {true, std::move(failure->Message)};
     }
+    if (std::optional<std::string> fault = options.Id ? IdEncodingFault(id, options.Windows)
+                                                      : std::nullopt) {
+        return {true, std::move(*fault)};
+    }
     std::string text;
     text.reserve(id.size() + RowBytes);
     if (options.Id) {
-        text.append(id).append(",");
+        if (options.Csv) {
+            AppendQuotedField(text, id);
+        } else {
+            AppendCsvField(text, id);
+        }
+        text += ',';
     }
     if (!AppendRowOf(text, room.Point, run)) {
         return {true, std::string(trmap::ComputeMessage(trmap::OutOfRangeMessage))};
@@ -194,13 +204,7 @@ int ConvertStream(std::istream& in, OutputSink& out, std::ostream& err, const Op
                           NeedsOfficialGrids(options) ? &geodesy::RequireGrids(grids) : nullptr};
     const int jobs = options.Jobs > 0 ? options.Jobs : DefaultJobs();
     bool anyFailed = false;
-    std::string header = HeaderText(options.Full);
-    if (options.Etrs89) {
-        header += Etrs89Header;
-    }
-    if (options.Id) {
-        header.insert(0, IdHeader);
-    }
+    std::string header = HeaderText(options);
     EncodeLine(header, options.Windows);
     bool written = out.Write(header);
     LineReader reader(in);

@@ -2,6 +2,7 @@
 
 #include "conversion/number_format.h"
 #include "geodesy/official_route.h"
+#include "geodesy/utf8_text.h"
 
 #include <array>
 #include <cmath>
@@ -191,7 +192,8 @@ int ExportSheets(const Options& options, const geodesy::OfficialGrids& grids, Ou
     const std::optional<mapsheets::NamedSheet> sheet =
         mapsheets::FindSheetByName(options.Sheet.value_or(""));
     if (!sheet) {
-        err << "sjtsk: no map sheet is named '" << options.Sheet.value_or("") << "'\n";
+        err << "sjtsk: no map sheet is named '" << geodesy::ShownText(options.Sheet.value_or(""))
+            << "'\n";
         return ExitSomeFailed;
     }
     if (!options.GeoJson) {
