@@ -1,5 +1,8 @@
 #include "cli/output_row.h"
 
+#include "cli/csv_field.h"
+#include "cli/current_sheet_columns.h"
+
 #include "conversion/compute_point.h"
 #include "conversion/export_line.h"
 #include "conversion/number_format.h"
@@ -79,29 +82,13 @@ std::string HeaderText(const Options& options) {
     if (options.Etrs89) {
         header += ", ETRS89_LON, ETRS89_LAT, ETRS89_H";
     }
+    if (options.Ztm) {
+        header += CurrentSheetHeader();
+    }
     if (options.Csv) {
         header.erase(std::remove(header.begin(), header.end(), ' '), header.end());
     }
     return header;
-}
-
-void AppendCsvField(std::string& line, std::string_view text) {
-    if (text.find_first_of("\",\r\n") == std::string_view::npos) {
-        line += text;
-        return;
-    }
-    AppendQuotedField(line, text);
-}
-
-void AppendQuotedField(std::string& line, std::string_view text) {
-    line += '"';
-    for (const char c : text) {
-        line += c;
-        if (c == '"') {
-            line += '"';
-        }
-    }
-    line += '"';
 }
 
 void AppendRowText(std::string& line, const ConvertedPoint& point, bool full, bool csv) {
@@ -122,22 +109,25 @@ void AppendRowText(std::string& line, const ConvertedPoint& point, bool full, bo
     }
 }
 
-bool AppendEtrs89Columns(std::string& line, const geodesy::OfficialGrids& grids,
-                         const ConvertedPoint& point, bool bpvKnown) {
+std::optional<geodesy::Etrs89Point> WayBackOf(const geodesy::OfficialGrids& grids,
+                                              const ConvertedPoint& point, bool bpvKnown) {
     const long double bpv = bpvKnown && point.Height ? *point.Height : 0.0L;
     const geodesy::Etrs89Result back = geodesy::SjtskToEtrs89(grids, {point, bpv});
     if (back.Outcome != geodesy::OfficialOutcome::Converted) {
-        return false;
+        return std::nullopt;
     }
+    return back.Point;
+}
+
+void AppendEtrs89Columns(std::string& line, const geodesy::Etrs89Point& back, bool bpvKnown) {
     line += ',';
-    trmap::AppendFixedText(line, back.Point.Longitude, 0, 9);
+    trmap::AppendFixedText(line, back.Longitude, 0, 9);
     line += ',';
-    trmap::AppendFixedText(line, back.Point.Latitude, 0, 9);
+    trmap::AppendFixedText(line, back.Latitude, 0, 9);
     line += ',';
     if (bpvKnown) {
-        trmap::AppendFixedText(line, back.Point.Height, 0, 3);
+        trmap::AppendFixedText(line, back.Height, 0, 3);
     }
-    return true;
 }
 
 std::optional<std::string> IdEncodingFault(std::string_view id, bool windows) {

@@ -18,7 +18,7 @@ import subprocess
 import sys
 
 SKIPPED = 77
-TEXT_COLUMNS = re.compile(r"^(ID|ZD|ZS|ZM\d+|SMO5)$")
+TEXT_COLUMNS = re.compile(r"^(ID|ZD|ZS|ZM\d+|SMO5|ZTM\d+|ZTM\d+_ETRS89|TM33_TILE)$")
 
 
 def run_sjtsk(sjtsk, arguments):
@@ -120,9 +120,9 @@ def main():
     os.makedirs(work, exist_ok=True)
     have_ogrinfo = shutil.which("ogrinfo") is not None
     runs = [
-        ("etrs89-full", ["--system", "etrs89", "--id", "--full", "--etrs89"],
+        ("etrs89-full", ["--system", "etrs89", "--id", "--full", "--etrs89", "--ztm"],
          os.path.join(samples, "points-etrs89.txt"), "utf-8"),
-        ("wgs84-full", ["--full"], os.path.join(samples, "points-wgs84.txt"), "utf-8"),
+        ("wgs84-full", ["--full", "--ztm"], os.path.join(samples, "points-wgs84.txt"), "utf-8"),
         ("ids-full", ["--id", "--full", "--etrs89"], os.path.join(data, "ids-to-quote.txt"),
          "utf-8"),
         ("s42-dms", ["--system", "s42", "--dms"], os.path.join(data, "dms-s42.txt"), "utf-8"),

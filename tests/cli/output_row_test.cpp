@@ -126,29 +126,6 @@ TEST(HeaderTest, ColumnsOfEachOptionAndCsvWithoutBlanks) {
     }
 }
 
-TEST(CsvFieldTest, QuotedOnlyWhenItHoldsAQuoteACommaOrALineEnd) {
-    struct Case {
-        std::string_view Text;
-        std::string_view Field;
-    };
-    const Case cases[] = {
-        {"ref-1", "ref-1"},
-        {"PRAHA 3-7", "PRAHA 3-7"}, // blanks need no quotes
-        {"", ""},
-        {"a,b", "\"a,b\""},
-        {"\"quoted\"", "\"\"\"quoted\"\"\""},
-        {"15°00'00.00\"", "\"15°00'00.00\"\"\""},
-        {"a\rb", "\"a\rb\""},
-        {"a\nb", "\"a\nb\""},
-        {"a;b", "a;b"},
-    };
-    for (const Case& c : cases) {
-        std::string line = "x,";
-        sjtsk::AppendCsvField(line, c.Text);
-        EXPECT_EQ(line, "x," + std::string(c.Field));
-    }
-}
-
 TEST(IdEncodingFaultTest, BytesThatAreNoUtf8AndLettersTheCodePageLacks) {
     struct Case {
         std::string_view Id;

@@ -39,7 +39,7 @@ constexpr trmap::InputSystem Systems[] = {trmap::InputSystem::Wgs84, trmap::Inpu
 
 // The first byte: bits 0-2 the system (modulo 5), bit 3 --dms (not with yx), bit 4 --full, bit
 // 5 --windows, bit 6 --id, bit 7 --csv. The second: bit 0 --etrs89, bits 1-2 a long first line
-// (below).
+// (below), bit 3 --ztm.
 sjtsk::Options OptionsOf(std::uint8_t first, std::uint8_t second) {
     sjtsk::Options options;
     options.System = Systems[(first & 7) % std::size(Systems)];
@@ -51,6 +51,7 @@ sjtsk::Options OptionsOf(std::uint8_t first, std::uint8_t second) {
     options.Id = (first & 64) != 0;
     options.Csv = (first & 128) != 0;
     options.Etrs89 = (second & 1) != 0;
+    options.Ztm = (second & 8) != 0;
     options.Jobs = 1;
     return options;
 }
