@@ -131,9 +131,13 @@ void AppendEtrs89Columns(std::string& line, const geodesy::Etrs89Point& back, bo
 }
 
 std::optional<std::string> IdEncodingFault(std::string_view id, bool windows) {
-    const std::string shown = "the ID '" + geodesy::ShownText(id) + "'";
+    // A usual ID is plain ASCII, which both encodings hold.
+    if (std::all_of(id.begin(), id.end(), [](char c) { return (c & 0x80) == 0; })) {
+        return std::nullopt;
+    }
+    const auto shown = [id] { return "the ID '" + geodesy::ShownText(id) + "'"; };
     if (!geodesy::IsUtf8(id)) {
-        return shown + " is not UTF-8 text";
+        return shown() + " is not UTF-8 text";
     }
     std::string bytes;
     const std::optional<trmap::Unencodable> stop =
@@ -143,8 +147,9 @@ std::optional<std::string> IdEncodingFault(std::string_view id, bool windows) {
     }
     std::size_t end = stop->Offset;
     geodesy::NextCodePoint(id, end);
-    return shown + " holds '" + geodesy::ShownText(id.substr(stop->Offset, end - stop->Offset)) +
-           "' (" + geodesy::CodePointName(stop->CodePoint) + "), which Windows-1250 cannot write";
+    return shown() + " holds '" +
+           geodesy::ShownText(id.substr(stop->Offset, end - stop->Offset)) + "' (" +
+           geodesy::CodePointName(stop->CodePoint) + "), which Windows-1250 cannot write";
 }
 
 void EncodeLine(std::string& line, bool windows) {
