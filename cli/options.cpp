@@ -96,7 +96,7 @@ std::optional<UsageError> SetDms(Options& options, std::string_view) {
 }
 
 // One option of the command line.
-struct OptionSpec {
+struct CommandOption {
     std::string_view Name;  // "--system"; a value follows it or is joined to it by "="
     std::string_view Alias; // another name of a flag ("-h"), or empty
     // The value's name in the usage ("S"), and what it is in the message of a missing one;
@@ -112,7 +112,7 @@ struct OptionSpec {
     Setter Set;
 };
 
-constexpr std::array<OptionSpec, 12> OptionSpecs = {{
+constexpr std::array<CommandOption, 12> CommandOptions = {{
     {"--system", "", "S", [] { return SystemList(", ", " or "); }, false,
      "input system: wgs84 (default; longitude, latitude, optional height\n"
      "in metres), sjtsk (Bessel) or s42 (longitude, latitude), etrs89\n"
@@ -160,10 +160,10 @@ constexpr std::array<OptionSpec, 12> OptionSpecs = {{
      nullptr},
 }};
 
-const OptionSpec* OptionNamed(std::string_view name) {
-    for (const OptionSpec& spec : OptionSpecs) {
-        if (name == spec.Name || (!spec.Alias.empty() && name == spec.Alias)) {
-            return &spec;
+const CommandOption* OptionNamed(std::string_view name) {
+    for (const CommandOption& option : CommandOptions) {
+        if (name == option.Name || (!option.Alias.empty() && name == option.Alias)) {
+            return &option;
         }
     }
     return nullptr;
@@ -171,7 +171,7 @@ const OptionSpec* OptionNamed(std::string_view name) {
 
 // A value option written with its value, "--jobs=4"; nothing for any other argument.
 struct JoinedValue {
-    const OptionSpec* Spec;
+    const CommandOption* Option;
     std::string_view Value;
 };
 std::optional<JoinedValue> WithJoinedValue(std::string_view argument) {
@@ -179,11 +179,11 @@ std::optional<JoinedValue> WithJoinedValue(std::string_view argument) {
     if (equals == std::string_view::npos) {
         return std::nullopt;
     }
-    const OptionSpec* spec = OptionNamed(argument.substr(0, equals));
-    if (spec == nullptr || spec->Value.empty()) {
+    const CommandOption* option = OptionNamed(argument.substr(0, equals));
+    if (option == nullptr || option->Value.empty()) {
         return std::nullopt;
     }
-    return JoinedValue{spec, argument.substr(equals + 1)};
+    return JoinedValue{option, argument.substr(equals + 1)};
 }
 
 std::optional<UsageError> SetFile(Options& options, std::string_view name) {
@@ -197,8 +197,8 @@ std::optional<UsageError> SetFile(Options& options, std::string_view name) {
 
 // Whether an argument, as written, belongs to reading points.
 bool ReadsPoints(std::string_view argument) {
-    const OptionSpec* spec = OptionNamed(argument);
-    return argument != "--" && !(spec != nullptr && spec->WithSheets) &&
+    const CommandOption* option = OptionNamed(argument);
+    return argument != "--" && !(option != nullptr && option->WithSheets) &&
            !argument.starts_with("--sheet");
 }
 
@@ -235,13 +235,13 @@ std::string Synopsis() {
 
 // "  --system S  input system: ...": the name and the value's name in a column of ten, then
 // the help, its further lines under its first; a longer name stands on a line of its own.
-std::string OptionLines(const OptionSpec& spec) {
+std::string OptionLines(const CommandOption& option) {
     constexpr std::size_t NameColumn = 10;
     const std::string indent(2 + NameColumn + 2, ' ');
-    std::string name(spec.Name);
-    if (!spec.Value.empty()) {
+    std::string name(option.Name);
+    if (!option.Value.empty()) {
         name += ' ';
-        name += spec.Value;
+        name += option.Value;
     }
     std::string lines = "  " + name;
     if (name.size() <= NameColumn) {
@@ -249,7 +249,7 @@ std::string OptionLines(const OptionSpec& spec) {
     } else {
         lines += '\n' + indent;
     }
-    std::string_view help = spec.Help;
+    std::string_view help = option.Help;
     for (std::size_t end = help.find('\n'); end != std::string_view::npos; end = help.find('\n')) {
         lines += help.substr(0, end + 1);
         help.remove_prefix(end + 1);
@@ -276,19 +276,19 @@ std::variant<Options, UsageError> ParseOptions(std::span<const std::string_view>
             error = SetFile(options, argument);
         } else if (argument == "--") {
             optionsEnded = true;
-        } else if (const OptionSpec* spec = OptionNamed(argument)) {
-            if (spec->Flag != nullptr) {
-                options.*spec->Flag = true;
-            } else if (spec->Value.empty()) {
-                error = spec->Set(options, {});
+        } else if (const CommandOption* option = OptionNamed(argument)) {
+            if (option->Flag != nullptr) {
+                options.*option->Flag = true;
+            } else if (option->Value.empty()) {
+                error = option->Set(options, {});
             } else if (i + 1 == arguments.size()) {
-                return UsageError{std::string(spec->Name) + " needs a value (" + spec->ValueIs() +
-                                  ")"};
+                return UsageError{std::string(option->Name) + " needs a value (" +
+                                  option->ValueIs() + ")"};
             } else {
-                error = spec->Set(options, arguments[++i]);
+                error = option->Set(options, arguments[++i]);
             }
         } else if (const std::optional<JoinedValue> joined = WithJoinedValue(argument)) {
-            error = joined->Spec->Set(options, joined->Value);
+            error = joined->Option->Set(options, joined->Value);
         } else {
             error = UsageError{"unknown option '" + std::string(argument) + "'"};
         }
@@ -311,8 +311,8 @@ std::string UsageText() {
                        "Converts coordinates, one point a line, to S-JTSK plane coordinates.\n"
                        "Reads FILE, or standard input when FILE is absent or '-'.\n"
                        "\n";
-    for (const OptionSpec& spec : OptionSpecs) {
-        text += OptionLines(spec);
+    for (const CommandOption& option : CommandOptions) {
+        text += OptionLines(option);
     }
     return text + "\n"
                   "Fields are split at semicolons, else at commas, else at blanks and tabs.\n"

@@ -108,7 +108,8 @@ LonLat SheetPointToEtrs89(const geodesy::OfficialGrids& grids, const geodesy::Pl
         onGrid = false;
         back = geodesy::SjtskToEtrs89(grids, sjtsk, geodesy::GridCorrection::Skip);
     }
-    if (back.Outcome == geodesy::OfficialOutcome::OutsideQuasigeoid) {
+    // Off the quasigeoid, or where its heights do not settle, the position without them.
+    if (back.Outcome != geodesy::OfficialOutcome::Converted) {
         back = geodesy::SjtskToEtrs89Horizontal(
             grids, point, onGrid ? geodesy::GridCorrection::Apply : geodesy::GridCorrection::Skip);
     }

@@ -30,8 +30,9 @@ struct LonLat {
 };
 
 // The ETRS89 position of an S-JTSK point at Bpv 0 m by the official way back: with the correction
-// grid where it holds values, else without it. Off the quasigeoid the Bessel height is taken as
-// 0 m instead (SjtskToEtrs89Horizontal; about a millimetre apart).
+// grid where it holds values, else without it. Off the quasigeoid, or where its heights do not
+// settle, the Bessel height is taken as 0 m instead (SjtskToEtrs89Horizontal; about a
+// millimetre apart).
 LonLat SheetPointToEtrs89(const geodesy::OfficialGrids& grids, const geodesy::PlanePoint& point);
 
 // Longest piece (metres in S-JTSK) into which DensifiedRing cuts an edge. The straight

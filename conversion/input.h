@@ -14,7 +14,8 @@ namespace trmap {
 enum class InputSystem { Wgs84, Sjtsk, S42, Etrs89, PlaneYx };
 enum class AngleFormat { Dms, Decimal };
 
-// The messages of the compute action, numbered from 1.
+// The messages of the compute action, numbered from 1. Source: this program's own texts, which
+// every output that refuses a point repeats (tests/cli/data).
 inline constexpr std::array<std::string_view, 3> ComputeMessages = {
     "Chybné nebo chybějící hodnoty", // 1: a field that is read is empty or no number
     "Hodnoty mimo povolený rozsah",  // 2: the point lies outside the accepted area
@@ -51,7 +52,8 @@ struct CheckedInput {
 };
 
 // The area in which typed points are accepted, in decimal degrees, and the heights accepted with
-// them. All bounds are inclusive.
+// them. All bounds are inclusive. Source: this program's own definition, checked by
+// tests/conversion/input_test.cpp.
 namespace area {
 
 inline constexpr long double WestLongitude = 12.0L;

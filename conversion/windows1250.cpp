@@ -8,6 +8,8 @@ namespace trmap {
 namespace {
 
 // Unicode code point of each byte 0x80..0xFF of Windows-1250; 0 where the code page has none.
+// Source: Microsoft's code page 1250, checked against glibc's iconv by
+// tests/fuzz/windows1250_fuzz.cpp.
 // clang-format off
 constexpr std::array<char16_t, 128> UpperHalf = {
     0x20AC,      0, 0x201A,      0, 0x201E, 0x2026, 0x2020, 0x2021,      0, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179, // 0x80

@@ -12,6 +12,8 @@ namespace geodesy {
 
 // The window's route keeps the rounded units below; the official route the exact ones under
 // them.
+// Source of the rounded units: this program's own definition, checked by
+// tests/geodesy/angles_test.cpp (within 1e-17 of pi / 180) and the golden points.
 
 // Degrees to radians (1 / 57.295779513082321).
 inline constexpr long double DegreeFactor = 0.017453292519943295732L;
@@ -23,6 +25,8 @@ inline constexpr long double OneOver3600 = 0.00027777777777777777778L;
 inline constexpr long double OneOver60 = 0.016666666666666666667L;
 
 // Longitude of Greenwich east of Ferro: 17 deg 39' 59.7354" rounded to ten decimals of a degree.
+// Source: this program's own definition (EPSG's Ferro, EPSG:8909, is 17 deg 40'), checked by
+// the golden points of tests/golden_points.h, which PROJ meets given the longitude east of Ferro.
 inline constexpr long double FerroOffsetDegrees = 17.6665931667L;
 // The same offset held directly in radians.
 inline constexpr long double FerroOffsetRadians = 0.30834021836924645183L;

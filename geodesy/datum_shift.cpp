@@ -8,6 +8,9 @@
 // Seven-parameter similarity transformation from the WGS84 frame to the S-JTSK frame: the
 // S-JTSK -> WGS84 parameters (translations +570.69, +85.69, +462.84 m; rotations 4.99821",
 // 1.58676", 5.2611" in the position-vector sense; scale +3.543 ppm) used backwards.
+// Source: this program's own definition (EPSG:1623, S-JTSK to WGS 84 (1), to more digits),
+// checked by the golden points of tests/golden_points.h, which a PROJ pipeline of these
+// parameters meets.
 namespace geodesy::helmert {
 
 // Rotations about the X, Y and Z axes, radians.

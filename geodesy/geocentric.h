@@ -8,12 +8,15 @@
 
 namespace geodesy {
 
+// Source: WGS 84 (EPSG:7030).
 struct Wgs84Ellipsoid {
     static constexpr long double SemiMajorAxis = 6378137.0L; // metres
     // b/a = 1 - 1/298.257223563
     static constexpr long double AxisRatio = 0.9966471893352525193L;
 };
 
+// Source: Bessel 1841 (EPSG:7004) to this program's longer figures, checked by the golden points
+// of tests/golden_points.h.
 struct BesselEllipsoid {
     static constexpr long double SemiMajorAxis = 6377397.15508L; // metres
     // b/a = 1 - 1/299.152812853

@@ -235,11 +235,14 @@ void ReadSamples(TIFF* tiff, GeotiffGrid& grid, const LibtiffReport& report) {
     TIFFGetFieldDefaulted(tiff, TIFFTAG_PLANARCONFIG, &planar);
     TIFFGetFieldDefaulted(tiff, TIFFTAG_ROWSPERSTRIP, &rowsPerStrip);
     const std::size_t stripRows = std::min<std::size_t>(rowsPerStrip, grid.Rows);
+    if (stripRows == 0) {
+        Fail(grid.File, "strip layout does not cover the image");
+    }
     const bool separate = planar == PLANARCONFIG_SEPARATE;
     const std::size_t planes = separate ? grid.Bands : 1;
     const std::size_t bandsInStrip = separate ? 1 : grid.Bands;
     const std::size_t stripsPerPlane = (grid.Rows + stripRows - 1) / stripRows;
-    if (stripRows == 0 || TIFFNumberOfStrips(tiff) < planes * stripsPerPlane) {
+    if (TIFFNumberOfStrips(tiff) < planes * stripsPerPlane) {
         Fail(grid.File, "strip layout does not cover the image");
     }
     grid.Samples.assign(grid.Columns * grid.Rows * grid.Bands, 0.0f);

@@ -11,6 +11,9 @@ namespace geodesy {
 
 // Constants of the rounded S-JTSK Krovak. The forward and the inverse hold some quantities in
 // different roundings (alpha, n); each direction uses its own.
+// Source: this program's own definition, the S-JTSK Krovak of EPSG:19952 (krovak_epsg.h) to
+// fewer digits, which it meets within 1 mm (tests/geodesy/krovak_epsg_test.cpp); checked by the
+// golden points of tests/golden_points.h and the recorded bits of tests/geodesy/krovak_test.cpp.
 namespace krovak {
 
 // First eccentricity of the Bessel ellipsoid as the projection uses it.

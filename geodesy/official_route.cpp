@@ -88,13 +88,13 @@ Etrs89Result SjtskToEtrs89(const OfficialGrids& grids, const SjtskPoint& point,
     }
 
     // The scale of EPSG:5226 makes the ETRS89 height move 1 + 3.5e-6 times the Bessel one, so
-    // each step gains five digits.
+    // each step gains five digits; a height that has not settled after these many steps never
+    // will.
     constexpr int maximumSteps = 20;
     constexpr long double stillHeight = 1e-10L; // metres
     bessel->Height = point.Height;
-    Geodetic etrs89{};
     for (int step = 0; step < maximumSteps; ++step) {
-        etrs89 = BesselToEtrs89(*bessel);
+        const Geodetic etrs89 = BesselToEtrs89(*bessel);
         const std::optional<long double> geoid = grids.Geoid.HeightAt(
             etrs89.Latitude / RadiansPerDegree, etrs89.Longitude / RadiansPerDegree);
         if (!geoid) {
@@ -102,11 +102,11 @@ Etrs89Result SjtskToEtrs89(const OfficialGrids& grids, const SjtskPoint& point,
         }
         const long double miss = point.Height + *geoid - etrs89.Height;
         if (fabsl(miss) <= stillHeight) {
-            break;
+            return {OfficialOutcome::Converted, InDegrees(etrs89)};
         }
         bessel->Height += miss;
     }
-    return {OfficialOutcome::Converted, InDegrees(etrs89)};
+    return {OfficialOutcome::NotConverged, {}};
 }
 
 Etrs89Result SjtskToEtrs89Horizontal(const OfficialGrids& grids, const PlanePoint& plane,

@@ -32,6 +32,7 @@ enum class OfficialOutcome {
     Converted,
     OutsideCorrectionGrid, // off the correction grid, or a node it needs holds no data
     OutsideQuasigeoid,     // off the quasigeoid grid
+    NotConverged,          // the way back's height iteration did not settle
 };
 
 // Point holds the result only when Outcome is Converted.
@@ -49,7 +50,9 @@ SjtskResult Etrs89ToSjtsk(const OfficialGrids& grids, const Etrs89Point& point,
                           GridCorrection correction = GridCorrection::Apply);
 
 // The ellipsoidal height is found by iteration: the S-JTSK/05 height on Bessel is adjusted until
-// the ETRS89 height equals Bpv + N at the ETRS89 position it gives.
+// the ETRS89 height equals Bpv + N at the ETRS89 position it gives. A height that does not settle
+// within 20 steps (a quasigeoid that rises too steeply for it) is NotConverged, as PROJ reports
+// an iteration that fails.
 Etrs89Result SjtskToEtrs89(const OfficialGrids& grids, const SjtskPoint& point,
                            GridCorrection correction = GridCorrection::Apply);
 

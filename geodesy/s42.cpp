@@ -5,6 +5,7 @@
 // Cubic polynomials of the S-42 minus S-JTSK differences of latitude and longitude.
 // Variables x = X * 1e-6 and y = Y * 1e-6 (S-JTSK metres to thousands of kilometres);
 // the polynomials give arc seconds.
+// Source: this program's own definition, checked by the golden points of tests/golden_points.h.
 namespace geodesy {
 
 struct S42Polynomial {

@@ -1,6 +1,8 @@
 #pragma once
 // ZM 1:10 000 sheets that are printed merged into a neighbouring sheet, and the lookup of a
 // sheet's partner.
+// Source: this program's own table, checked by tests/mapsheets/tables_test.cpp (the pairs are
+// distinct 1:10 000 sheets) and sheet_by_name_test.cpp (24 pairs share an edge).
 #include <array>
 #include <string_view>
 

@@ -22,6 +22,7 @@ inline constexpr int SeriesCount = 6;
 
 // Denominator of each series' scale; the entry of series s sits at index s - 1.
 // Terrain metres / denominator * 1000 give millimetres on the printed sheet.
+// Source: the scales the series are named by.
 inline constexpr std::array<long double, SeriesCount> SeriesScale = {
     200000.0L, // ZM 1:200 000
     100000.0L, // ZM 1:100 000

@@ -1,5 +1,7 @@
 #pragma once
 // Origins and town names of the 203 blocks of the SMO-5 series.
+// Source: this program's own tables of the SMO-5 blocks, whose sheets ČÚZK's SM5 layer meets
+// exactly where tests/mapsheets/sheet_by_name_test.cpp compares them.
 #include <array>
 #include <string_view>
 

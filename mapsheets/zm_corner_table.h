@@ -1,5 +1,7 @@
 #pragma once
 // The nodes of the ZM 1:200 000 sheet grid (meridians and parallels), projected to S-JTSK.
+// Source: this program's own table, checked by tests/mapsheets/zm_sheet_test.cpp and
+// tables_test.cpp (its shape) and by the search's results in tests/mapsheets.
 #include <array>
 
 namespace mapsheets {

@@ -5,6 +5,7 @@
 #include "conversion/number_format.h"
 #include "converted_line.h"
 #include "geodesy/official_grids.h"
+#include "tests/golden_points.h"
 
 #include <gtest/gtest.h>
 
@@ -54,26 +55,18 @@ std::optional<std::string> Etrs89Columns(const sjtsk::ConvertedPoint& point, boo
     return columns;
 }
 
-// ČÚZK's published results (table v1710, Baltic heights Bpv): ETRS89 with h = 100 m to the
-// official S-JTSK. Our route meets them within 1.1 mm (see tests/geodesy/official_route_test.cpp).
-struct ReferencePoint {
-    const char* Etrs89Line; // longitude latitude h
-    long double Y, X, Bpv;
-};
-constexpr ReferencePoint ReferencePoints[] = {
-    {"15 50 100", 703011.900L, 1058147.294L, 55.562L},
-    {"14 50 100", 774041.354L, 1048448.752L, 54.368L},
-    {"15 50.5 100", 695856.537L, 1002995.859L, 56.254L},
-};
-constexpr long double Millimetre = 0.0015L; // metres
-
+// ČÚZK's golden points, typed as a line of ETRS89 longitude, latitude and h.
 TEST(OfficialRouteLine, Etrs89InputGivesTheOfficialPlaneAndTheBalticHeight) {
-    for (const ReferencePoint& p : ReferencePoints) {
-        const sjtsk::ConvertedPoint point = Converted(p.Etrs89Line, InputSystem::Etrs89);
-        EXPECT_NEAR(point.Y, p.Y, Millimetre) << p.Etrs89Line;
-        EXPECT_NEAR(point.X, p.X, Millimetre) << p.Etrs89Line;
+    for (const golden::OfficialPoint& p : golden::OfficialPoints) {
+        const std::string line = trmap::FormatFixed(p.Longitude, 0, 9) + " " +
+                                 trmap::FormatFixed(p.Latitude, 0, 9) + " " +
+                                 trmap::FormatFixed(p.Height, 0, 3);
+        SCOPED_TRACE(line);
+        const sjtsk::ConvertedPoint point = Converted(line, InputSystem::Etrs89);
+        EXPECT_NEAR(point.Y, p.Y, golden::OfficialPlaneTolerance);
+        EXPECT_NEAR(point.X, p.X, golden::OfficialPlaneTolerance);
         ASSERT_TRUE(point.Height.has_value());
-        EXPECT_NEAR(*point.Height, p.Bpv, Millimetre) << p.Etrs89Line;
+        EXPECT_EQ(trmap::FormatFixed(*point.Height, 0, 3), p.Bpv);
     }
 }
 

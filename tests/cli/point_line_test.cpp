@@ -2,6 +2,7 @@
 
 #include "conversion/number_format.h"
 #include "converted_line.h"
+#include "tests/golden_points.h"
 
 #include <gtest/gtest.h>
 
@@ -180,13 +181,14 @@ std::string Millimetre(long double metres) {
     return trmap::FormatFixed(metres, 0, 3);
 }
 
+// A line typed in one of its forms, and the golden point it must give.
 struct PlaneCase {
     const char* Line;
     InputSystem System;
     AngleFormat Format;
-    const char* X; // metres, to the millimetre
-    const char* Y;
-    std::optional<std::string> Height;
+    std::string_view X; // metres, to the millimetre
+    std::string_view Y;
+    std::optional<std::string_view> Height;
 };
 
 void PrintTo(const PlaneCase& c, std::ostream* os) {
@@ -195,6 +197,11 @@ void PrintTo(const PlaneCase& c, std::ostream* os) {
 
 class ConvertedLineTest : public testing::TestWithParam<PlaneCase> {};
 
+// The golden points at 15 E, 50 N of the three systems.
+const golden::ProjectedPoint& Bessel = golden::BesselPoints[0];
+const golden::Wgs84Point& Wgs = golden::Wgs84Points[0];
+const golden::S42Point& S42Golden = golden::S42Points[0];
+
 TEST_P(ConvertedLineTest, GivesThePlaneCoordinatesOfTheComputeAction) {
     const PlaneCase& c = GetParam();
     const auto converted = Convert(c.Line, OptionsFor(c.System, c.Format));
@@ -202,27 +209,23 @@ TEST_P(ConvertedLineTest, GivesThePlaneCoordinatesOfTheComputeAction) {
     const sjtsk::ConvertedPoint& point = converted.Point;
     EXPECT_EQ(Millimetre(point.X), c.X);
     EXPECT_EQ(Millimetre(point.Y), c.Y);
-    EXPECT_EQ(point.Height ? std::optional(Millimetre(*point.Height)) : std::nullopt, c.Height);
+    EXPECT_EQ(point.Height ? std::optional(Millimetre(*point.Height)) : std::nullopt,
+              c.Height ? std::optional(std::string(*c.Height)) : std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     KnownPoints, ConvertedLineTest,
-    testing::Values(
-        PlaneCase{"15 50", Sjtsk, Decimal, "1058218.922", "703110.915", std::nullopt},
-        PlaneCase{"15 0 0 50 0 0", Sjtsk, Dms, "1058218.922", "703110.915", std::nullopt},
-        // Minutes are not limited to 0..59.
-        PlaneCase{"14;60;0;49;60;0", Sjtsk, Dms, "1058218.922", "703110.915", std::nullopt},
-        PlaneCase{"15 50", S42, Decimal, "1058173.920", "703146.274", std::nullopt},
-        PlaneCase{"15 50 0", Wgs84, Decimal, "1058146.695", "703017.192", "-44.795"},
-        // An absent height is 0 m.
-        PlaneCase{"15,50", Wgs84, Decimal, "1058146.695", "703017.192", "-44.795"},
-        PlaneCase{"15 0 0 50 0 0", Wgs84, Dms, "1058146.695", "703017.192", "-44.795"}));
-
-TEST(ConvertedHeightTest, WgsHeightFollowsTheDatumShift) {
-    const auto converted = Convert("14.42 50.08 300", OptionsFor(Wgs84, Decimal));
-    ASSERT_FALSE(converted.Failure);
-    EXPECT_EQ(Millimetre(*converted.Point.Height), "254.914");
-}
+    testing::Values(PlaneCase{"15 50", Sjtsk, Decimal, Bessel.X, Bessel.Y, std::nullopt},
+                    PlaneCase{"15 0 0 50 0 0", Sjtsk, Dms, Bessel.X, Bessel.Y, std::nullopt},
+                    // Minutes are not limited to 0..59.
+                    PlaneCase{"14;60;0;49;60;0", Sjtsk, Dms, Bessel.X, Bessel.Y, std::nullopt},
+                    PlaneCase{"15 50", S42, Decimal, S42Golden.X, S42Golden.Y, std::nullopt},
+                    PlaneCase{"15 50 0", Wgs84, Decimal, Wgs.X, Wgs.Y, Wgs.BesselHeight},
+                    // An absent height is 0 m.
+                    PlaneCase{"15,50", Wgs84, Decimal, Wgs.X, Wgs.Y, Wgs.BesselHeight},
+                    PlaneCase{"15 0 0 50 0 0", Wgs84, Dms, Wgs.X, Wgs.Y, Wgs.BesselHeight},
+                    PlaneCase{"14.42 50.08 300", Wgs84, Decimal, golden::Wgs84Points[1].X,
+                              golden::Wgs84Points[1].Y, golden::Wgs84Points[1].BesselHeight}));
 
 struct FailureCase {
     const char* Line;

@@ -1,8 +1,8 @@
 // The indexed sheet search equals the exhaustive one on points as the compute action makes them:
 // random points of the accepted area through the coordinate chain of each input system.
 #include "conversion/chain.h"
-#include "mapsheets/sheet_locator.h"
 #include "lookup.h"
+#include "mapsheets/sheet_locator.h"
 #include "reference_sheet_search.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,11 @@
 #include "conversion/chain.h"
 
 #include "conversion/number_format.h"
+#include "tests/golden_points.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace trmap {
@@ -13,38 +15,30 @@ std::string Millimetres(long double metres) {
     return trmap::FixedText(metres, 0, 3);
 }
 
-struct ChainCase {
-    InputSystem System;
-    CheckedInput Input; // longitude, latitude, height
-    const char* X;
-    const char* Y;
-    const char* BesselHeight; // nullptr: not given
-};
-
-// The same point under the three systems gives three results.
-const ChainCase KnownPoints[] = {
-    {InputSystem::Sjtsk, {15.0L, 50.0L, 0.0L}, "1058218.922", "703110.915", nullptr},
-    {InputSystem::Wgs84, {15.0L, 50.0L, 0.0L}, "1058146.695", "703017.192", "-44.795"},
-    {InputSystem::S42, {15.0L, 50.0L, 0.0L}, "1058173.920", "703146.274", nullptr},
-    {InputSystem::S42, {14.42L, 50.08L, 0.0L}, "1043849.840", "743146.610", nullptr},
-    {InputSystem::Sjtsk, {14.42L, 50.08L, 0.0L}, "1043897.943", "743106.224", nullptr},
-};
-
-TEST(RunCoordinateChain, KnownPointsToTheMillimetre) {
-    for (const ChainCase& c : KnownPoints) {
-        SCOPED_TRACE(c.X);
-        const ChainResult result = RunCoordinateChain(c.Input, c.System);
-        EXPECT_EQ(Millimetres(result.Plane.X), c.X);
-        EXPECT_EQ(Millimetres(result.Plane.Y), c.Y);
-        if (c.BesselHeight != nullptr) {
-            EXPECT_EQ(Millimetres(result.BesselHeight), c.BesselHeight);
-        }
+// The chain is the composition of the steps whose golden points geodesy's tests hold: for each
+// input system it ends where those points end.
+TEST(RunCoordinateChain, EndsWhereTheGoldenPointsOfItsSteps) {
+    for (const golden::ProjectedPoint& g : golden::BesselPoints) {
+        SCOPED_TRACE(g.X);
+        const ChainResult r =
+            RunCoordinateChain({g.Longitude, g.Latitude, 0.0L}, InputSystem::Sjtsk);
+        EXPECT_EQ(Millimetres(r.Plane.X), g.X);
+        EXPECT_EQ(Millimetres(fabsl(r.Plane.Y)), g.Y);
     }
-}
-
-TEST(RunCoordinateChain, Wgs84HeightAfterTheDatumShift) {
-    const ChainResult result = RunCoordinateChain({14.42L, 50.08L, 300.0L}, InputSystem::Wgs84);
-    EXPECT_EQ(Millimetres(result.BesselHeight), "254.914");
+    for (const golden::Wgs84Point& g : golden::Wgs84Points) {
+        SCOPED_TRACE(g.X);
+        const ChainResult r =
+            RunCoordinateChain({g.Longitude, g.Latitude, g.Height}, InputSystem::Wgs84);
+        EXPECT_EQ(Millimetres(r.Plane.X), g.X);
+        EXPECT_EQ(Millimetres(r.Plane.Y), g.Y);
+        EXPECT_EQ(Millimetres(r.BesselHeight), g.BesselHeight);
+    }
+    for (const golden::S42Point& g : golden::S42Points) {
+        SCOPED_TRACE(g.X);
+        const ChainResult r = RunCoordinateChain({g.Longitude, g.Latitude, 0.0L}, InputSystem::S42);
+        EXPECT_EQ(Millimetres(r.Plane.X), g.X);
+        EXPECT_EQ(Millimetres(r.Plane.Y), g.Y);
+    }
 }
 
 // The datum shift passes through Earth-centred coordinates, so the height moves X and Y a little.

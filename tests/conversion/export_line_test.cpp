@@ -6,6 +6,7 @@
 #include "conversion/windows1250.h"
 #include "geodesy/angles.h"
 #include "geodesy/krovak.h"
+#include "tests/golden_points.h"
 
 #include <gtest/gtest.h>
 
@@ -20,24 +21,27 @@
 namespace trmap {
 namespace {
 
-// The output fields of the S-JTSK point 50 N, 15 E as the window fills them, with a full stop.
-TEST(ExportLine, OfTheKnownPoint) {
+// The output fields of the golden S-JTSK point at 50 N, 15 E as the window fills them, with a
+// full stop.
+TEST(ExportLine, OfTheGoldenPoint) {
+    const golden::ProjectedPoint& g = golden::BesselPoints[0];
     const geodesy::PlanePoint plane =
-        RunCoordinateChain({15.0L, 50.0L, 0.0L}, InputSystem::Sjtsk).Plane;
+        RunCoordinateChain({g.Longitude, g.Latitude, 0.0L}, InputSystem::Sjtsk).Plane;
     const std::string edit4 = FormatFixed(plane.Y, 20, 3);
     const std::string edit5 = FormatFixed(plane.X, 20, 3);
-    EXPECT_EQ(edit4, "          703110.915");
-    EXPECT_EQ(edit5, "         1058218.922");
+    EXPECT_EQ(edit4, std::string(20 - g.Y.size(), ' ') + std::string(g.Y));
+    EXPECT_EQ(edit5, std::string(20 - g.X.size(), ' ') + std::string(g.X));
     // The plane point rounded as the window shows it, back to the geographic texts.
     const trmap::DmsTexts texts = trmap::KrovakInverseTexts(plane);
 
     const std::string line = ExportLine(texts.Longitude, texts.Latitude, edit5, edit4);
-    EXPECT_EQ(line, "15\u00B000'00.00\",50\u00B000'00.00\",1058218.922,703110.915,-703110.915,"
-                    "-1058218.922");
-    EXPECT_EQ(Utf8ToWindows1250(line),
-              "15\xB0"
-              "00'00.00\",50\xB0"
-              "00'00.00\",1058218.922,703110.915,-703110.915,-1058218.922");
+    const std::string numbers = std::string(g.X) + "," + std::string(g.Y) + ",-" +
+                                std::string(g.Y) + ",-" + std::string(g.X);
+    EXPECT_EQ(line, "15\u00B000'00.00\",50\u00B000'00.00\"," + numbers);
+    EXPECT_EQ(Utf8ToWindows1250(line), "15\xB0"
+                                       "00'00.00\",50\xB0"
+                                       "00'00.00\"," +
+                                           numbers);
 }
 
 TEST(ExportLine, RemovesEverySpaceAndNegatesAsText) {

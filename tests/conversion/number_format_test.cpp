@@ -1,7 +1,9 @@
 #include "conversion/number_format.h"
 
 #include "conversion/compute_point.h"
+#include "conversion/parse_number.h"
 #include "geodesy/angles.h"
+#include "tests/golden_points.h"
 
 #include <gtest/gtest.h>
 
@@ -258,23 +260,25 @@ TEST(DmsText, EqualsTheTextsOfItsFields) {
     EXPECT_EQ(disagreements, 0) << "of " << angles.size() << " angles";
 }
 
-// This program's established results for the window's inverse projection.
+// The window's inverse projection of the golden points' printed X and Y as texts. Source: this
+// program's own definition (the fixed series of geodesy/krovak.cpp); met byte for byte.
 const struct {
-    geodesy::PlanePoint Plane;
+    const golden::ProjectedPoint& Point; // its printed X and Y are the input
     const char* Latitude;
     const char* Longitude;
 } InverseCases[] = {
     // Longitude 14.9999999956 deg: 59.9998" stay below the carry threshold, show as 60.00.
-    {{.X = 1058218.922L, .Y = 703110.915L}, "  50\u00B0 00' 00.00\"", "  14\u00B0 59' 60.00\""},
-    {{.X = 1043897.943L, .Y = 743106.224L}, "  50\u00B0 04' 48.00\"", "  14\u00B0 25' 12.00\""},
-    {{.X = 1159048.159L, .Y = 0.0L}, "  49\u00B0 30' 00.00\"", "  24\u00B0 50' 00.26\""},
-    {{.X = 1190738.567L, .Y = 943830.015L}, "  48\u00B0 30' 00.00\"", "  12\u00B0 00' 00.00\""},
+    {golden::BesselPoints[0], "  50\u00B0 00' 00.00\"", "  14\u00B0 59' 60.00\""},
+    {golden::BesselPoints[1], "  50\u00B0 04' 48.00\"", "  14\u00B0 25' 12.00\""},
+    {golden::BesselPoints[4], "  49\u00B0 30' 00.00\"", "  24\u00B0 50' 00.26\""},
+    {golden::BesselPoints[2], "  48\u00B0 30' 00.00\"", "  12\u00B0 00' 00.00\""},
 };
 
-TEST(KrovakInverseTexts, GivesTheDisplayTextsOfKnownPoints) {
+TEST(KrovakInverseTexts, GivesTheDisplayTextsOfTheGoldenPoints) {
     for (const auto& c : InverseCases) {
         SCOPED_TRACE(c.Latitude);
-        const DmsTexts texts = KrovakInverseTexts(c.Plane);
+        const DmsTexts texts = KrovakInverseTexts(
+            {.X = ParseNumber(c.Point.X).Value, .Y = ParseNumber(c.Point.Y).Value});
         EXPECT_EQ(texts.Latitude, c.Latitude);
         EXPECT_EQ(texts.Longitude, c.Longitude);
     }

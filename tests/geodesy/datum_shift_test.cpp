@@ -2,6 +2,7 @@
 
 #include "geodesy/krovak.h"
 #include "rounded.h"
+#include "tests/golden_points.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +17,12 @@ long double RadToDeg(long double radians) {
     return radians * RadianFactor;
 }
 
-TEST(DatumShift, StepsOfTheKnownPoint50N15E) {
-    const Geocentric wgs = GeodeticToGeocentric(DegToRad(50.0L), DegToRad(15.0L), 0.0L);
+// The Earth-centred steps of the first golden point (a PROJ 9.1 pipeline of the same
+// parameters, cart and helmert, gives the same figures to the tenth of a millimetre).
+TEST(DatumShift, StepsOfTheFirstGoldenPoint) {
+    const golden::Wgs84Point& g = golden::Wgs84Points[0];
+    const Geocentric wgs =
+        GeodeticToGeocentric(DegToRad(g.Latitude), DegToRad(g.Longitude), g.Height);
     EXPECT_EQ(Rounded(wgs.X, 4), "3967892.0166");
     EXPECT_EQ(Rounded(wgs.Y, 4), "1063193.4615");
     EXPECT_EQ(Rounded(wgs.Z, 4), "4862789.0377");
@@ -26,29 +31,47 @@ TEST(DatumShift, StepsOfTheKnownPoint50N15E) {
     EXPECT_EQ(Rounded(jtsk.X, 4), "3967296.9781");
     EXPECT_EQ(Rounded(jtsk.Y, 4), "1063120.6325");
     EXPECT_EQ(Rounded(jtsk.Z, 4), "4862313.7298");
-
-    const Geodetic bessel = GeocentricToBessel(jtsk);
-    EXPECT_EQ(Rounded(RadToDeg(bessel.Latitude), 10), "50.0007525047");
-    EXPECT_EQ(Rounded(RadToDeg(bessel.Longitude), 10), "15.0011670422");
-    EXPECT_EQ(Rounded(bessel.Height, 3), "-44.795");
-
-    const PlanePoint plane = KrovakForward(bessel.Latitude, bessel.Longitude + FerroOffsetRadians);
-    EXPECT_EQ(Rounded(plane.X, 3), "1058146.695");
-    EXPECT_EQ(Rounded(plane.Y, 3), "703017.192");
 }
 
-TEST(DatumShift, KnownPointWithHeight) {
-    const Geodetic bessel = Wgs84ToBessel(DegToRad(50.08L), DegToRad(14.42L), 300.0L);
-    EXPECT_EQ(Rounded(RadToDeg(bessel.Latitude), 10), "50.0807808675");
-    EXPECT_EQ(Rounded(RadToDeg(bessel.Longitude), 10), "14.4210913635");
-    EXPECT_EQ(Rounded(bessel.Height, 3), "254.914");
+// Earth-centred coordinates of a point on the window's Bessel ellipsoid, by the usual forward
+// formulas.
+Geocentric OnBessel(const Geodetic& point) {
+    constexpr long double a = BesselEllipsoid::SemiMajorAxis;
+    constexpr long double ratio = BesselEllipsoid::AxisRatio;
+    const long double e2 = 1.0L - ratio * ratio;
+    const long double n = a / sqrtl(1.0L - e2 * sinl(point.Latitude) * sinl(point.Latitude));
+    return {(n + point.Height) * cosl(point.Latitude) * cosl(point.Longitude),
+            (n + point.Height) * cosl(point.Latitude) * sinl(point.Longitude),
+            (n * (1.0L - e2) + point.Height) * sinl(point.Latitude)};
+}
+
+// Each golden point through the datum shift and the projection; and back: its Bessel point is
+// the Earth-centred point the Helmert transformation gave, to a micrometre.
+TEST(DatumShift, GoldenPoints) {
+    for (const golden::Wgs84Point& g : golden::Wgs84Points) {
+        SCOPED_TRACE(g.X);
+        const long double latitude = DegToRad(g.Latitude);
+        const long double longitude = DegToRad(g.Longitude);
+        const Geodetic bessel = Wgs84ToBessel(latitude, longitude, g.Height);
+        EXPECT_EQ(Rounded(RadToDeg(bessel.Latitude), 10), g.BesselLatitude);
+        EXPECT_EQ(Rounded(RadToDeg(bessel.Longitude), 10), g.BesselLongitude);
+        EXPECT_EQ(Rounded(bessel.Height, 3), g.BesselHeight);
+        const PlanePoint plane =
+            KrovakForward(bessel.Latitude, bessel.Longitude + FerroOffsetRadians);
+        EXPECT_EQ(Rounded(plane.X, 3), g.X);
+        EXPECT_EQ(Rounded(plane.Y, 3), g.Y);
+
+        const Geocentric jtsk = HelmertToJtsk(GeodeticToGeocentric(latitude, longitude, g.Height));
+        const Geocentric back = OnBessel(bessel);
+        EXPECT_NEAR(back.X, jtsk.X, 1e-6L);
+        EXPECT_NEAR(back.Y, jtsk.Y, 1e-6L);
+        EXPECT_NEAR(back.Z, jtsk.Z, 1e-6L);
+    }
 }
 
 // Bowring's single step returns a Bessel point built by the usual forward formulas.
 TEST(GeocentricToBessel, ReturnsPointsOfTheBesselEllipsoid) {
     constexpr long double a = BesselEllipsoid::SemiMajorAxis;
-    constexpr long double ratio = BesselEllipsoid::AxisRatio;
-    const long double e2 = 1.0L - ratio * ratio;
     const struct {
         long double Latitude, Longitude, Height;
     } points[] = {{48.5L, 12.0L, 0.0L},
@@ -58,11 +81,7 @@ TEST(GeocentricToBessel, ReturnsPointsOfTheBesselEllipsoid) {
     for (const auto& point : points) {
         const long double phi = DegToRad(point.Latitude);
         const long double lambda = DegToRad(point.Longitude);
-        const long double n = a / sqrtl(1.0L - e2 * sinl(phi) * sinl(phi));
-        const Geocentric xyz = {(n + point.Height) * cosl(phi) * cosl(lambda),
-                                (n + point.Height) * cosl(phi) * sinl(lambda),
-                                (n * (1.0L - e2) + point.Height) * sinl(phi)};
-        const Geodetic back = GeocentricToBessel(xyz);
+        const Geodetic back = GeocentricToBessel(OnBessel({phi, lambda, point.Height}));
         // A micrometre on the ground is about 1.6e-13 rad of latitude.
         EXPECT_LT(fabsl(back.Latitude - phi) * a, 1e-6L);
         EXPECT_LT(fabsl(back.Longitude - lambda) * a, 1e-6L);

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 
 namespace geodesy {
 namespace {
@@ -38,6 +39,20 @@ TEST(GeotiffGrid, PlacesTheNodesByTheFilesTags) {
     EXPECT_NEAR(geoid.StepX, 0.025L, 1e-12L);
     EXPECT_NEAR(geoid.StepY, 1.0L / 60.0L, 1e-11L);
     EXPECT_FALSE(geoid.NoData.has_value());
+}
+
+// A 4 x 3 grid of float samples whose RowsPerStrip tag says 0: no strip holds a row. The
+// strip layout is refused, naming the file, instead of being divided by zero. (Debian's libtiff
+// already refuses the tag when it opens the file; the check stands for one that does not.)
+TEST(GeotiffGrid, AStripLayoutOfNoRowsIsRefused) {
+    const std::filesystem::path file =
+        std::filesystem::path(DIRU_GEODESY_TEST_DATA_DIR) / "zero-rows-per-strip.tif";
+    try {
+        LoadGeotiffGrid(file);
+        ADD_FAILURE() << "loaded";
+    } catch (const GridFileError& error) {
+        EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos) << error.what();
+    }
 }
 
 // A 6 x 5 grid of one band, nodes 10 apart from (100, 500), filled from a function of x, y.

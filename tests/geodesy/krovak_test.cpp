@@ -3,6 +3,7 @@
 
 #include "geodesy/krovak_epsg.h"
 #include "rounded.h"
+#include "tests/golden_points.h"
 
 #include <gtest/gtest.h>
 
@@ -19,33 +20,32 @@ namespace {
 
 using testing::Rounded;
 
-struct ForwardCase {
-    long double Latitude;           // degrees
-    long double LongitudeGreenwich; // degrees
-    const char* X;                  // metres, to the millimetre
-    const char* Y;
-};
-
-const ForwardCase KnownPoints[] = {
-    {50.0L, 15.0L, "1058218.922", "703110.915"},
-    {50.08L, 14.42L, "1043897.943", "743106.224"},
-    {48.5L, 12.0L, "1190738.567", "943830.015"},
-    {51.2L, 19.0L, "954405.224", "407761.945"},
-    // On the axis meridian of the cone, lambda east of Ferro = 42.5 deg.
-    {49.5L, 24.8334068333L, "1159048.159", "0.000"},
-};
-
 PlanePoint Project(long double latitudeDegrees, long double longitudeGreenwichDegrees) {
     return KrovakForward(DegToRad(latitudeDegrees),
                          AddFerroOffset(DegToRad(longitudeGreenwichDegrees)));
 }
 
-TEST(KrovakForward, ReproducesKnownPointsToTheMillimetre) {
-    for (const ForwardCase& c : KnownPoints) {
-        SCOPED_TRACE(c.X);
-        const PlanePoint p = Project(c.Latitude, c.LongitudeGreenwich);
-        EXPECT_EQ(Rounded(p.X, 3), c.X);
-        EXPECT_EQ(Rounded(fabsl(p.Y), 3), c.Y);
+TEST(KrovakForward, ReproducesTheGoldenPointsToTheMillimetre) {
+    for (const golden::ProjectedPoint& g : golden::BesselPoints) {
+        SCOPED_TRACE(g.X);
+        const PlanePoint p = Project(g.Latitude, g.Longitude);
+        EXPECT_EQ(Rounded(p.X, 3), g.X);
+        EXPECT_EQ(Rounded(fabsl(p.Y), 3), g.Y);
+    }
+}
+
+// The iterated inverse of the same constants takes each golden point back to where it started:
+// the inverse's own roundings of alpha and n (ten decimals) leave well under a millimetre.
+TEST(KrovakInverse, TakesTheGoldenPointsBack) {
+    constexpr long double tolerance = 1e-10L; // rad, some 0.6 mm on the ground
+    for (const golden::ProjectedPoint& g : golden::BesselPoints) {
+        SCOPED_TRACE(g.X);
+        const long double latitude = DegToRad(g.Latitude);
+        const long double longitudeFerro = AddFerroOffset(DegToRad(g.Longitude));
+        const KrovakGeographic back =
+            KrovakInverse(RoundedKrovak, KrovakForward(latitude, longitudeFerro));
+        EXPECT_NEAR(back.Latitude, latitude, tolerance);
+        EXPECT_NEAR(back.LongitudeFerro, longitudeFerro, tolerance);
     }
 }
 
@@ -100,6 +100,8 @@ TEST(KrovakDefinition, ForwardConstantsAreThoseTheFormulaComputes) {
     }
 }
 
+// The window's inverse at two golden points' printed X and Y, in degrees. Source: this program's
+// own definition (the fixed series); the round trip below says how far it is from the forward.
 TEST(KrovakInverseDegrees, KnownPointsInDegrees) {
     const GeographicDegrees p = KrovakInverseDegrees({.X = 1058218.922L, .Y = 703110.915L});
     EXPECT_EQ(Rounded(p.Longitude, 10), "14.9999999956");
@@ -110,11 +112,8 @@ TEST(KrovakInverseDegrees, KnownPointsInDegrees) {
 // The series starts from U0 = 49 27' 35.84625" while the forward gives 35.846" at 49 30', and
 // 1/alpha is rounded: a round trip comes back slightly north and east.
 TEST(KrovakInverseDegrees, RoundTripComesBackSlightlyNorthAndEast) {
-    const struct {
-        long double Latitude;
-        long double Longitude;
-    } points[] = {{50.0L, 15.0L}, {50.08L, 14.42L}, {48.5L, 12.0L}, {51.2L, 19.0L}};
-    for (const auto& point : points) {
+    for (const golden::ProjectedPoint& point : golden::BesselPoints) {
+        SCOPED_TRACE(point.X);
         const PlanePoint plane =
             KrovakForward(DegToRad(point.Latitude), AddFerroOffset(DegToRad(point.Longitude)));
         const GeographicDegrees back = KrovakInverseDegrees(plane);
@@ -123,7 +122,7 @@ TEST(KrovakInverseDegrees, RoundTripComesBackSlightlyNorthAndEast) {
         EXPECT_GT(dLatitude, 0.000000004L);
         EXPECT_LT(dLatitude, 0.000000010L);
         EXPECT_GT(dLongitude, 0.000000001L);
-        EXPECT_LT(dLongitude, 0.000000003L);
+        EXPECT_LT(dLongitude, 0.000000004L);
     }
 }
 

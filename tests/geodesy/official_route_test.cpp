@@ -1,10 +1,14 @@
 #include "geodesy/official_route.h"
 
 #include "rounded.h"
+#include "tests/golden_points.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <functional>
+#include <utility>
 
 namespace geodesy {
 namespace {
@@ -16,37 +20,24 @@ const OfficialGrids& Grids() {
     return grids;
 }
 
-// ETRS89 to official S-JTSK and Bpv by the ČÚZK route (EPSG:5226, table v1710, CR-2005), to
-// the millimetre as they were handed to this project with the task of the route; not computed
-// by this program.
-struct ReferencePoint {
-    long double Latitude;  // degrees
-    long double Longitude; // degrees east
-    long double Height;    // h, metres
-    long double Y;         // metres
-    long double X;
-    const char* Bpv; // metres, to the millimetre
-};
-
-const ReferencePoint ReferencePoints[] = {
-    {50.0L, 15.0L, 100.0L, 703011.900L, 1058147.294L, "55.562"},
-    {50.0L, 14.0L, 100.0L, 774041.354L, 1048448.752L, "54.368"},
-    {50.5L, 15.0L, 100.0L, 695856.537L, 1002995.859L, "56.254"},
-};
-
-// The heights agree to the millimetre. Two of the points lie within metres of a line where the
-// nearest node of the correction grid, and with it the 3 x 3 block of the biquadratic
-// interpolation, changes (column 102.494 and row 36.498): there this route gives up to 1.03 mm
-// from the reference figures, at the third point 0.24 mm.
-TEST(OfficialRoute, ReferencePoints) {
-    constexpr long double planeTolerance = 0.0015L; // metres
-    for (const ReferencePoint& p : ReferencePoints) {
+// ČÚZK's golden points. The heights agree to the millimetre. Two of the points lie within metres
+// of a line where the nearest node of the correction grid, and with it the 3 x 3 block of the
+// biquadratic interpolation, changes (column 102.494 and row 36.498): there this route gives up
+// to 1.03 mm from the figures, at the third point 0.24 mm. The way back takes each to where it
+// started within a tenth of a millimetre.
+TEST(OfficialRoute, GoldenPoints) {
+    for (const golden::OfficialPoint& p : golden::OfficialPoints) {
         SCOPED_TRACE(p.Bpv);
         const SjtskResult r = Etrs89ToSjtsk(Grids(), {p.Latitude, p.Longitude, p.Height});
         ASSERT_EQ(r.Outcome, OfficialOutcome::Converted);
-        EXPECT_NEAR(r.Point.Plane.Y, p.Y, planeTolerance);
-        EXPECT_NEAR(r.Point.Plane.X, p.X, planeTolerance);
+        EXPECT_NEAR(r.Point.Plane.Y, p.Y, golden::OfficialPlaneTolerance);
+        EXPECT_NEAR(r.Point.Plane.X, p.X, golden::OfficialPlaneTolerance);
         EXPECT_EQ(Rounded(r.Point.Height, 3), p.Bpv);
+        const Etrs89Result back = SjtskToEtrs89(Grids(), r.Point);
+        ASSERT_EQ(back.Outcome, OfficialOutcome::Converted);
+        EXPECT_NEAR(back.Point.Latitude, p.Latitude, 1e-9L);   // about 0.1 mm
+        EXPECT_NEAR(back.Point.Longitude, p.Longitude, 1e-9L); // about 0.07 mm
+        EXPECT_NEAR(back.Point.Height, p.Height, 0.0001L);
     }
 }
 
@@ -106,13 +97,52 @@ TEST(OfficialRoute, SkippingTheGridLeavesItsShift) {
     const SjtskResult corrected = Etrs89ToSjtsk(Grids(), point);
     const SjtskResult uncorrected = Etrs89ToSjtsk(Grids(), point, GridCorrection::Skip);
     ASSERT_EQ(uncorrected.Outcome, OfficialOutcome::Converted);
-    const std::optional<PlanePoint> shifted =
-        Grids().Table.ToSjtsk05(corrected.Point.Plane);
+    const std::optional<PlanePoint> shifted = Grids().Table.ToSjtsk05(corrected.Point.Plane);
     ASSERT_TRUE(shifted.has_value());
     EXPECT_NEAR(shifted->X, uncorrected.Point.Plane.X, 1e-9L);
     EXPECT_NEAR(shifted->Y, uncorrected.Point.Plane.Y, 1e-9L);
     EXPECT_GT(fabsl(corrected.Point.Plane.X - uncorrected.Point.Plane.X), 0.01L);
     EXPECT_EQ(corrected.Point.Height, uncorrected.Point.Height);
+}
+
+// A quasigeoid over a patch of some 20 cm around a point's ETRS89 position, its nodes 1e-8
+// degrees (about a millimetre) apart, holding `height` at each node.
+OfficialGrids GridsWithQuasigeoid(const Etrs89Point& centre,
+                                  const std::function<float(std::size_t, std::size_t)>& height) {
+    constexpr long double step = 1e-8L; // degrees
+    GeotiffGrid patch;
+    patch.Columns = 201;
+    patch.Rows = 201;
+    patch.Bands = 1;
+    patch.StepX = step;
+    patch.StepY = step;
+    patch.FirstX = centre.Longitude - 100.0L * step;
+    patch.FirstY = centre.Latitude + 100.0L * step;
+    for (std::size_t row = 0; row < patch.Rows; ++row) {
+        for (std::size_t column = 0; column < patch.Columns; ++column) {
+            patch.Samples.push_back(height(column, row));
+        }
+    }
+    return {LoadCorrectionGrid(std::filesystem::path(DIRU_TEST_GRID_DIR) / CorrectionGridFileName),
+            QuasigeoidGrid(std::move(patch))};
+}
+
+// The way back finds the ellipsoidal height by iteration. Over a quasigeoid that jumps by
+// 100 m from one node to the next, each step moves the position (by the rotations of
+// EPSG:5226) onto a quite different N, and the height never settles: that is reported, not a
+// position after the last step. Over a smooth one on the same patch the point converts.
+TEST(OfficialRoute, AHeightThatCannotSettleIsNotConverged) {
+    const SjtskPoint point{{.X = 1058147.294L, .Y = 703011.900L}, 55.562L};
+    const Etrs89Result there = SjtskToEtrs89(Grids(), point);
+    ASSERT_EQ(there.Outcome, OfficialOutcome::Converted);
+    const OfficialGrids checkerboard =
+        GridsWithQuasigeoid(there.Point, [](std::size_t column, std::size_t row) {
+            return (column + row) % 2 == 0 ? 0.0f : 100.0f;
+        });
+    EXPECT_EQ(SjtskToEtrs89(checkerboard, point).Outcome, OfficialOutcome::NotConverged);
+    const OfficialGrids smooth =
+        GridsWithQuasigeoid(there.Point, [](std::size_t, std::size_t) { return 45.0f; });
+    EXPECT_EQ(SjtskToEtrs89(smooth, point).Outcome, OfficialOutcome::Converted);
 }
 
 // Metres on the ground per degree, enough to judge a tenth of a millimetre.
@@ -135,8 +165,7 @@ TEST(OfficialRoute, Etrs89RoundTripsOverTheAreaWithinATenthOfAMillimetre) {
                 }
                 const Etrs89Result back = SjtskToEtrs89(Grids(), there.Point, correction);
                 ASSERT_EQ(back.Outcome, OfficialOutcome::Converted);
-                SCOPED_TRACE(::testing::Message() << latitude << " "
-                                                  << longitude);
+                SCOPED_TRACE(::testing::Message() << latitude << " " << longitude);
                 EXPECT_LE(fabsl(back.Point.Latitude - latitude) * MetresPerDegreeLatitude,
                           RoundTripTolerance);
                 EXPECT_LE(fabsl(back.Point.Longitude - longitude) *
@@ -163,8 +192,7 @@ TEST(OfficialRoute, SjtskRoundTripsOverTheGridWithinATenthOfAMillimetre) {
                 }
                 const SjtskResult back = Etrs89ToSjtsk(Grids(), there.Point, correction);
                 ASSERT_EQ(back.Outcome, OfficialOutcome::Converted);
-                SCOPED_TRACE(::testing::Message()
-                             << x << " " << y);
+                SCOPED_TRACE(::testing::Message() << x << " " << y);
                 EXPECT_LE(fabsl(back.Point.Plane.X - x), RoundTripTolerance);
                 EXPECT_LE(fabsl(back.Point.Plane.Y - y), RoundTripTolerance);
                 EXPECT_LE(fabsl(back.Point.Height - start.Height), RoundTripTolerance);

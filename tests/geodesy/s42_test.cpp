@@ -2,6 +2,7 @@
 
 #include "geodesy/krovak.h"
 #include "rounded.h"
+#include "tests/golden_points.h"
 
 #include <gtest/gtest.h>
 
@@ -10,22 +11,11 @@ namespace {
 
 using testing::Rounded;
 
-struct S42Case {
-    long double Latitude;  // S-42, degrees
-    long double Longitude; // S-42, degrees east of Greenwich
-    const char* DeltaLatitudeSeconds;
-    const char* DeltaLongitudeSeconds;
-    const char* X; // after the correction, metres
-    const char* Y;
-};
-
-const S42Case KnownPoints[] = {
-    {50.0L, 15.0L, "-1.297466", "2.051879", "1058173.920", "703146.274"},
-    {50.08L, 14.42L, "-1.364429", "2.342563", "1043849.840", "743146.610"},
-};
-
-TEST(S42Correction, KnownPointsProjectedCorrectedAndProjectedAgain) {
-    for (const S42Case& c : KnownPoints) {
+// Each golden point projected, corrected and projected again; and back: the plane point's
+// iterated inverse is the corrected latitude and longitude (within the inverse's own roundings,
+// well under a millimetre).
+TEST(S42Correction, GoldenPointsProjectedCorrectedAndProjectedAgain) {
+    for (const golden::S42Point& c : golden::S42Points) {
         SCOPED_TRACE(c.X);
         const long double phi = DegToRad(c.Latitude);
         const long double lambda = DegToRad(c.Longitude);
@@ -40,6 +30,11 @@ TEST(S42Correction, KnownPointsProjectedCorrectedAndProjectedAgain) {
             phi - radians.DeltaLatitude, lambda - radians.DeltaLongitude + FerroOffsetRadians);
         EXPECT_EQ(Rounded(plane.X, 3), c.X);
         EXPECT_EQ(Rounded(plane.Y, 3), c.Y);
+
+        const KrovakGeographic back = KrovakInverse(RoundedKrovak, plane);
+        EXPECT_NEAR(back.Latitude, phi - radians.DeltaLatitude, 1e-10L);
+        EXPECT_NEAR(back.LongitudeFerro, lambda - radians.DeltaLongitude + FerroOffsetRadians,
+                    1e-10L);
     }
 }
 

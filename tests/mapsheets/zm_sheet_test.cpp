@@ -37,6 +37,9 @@ TEST(ZmSheetsOf, CountsOfTheFiveSeries) {
     EXPECT_EQ(ZmSheetsOf(Zm10).size(), 8000u);
 }
 
+// Corners of sheets inside 1:200 000 sheet 12, to the millimetre. Source: this program's own
+// results, the corner table quartered and split; the tests below check that the cuts tile their
+// sheet and share its corners.
 struct CornerCase {
     ZmSheetNumber number;
     MapSeries series;

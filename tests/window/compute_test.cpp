@@ -3,8 +3,8 @@
 #include "form_driver.h"
 #include "recording_dialogs.h"
 
-#include "window/form/control_state.h"
-#include "window/form/tform1.h"
+#include "window/qt/control_state.h"
+#include "window/qt/main_window.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -34,7 +34,7 @@ class ComputeTest : public QObject {
     Q_OBJECT
 
     RecordingDialogs Dialogs;
-    std::unique_ptr<trmap::TForm1> Form;
+    std::unique_ptr<trmap::qt::MainWindow> Form;
 
     void ExpectUnchangedOutputs(const QStringList& before) { QCOMPARE(OutputTexts(), before); }
     QStringList OutputTexts() const {
@@ -47,7 +47,7 @@ class ComputeTest : public QObject {
 private slots:
     void init() {
         Dialogs = {};
-        Form = std::make_unique<trmap::TForm1>(&Dialogs);
+        Form = std::make_unique<trmap::qt::MainWindow>(&Dialogs);
         QVERIFY(ShowActive(*Form));
     }
     void cleanup() {
@@ -98,14 +98,14 @@ private slots:
             QCOMPARE(Form->Edit7->text().size(), 16);
         }
         QCOMPARE(Form->Edit14->text(), expected[4]);
-        QCOMPARE(trmap::form::BackgroundOf(*Form->Edit14) == Grey, heightGrey);
+        QCOMPARE(trmap::qt::BackgroundOf(*Form->Edit14) == Grey, heightGrey);
         QVERIFY(Form->BitBtn2->isEnabled());
     }
 
     // A number wider than its field shows its first digits: each result is shown from its start.
     void resultFieldsShowTheStartOfTheirText() {
         Compute(*Form, {TypedPoint::Decimal, TypedPoint::Wgs84, "15", "50", "250"});
-        for (const trmap::form::EntryField* field :
+        for (const trmap::qt::EntryField* field :
              {Form->Edit4, Form->Edit5, Form->Edit6, Form->Edit7, Form->Edit14}) {
             QVERIFY(!field->text().isEmpty());
             QCOMPARE(field->cursorPosition(), 0);
@@ -114,9 +114,9 @@ private slots:
 
     void heightTurnsBackFromGreyForWgs84() {
         Compute(*Form, {TypedPoint::Decimal, TypedPoint::S42, "15", "50", ""});
-        QCOMPARE(trmap::form::BackgroundOf(*Form->Edit14), Grey);
+        QCOMPARE(trmap::qt::BackgroundOf(*Form->Edit14), Grey);
         Compute(*Form, {TypedPoint::Decimal, TypedPoint::Wgs84, "15", "50", "0"});
-        QVERIFY(trmap::form::BackgroundOf(*Form->Edit14) != Grey);
+        QVERIFY(trmap::qt::BackgroundOf(*Form->Edit14) != Grey);
         QCOMPARE(Form->Edit14->text(), QStringLiteral("  -44.795"));
     }
 
@@ -227,7 +227,7 @@ private slots:
         QCOMPARE(Dialogs.Boxes[0].Text, message);
         ExpectUnchangedOutputs(before);
         QVERIFY(Form->Panel11->isVisible());
-        QVERIFY(trmap::form::BackgroundOf(*Form->Edit14) != Grey);
+        QVERIFY(trmap::qt::BackgroundOf(*Form->Edit14) != Grey);
         QVERIFY(Form->BitBtn2->isEnabled());
     }
 
@@ -252,7 +252,7 @@ private slots:
 
     // The real message box, closed as the user closes it.
     void realErrorBoxIsCaptionedChybaWithOneOkButton() {
-        auto form = std::make_unique<trmap::TForm1>();
+        auto form = std::make_unique<trmap::qt::MainWindow>();
         form->show();
         QString caption, text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;

@@ -4,7 +4,7 @@
 #include "form_driver.h"
 #include "recording_dialogs.h"
 
-#include "window/form/tform1.h"
+#include "window/qt/main_window.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -107,7 +107,7 @@ class ExportTest : public QObject {
     Q_OBJECT
 
     RecordingDialogs Dialogs;
-    std::unique_ptr<trmap::TForm1> Form;
+    std::unique_ptr<trmap::qt::MainWindow> Form;
     std::unique_ptr<QTemporaryDir> Folder;
     QString StartFolder;
 
@@ -117,7 +117,7 @@ class ExportTest : public QObject {
 
     // The window with the real message boxes and save dialog, for the user to answer.
     void UseRealDialogs() {
-        Form = std::make_unique<trmap::TForm1>();
+        Form = std::make_unique<trmap::qt::MainWindow>();
         QVERIFY(ShowActive(*Form));
     }
 
@@ -128,7 +128,7 @@ private slots:
         QVERIFY(Folder->isValid());
         QVERIFY(QDir::setCurrent(Folder->path()));
         Dialogs = {};
-        Form = std::make_unique<trmap::TForm1>(&Dialogs);
+        Form = std::make_unique<trmap::qt::MainWindow>(&Dialogs);
         QVERIFY(ShowActive(*Form));
     }
     void cleanup() {
@@ -147,7 +147,7 @@ private slots:
         QCOMPARE(Dialogs.FileDialogs[0].Filter, QStringLiteral("Textový soubor (*.txt *.TXT)"));
         QCOMPARE(Dialogs.FileDialogs[0].DefaultSuffix, QStringLiteral("txt"));
         QVERIFY(Dialogs.Boxes.empty());
-        QVERIFY(Form->ExportStarted);
+        QVERIFY(Form->Form1.ExportStarted);
         QVERIFY(!Form->BitBtn2->isEnabled());
         QCOMPARE(Contents(InFolder("results.txt")), Header + Line1550);
 
@@ -190,7 +190,8 @@ private slots:
         Export();
         QCOMPARE(title, QStringLiteral("Výstupní textový soubor"));
         QCOMPARE(filter, QStringLiteral("Textový soubor (*.txt *.TXT)"));
-        QCOMPARE(QFileInfo(Form->ExportFile.Name()), QFileInfo(InFolder(written)));
+        QCOMPARE(QFileInfo(QString::fromStdString(Form->Form1.ExportFile.Name())),
+                 QFileInfo(InFolder(written)));
         QCOMPARE(Contents(InFolder(written)), Header + Line1550);
         QCOMPARE(WithDefaultSuffix(InFolder(typed), QStringLiteral("txt")), InFolder(written));
     }
@@ -287,7 +288,7 @@ private slots:
         Export();
         QCOMPARE(Dialogs.FileDialogs.size(), std::size_t{1});
         QVERIFY(Dialogs.Boxes.empty());
-        QVERIFY(Form->ExportStarted);
+        QVERIFY(Form->Form1.ExportStarted);
         QCOMPARE(Contents(InFolder("kampelot.txt")), after);
     }
 
@@ -321,7 +322,7 @@ private slots:
         QCOMPARE(Dialogs.Boxes.size(), std::size_t{1});
         QCOMPARE(Dialogs.Boxes[0].Caption, QStringLiteral("DIRUDEVIVUDA"));
         QCOMPARE(Dialogs.Boxes[0].Text, QStringLiteral("No such file or directory"));
-        QVERIFY(!Form->ExportStarted);
+        QVERIFY(!Form->Form1.ExportStarted);
         QVERIFY(Form->BitBtn2->isEnabled());
 
         Dialogs.FileAnswer = InFolder("results.txt");
@@ -343,7 +344,7 @@ private slots:
         Export();
         QCOMPARE(Dialogs.Boxes.size(), std::size_t{1});
         QCOMPARE(Dialogs.Boxes[0].Caption, QStringLiteral("DIRUDEVIVUDA"));
-        QVERIFY(Form->ExportStarted);
+        QVERIFY(Form->Form1.ExportStarted);
         QVERIFY(Form->BitBtn2->isEnabled());
         QCOMPARE(Dialogs.FileDialogs.size(), std::size_t{1});
     }
@@ -386,7 +387,7 @@ private slots:
         Export();
         QCOMPARE(Dialogs.Boxes.size(), std::size_t{1});
         QCOMPARE(Dialogs.Boxes[0].Text, QStringLiteral("No space left on device"));
-        QVERIFY(!Form->ExportStarted);
+        QVERIFY(!Form->Form1.ExportStarted);
         QVERIFY(Form->BitBtn2->isEnabled());
     }
 

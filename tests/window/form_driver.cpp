@@ -56,11 +56,11 @@ void WhenModalOpens(std::function<void(QWidget& modal)> action) {
 
 namespace {
 
-QRadioButton& FormatButton(trmap::TForm1& form, TypedPoint::Format format) {
+QRadioButton& FormatButton(trmap::qt::MainWindow& form, TypedPoint::Format format) {
     return format == TypedPoint::Dms ? *form.RadioButton7 : *form.RadioButton6;
 }
 
-QRadioButton& SystemButton(trmap::TForm1& form, TypedPoint::System system) {
+QRadioButton& SystemButton(trmap::qt::MainWindow& form, TypedPoint::System system) {
     switch (system) {
     case TypedPoint::Sjtsk:
         return *form.RadioButton4;
@@ -80,7 +80,7 @@ void TypeDms(QWidget& degrees, QWidget& minutes, QWidget& seconds, const QString
 
 } // namespace
 
-void Compute(trmap::TForm1& form, const TypedPoint& point) {
+void Compute(trmap::qt::MainWindow& form, const TypedPoint& point) {
     Click(FormatButton(form, point.AngleFormat));
     Click(SystemButton(form, point.InputSystem));
     if (point.AngleFormat == TypedPoint::Dms) {
@@ -96,7 +96,7 @@ void Compute(trmap::TForm1& form, const TypedPoint& point) {
     Click(*form.Button1);
 }
 
-QStringList Lines(const trmap::form::LineList& list) {
+QStringList Lines(const trmap::qt::LineList& list) {
     QStringList lines;
     for (int i = 0; i < list.LineCount(); ++i) {
         lines << list.Line(i);

@@ -1,6 +1,6 @@
 #pragma once
 // Drives the window as a user does: types into fields, clicks, presses Enter.
-#include "window/form/tform1.h"
+#include "window/qt/main_window.h"
 
 #include <QMetaType>
 #include <QString>
@@ -34,6 +34,6 @@ struct TypedPoint {
 Q_DECLARE_METATYPE(TypedPoint)
 
 // Chooses the format and the system with the mouse, types the point and presses "VÝPOČET".
-void Compute(trmap::TForm1& form, const TypedPoint& point);
+void Compute(trmap::qt::MainWindow& form, const TypedPoint& point);
 
-QStringList Lines(const trmap::form::LineList& list);
+QStringList Lines(const trmap::qt::LineList& list);

@@ -7,6 +7,8 @@
 #include <QString>
 
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 struct ShownBox {
@@ -31,18 +33,22 @@ inline QString WithDefaultSuffix(const QString& typed, const QString& suffix) {
 }
 
 class RecordingDialogs : public trmap::form::UserDialogs {
+    static QString Text(std::string_view utf8) {
+        return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    }
+
 public:
-    void ShowErrorBox(const QString& caption, const QString& text) override {
-        Boxes.push_back({caption, text});
+    void ShowErrorBox(std::string_view caption, std::string_view text) override {
+        Boxes.push_back({Text(caption), Text(text)});
     }
     // The user types FileAnswer and agrees to replace the file of that name, if there is one.
-    std::optional<QString> AskSaveFileName(const QString& title, const QString& filter,
-                                           const QString& defaultSuffix) override {
-        FileDialogs.push_back({title, filter, defaultSuffix});
+    std::optional<std::string> AskSaveFileName(std::string_view title, std::string_view filter,
+                                               std::string_view defaultSuffix) override {
+        FileDialogs.push_back({Text(title), Text(filter), Text(defaultSuffix)});
         if (!FileAnswer) {
             return std::nullopt;
         }
-        return WithDefaultSuffix(*FileAnswer, defaultSuffix);
+        return WithDefaultSuffix(*FileAnswer, Text(defaultSuffix)).toStdString();
     }
 
     std::vector<ShownBox> Boxes;

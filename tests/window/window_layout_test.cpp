@@ -3,8 +3,8 @@
 #include "form_driver.h"
 #include "recording_dialogs.h"
 
-#include "window/form/control_state.h"
-#include "window/form/tform1.h"
+#include "window/qt/control_state.h"
+#include "window/qt/main_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -127,12 +127,12 @@ class WindowLayoutTest : public QObject {
     Q_OBJECT
 
     RecordingDialogs Dialogs;
-    std::unique_ptr<trmap::TForm1> Form;
+    std::unique_ptr<trmap::qt::MainWindow> Form;
 
 private slots:
     void init() {
         Dialogs = {};
-        Form = std::make_unique<trmap::TForm1>(&Dialogs);
+        Form = std::make_unique<trmap::qt::MainWindow>(&Dialogs);
         QVERIFY(ShowActive(*Form));
     }
     void cleanup() { Form.reset(); }
@@ -146,7 +146,8 @@ private slots:
         QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-        QCOMPARE(Form->ApplicationTitle, QStringLiteral("DIRUDEVIVUDA"));
+        QCOMPARE(QString::fromStdString(Form->Form1.ApplicationTitle),
+                 QStringLiteral("DIRUDEVIVUDA"));
     }
 
     void everyControlHasItsPlaceCaptionFontAndColour() {
@@ -182,13 +183,13 @@ private slots:
         QVERIFY(!Form->Edit11->isVisible());
         QVERIFY(!Form->Edit12->isVisible());
         QVERIFY(Form->Edit13->isEnabled());
-        for (const trmap::form::EntryField* field :
+        for (const trmap::qt::EntryField* field :
              {Form->Edit1, Form->Edit2, Form->Edit3, Form->Edit4, Form->Edit5, Form->Edit6,
               Form->Edit7, Form->Edit8, Form->Edit9, Form->Edit10, Form->Edit11, Form->Edit12,
               Form->Edit13, Form->Edit14}) {
             QVERIFY(field->text().isEmpty());
         }
-        for (const trmap::form::EntryField* output :
+        for (const trmap::qt::EntryField* output :
              {Form->Edit4, Form->Edit5, Form->Edit6, Form->Edit7, Form->Edit14}) {
             QVERIFY(output->isReadOnly());
         }
@@ -253,17 +254,17 @@ private slots:
     }
 
     void systemSwitchGreysTheHeightButKeepsIt() {
-        const QRgb normal = trmap::form::BackgroundOf(*Form->Edit13);
+        const QRgb normal = trmap::qt::BackgroundOf(*Form->Edit13);
         TypeInto(*Form->Edit13, QStringLiteral("250"));
         for (QRadioButton* other : {Form->RadioButton4, Form->RadioButton5}) {
             Click(*other);
             QVERIFY(other->isChecked());
             QVERIFY(!Form->Edit13->isEnabled());
-            QCOMPARE(QColor(trmap::form::BackgroundOf(*Form->Edit13)), QColor(200, 200, 200));
+            QCOMPARE(QColor(trmap::qt::BackgroundOf(*Form->Edit13)), QColor(200, 200, 200));
             QCOMPARE(Form->Edit13->text(), QStringLiteral("250"));
             Click(*Form->RadioButton3);
             QVERIFY(Form->Edit13->isEnabled());
-            QCOMPARE(trmap::form::BackgroundOf(*Form->Edit13), normal);
+            QCOMPARE(trmap::qt::BackgroundOf(*Form->Edit13), normal);
             QCOMPARE(Form->Edit13->text(), QStringLiteral("250"));
         }
     }

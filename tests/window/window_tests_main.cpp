@@ -1,6 +1,6 @@
 // One QApplication for every suite of the window, with Qt's texts in Czech as the program has
 // them.
-#include "window/form/qt_translation.h"
+#include "window/qt/qt_translation.h"
 
 #include <QApplication>
 
@@ -11,7 +11,7 @@ int RunExportTests(int argc, char** argv);
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     // A missing translation fails the test of the save dialog's texts, not every suite.
-    trmap::form::InstallCzechQtTexts(application);
+    trmap::qt::InstallCzechQtTexts(application);
     int failures = 0;
     failures += RunWindowLayoutTests(argc, argv);
     failures += RunComputeTests(argc, argv);

@@ -1,7 +1,5 @@
 #include "window/form/appendable_file.h"
 
-#include <QFile>
-
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,10 +17,10 @@ constexpr mode_t NewFileMode = 0666;
     throw FileAccessError(std::generic_category().message(error));
 }
 
-int OpenForAppending(const QString& name, bool emptied) {
+int OpenForAppending(const std::string& name, bool emptied) {
     const int access = emptied ? O_WRONLY | O_TRUNC : O_RDWR;
-    const int descriptor = ::open(QFile::encodeName(name).constData(),
-                                  access | O_CREAT | O_APPEND | O_CLOEXEC, NewFileMode);
+    const int descriptor =
+        ::open(name.c_str(), access | O_CREAT | O_APPEND | O_CLOEXEC, NewFileMode);
     if (descriptor < 0) {
         ThrowSystemReason(errno);
     }
@@ -52,19 +50,24 @@ int WriteAll(int descriptor, std::string_view bytes) {
     return 0;
 }
 
+// The descriptor kept in the handle's place.
+int Fd(std::intptr_t descriptor) {
+    return static_cast<int>(descriptor);
+}
+
 } // namespace
 
-AppendableFile::AppendableFile(const QString& name, bool emptied)
+AppendableFile::AppendableFile(const std::string& name, bool emptied)
     : Descriptor(OpenForAppending(name, emptied)) {}
 
 AppendableFile::~AppendableFile() {
     if (Descriptor >= 0) {
-        ::close(Descriptor);
+        ::close(Fd(Descriptor));
     }
 }
 
 std::int64_t AppendableFile::Size() const {
-    const struct stat status = StatusOf(Descriptor);
+    const struct stat status = StatusOf(Fd(Descriptor));
     return S_ISREG(status.st_mode) ? static_cast<std::int64_t>(status.st_size) : 0;
 }
 
@@ -72,7 +75,7 @@ std::string AppendableFile::Read(std::int64_t offset, std::size_t count) const {
     std::string bytes(count, '\0');
     std::size_t filled = 0;
     while (filled < count) {
-        const ssize_t got = ::pread(Descriptor, bytes.data() + filled, count - filled,
+        const ssize_t got = ::pread(Fd(Descriptor), bytes.data() + filled, count - filled,
                                     static_cast<off_t>(offset) + static_cast<off_t>(filled));
         if (got < 0 && errno == EINTR) {
             continue;
@@ -90,21 +93,21 @@ std::string AppendableFile::Read(std::int64_t offset, std::size_t count) const {
 }
 
 void AppendableFile::Append(std::string_view bytes) const {
-    const struct stat before = StatusOf(Descriptor);
-    const int error = WriteAll(Descriptor, bytes);
+    const struct stat before = StatusOf(Fd(Descriptor));
+    const int error = WriteAll(Fd(Descriptor), bytes);
     if (error == 0) {
         return;
     }
     // A part of the bytes may be in the file: without it the next append starts where the
     // last whole line ends. The write's reason is the one to tell, whatever the cut says.
     if (S_ISREG(before.st_mode)) {
-        [[maybe_unused]] const int cut = ::ftruncate(Descriptor, before.st_size);
+        [[maybe_unused]] const int cut = ::ftruncate(Fd(Descriptor), before.st_size);
     }
     ThrowSystemReason(error);
 }
 
 void AppendableFile::Close() {
-    const int descriptor = Descriptor;
+    const int descriptor = Fd(Descriptor);
     Descriptor = -1;
     if (::close(descriptor) != 0 && errno != EINTR) {
         ThrowSystemReason(errno);

@@ -1,8 +1,8 @@
 #pragma once
 // A file opened with the operating system's own calls, so that a failure reports the system's
 // reason, and an append that fails halfway can be cut back to the size the file had before.
-#include <QString>
-
+// One implementation for POSIX systems (appendable_file.cpp) and one for Windows
+// (window/win32/appendable_file.cpp).
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -18,9 +18,9 @@ struct FileAccessError : std::runtime_error {
 
 class AppendableFile {
 public:
-    // Opens `name` for appending and reading, creating it when missing; `emptied` empties it
-    // first and opens it for writing only.
-    AppendableFile(const QString& name, bool emptied);
+    // Opens `name` (UTF-8) for appending and reading, creating it when missing; `emptied`
+    // empties it first and opens it for writing only.
+    AppendableFile(const std::string& name, bool emptied);
     ~AppendableFile();
     AppendableFile(const AppendableFile&) = delete;
     AppendableFile& operator=(const AppendableFile&) = delete;
@@ -36,7 +36,8 @@ public:
     void Close();
 
 private:
-    int Descriptor;
+    // A POSIX file descriptor, or a Windows HANDLE's value; negative once closed.
+    std::intptr_t Descriptor;
 };
 
 } // namespace trmap::form

@@ -4,10 +4,9 @@
 // lines or nothing: when it fails, the file is cut back to the size it had before.
 #include "window/form/appendable_file.h"
 
-#include <QString>
-
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace trmap::form {
 
@@ -23,15 +22,16 @@ enum class FileStart {
 
 class ExportTextFile {
 public:
-    void Bind(const QString& name) { BoundName = name; }
-    const QString& Name() const { return BoundName; }
+    // `name` in UTF-8.
+    void Bind(std::string name) { BoundName = std::move(name); }
+    const std::string& Name() const { return BoundName; }
 
     // Appends `utf8Row` as a line of its own, starting a fresh line when the file does not end
     // with one. A missing or empty file always gets the line `utf8Header` first.
     void AppendRow(std::string_view utf8Header, std::string_view utf8Row, FileStart start) const;
 
 private:
-    QString BoundName;
+    std::string BoundName;
 };
 
 // A number as the window shows it, with the locale's decimal separator replaced by a full stop.

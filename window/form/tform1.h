@@ -1,102 +1,71 @@
 #pragma once
-// The main window "PŘEVOD ZEMĚPISNÝCH SOUŘADNIC": the entry of one point on the left, its
-// S-JTSK coordinates and map sheets on the right, and the export of shown points to a file.
+// The main window "PŘEVOD ZEMĚPISNÝCH SOUŘADNIC", its handlers and its state: the entry of one
+// point on the left, its S-JTSK coordinates and map sheets on the right, and the export of
+// shown points to a file. The form works on the controls a toolkit made for it (controls.h);
+// it knows no toolkit.
 #include "conversion/input.h"
 #include "mapsheets/reclist.h"
-#include "window/form/command_button.h"
-#include "window/form/edge_separator.h"
-#include "window/form/entry_field.h"
-#include "window/form/etched_group_box.h"
+#include "window/form/controls.h"
 #include "window/form/export_file.h"
-#include "window/form/frames.h"
-#include "window/form/line_list.h"
 #include "window/form/user_dialogs.h"
 
-#include <QChar>
-#include <QLabel>
-#include <QRadioButton>
-#include <QString>
-#include <QWidget>
-
-#include <memory>
 #include <string>
+#include <string_view>
 
-namespace trmap {
+namespace trmap::form {
 
 // Title, filter and default suffix (without its full stop) of the export's file dialog.
 struct FileDialogSettings {
-    QString Title;
-    QString Filter;
-    QString DefaultExt;
+    std::string_view Title;
+    std::string_view Filter;
+    std::string_view DefaultExt;
 };
 
-class TForm1 : public QWidget {
-    Q_OBJECT
+class TForm1 {
 public:
-    // `dialogs` stands in for the user's modal boxes and file dialog; without it the window
-    // shows real ones.
-    explicit TForm1(form::UserDialogs* dialogs = nullptr);
-    ~TForm1() override;
+    // `controls` holds the window's controls by their designer names; the form sets their
+    // events and runs FormCreate. All three must outlive the form.
+    TForm1(const ControlIndex& controls, UserDialogs& dialogs, const RegionalSettings& regional);
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
 
     // Application title; the caption of the error boxes of failures that end a handler.
-    QString ApplicationTitle;
+    std::string ApplicationTitle;
 
-    // Controls, by their designer names. Children of the window, owned by it.
-    form::BevelFrame* Bevel1;
-    form::BevelFrame* Bevel2;
-    form::BevelFrame* Bevel3;
-    form::EtchedGroupBox* GroupBox1;
-    form::EtchedGroupBox* GroupBox2;
-    form::EtchedGroupBox* GroupBox3;
-    QRadioButton* RadioButton1; // "Soubor", never selectable
-    QRadioButton* RadioButton3; // WGS84
-    QRadioButton* RadioButton4; // S-JTSK
-    QRadioButton* RadioButton5; // S-42
-    QRadioButton* RadioButton6; // decimal degrees
-    QRadioButton* RadioButton7; // degrees, minutes, seconds
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
-    QLabel* Label6;
-    QLabel* Label7;
-    QLabel* Label8;
-    QLabel* Label9;
-    QLabel* Label10;
-    QLabel* Label11;
-    QLabel* Label12;
-    QLabel* Label13;
-    QLabel* Label14;
-    QLabel* Label53;
-    form::EntryField* Edit1;  // longitude degrees
-    form::EntryField* Edit2;  // longitude minutes
-    form::EntryField* Edit3;  // longitude seconds
-    form::EntryField* Edit4;  // Y, metres
-    form::EntryField* Edit5;  // X, metres
-    form::EntryField* Edit6;  // S-JTSK longitude text
-    form::EntryField* Edit7;  // S-JTSK latitude text
-    form::EntryField* Edit8;  // latitude degrees
-    form::EntryField* Edit9;  // latitude minutes
-    form::EntryField* Edit10; // latitude seconds
-    form::EntryField* Edit11; // longitude, decimal degrees
-    form::EntryField* Edit12; // latitude, decimal degrees
-    form::EntryField* Edit13; // WGS84 height, metres
-    form::EntryField* Edit14; // Bessel height, metres
-    form::CommandButton* Button1;
-    form::CommandButton* BitBtn2;
-    form::LineList* ListBox9;
-    form::LineList* ListBox10;
-    form::LineList* ListBox11;
-    form::LineList* ListBox12;
-    form::LoweredPanel* Panel11;
-    form::EdgeSeparator* DrawEdge1;
+    // Controls, by their designer names.
+    RadioButton& RadioButton1; // "Soubor", never selectable
+    RadioButton& RadioButton3; // WGS84
+    RadioButton& RadioButton4; // S-JTSK
+    RadioButton& RadioButton5; // S-42
+    RadioButton& RadioButton6; // decimal degrees
+    RadioButton& RadioButton7; // degrees, minutes, seconds
+    TextField& Edit1;          // longitude degrees
+    TextField& Edit2;          // longitude minutes
+    TextField& Edit3;          // longitude seconds
+    TextField& Edit4;          // Y, metres
+    TextField& Edit5;          // X, metres
+    TextField& Edit6;          // S-JTSK longitude text
+    TextField& Edit7;          // S-JTSK latitude text
+    TextField& Edit8;          // latitude degrees
+    TextField& Edit9;          // latitude minutes
+    TextField& Edit10;         // latitude seconds
+    TextField& Edit11;         // longitude, decimal degrees
+    TextField& Edit12;         // latitude, decimal degrees
+    TextField& Edit13;         // WGS84 height, metres
+    TextField& Edit14;         // Bessel height, metres
+    Button& Button1;
+    Button& BitBtn2;
+    LineList& ListBox9;
+    LineList& ListBox10;
+    LineList& ListBox11;
+    LineList& ListBox12;
+    Panel& Panel11;
     const FileDialogSettings OpenDialog1;
 
     // The sheets found for the last point that passed the input check, series s at s - 1.
     mapsheets::SheetResults DisplayedResults{};
     // The export file of the run, bound at the first export that gets its line written.
-    form::ExportTextFile ExportFile;
+    ExportTextFile ExportFile;
     bool ExportStarted = false;
 
     // Handlers.
@@ -108,39 +77,35 @@ public:
     void RadioButton3Click(); // WGS84
     void RadioButton4Click(); // S-JTSK
     void RadioButton5Click(); // S-42
-    void Edit1KeyPress(QChar Key);
-    void Edit2KeyPress(QChar Key);
-    void Edit3KeyPress(QChar Key);
-    void Edit8KeyPress(QChar Key);
-    void Edit9KeyPress(QChar Key);
-    void Edit10KeyPress(QChar Key);
-    void Edit11KeyPress(QChar Key);
-    void Edit12KeyPress(QChar Key);
-    void Edit13KeyPress(QChar Key);
+    void Edit1KeyPress(char32_t Key);
+    void Edit2KeyPress(char32_t Key);
+    void Edit3KeyPress(char32_t Key);
+    void Edit8KeyPress(char32_t Key);
+    void Edit9KeyPress(char32_t Key);
+    void Edit10KeyPress(char32_t Key);
+    void Edit11KeyPress(char32_t Key);
+    void Edit12KeyPress(char32_t Key);
+    void Edit13KeyPress(char32_t Key);
 
     void ShowSheetLists();
     void ShowComputeMessage(int number);
 
 private:
-    void CreateInputControls();
-    void CreateOutputControls();
-    void SetTabOrder();
     void ConnectHandlers();
 
     // Runs a handler; a failure ends it and is shown in an error box, never reaching the
-    // event loop.
+    // toolkit's event loop.
     template <class Handler> void Guarded(Handler handler) noexcept;
-    void ShowRunTimeError(const QString& reason) noexcept;
+    void ShowRunTimeError(std::string_view reason) noexcept;
 
     AngleFormat SelectedFormat() const;
     InputSystem SelectedSystem() const;
     EntryTexts EnteredTexts() const;
-    std::string DecimalSeparator() const;
     // Edit1, or Edit11 when the angles are typed in decimal degrees.
-    form::EntryField& FirstEntryField() const;
+    TextField& FirstEntryField() const;
 
-    std::unique_ptr<form::UserDialogs> OwnDialogs;
-    form::UserDialogs& Dialogs;
+    UserDialogs& Dialogs;
+    const RegionalSettings& Regional;
 };
 
-} // namespace trmap
+} // namespace trmap::form

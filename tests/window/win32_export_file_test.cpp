@@ -1,0 +1,147 @@
+// The Windows window's own parts that the Qt suites cannot reach: the export file written
+// through the Windows API (its header, fresh lines, replacing, failures with the system's reason,
+// names with Czech letters) and the Save dialog's filter.
+#include "window/form/export_file.h"
+#include "window/win32/modal_dialogs.h"
+#include "window/win32/wide_text.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using trmap::form::ExportTextFile;
+using trmap::form::FileStart;
+
+constexpr std::string_view Header = "ZD, ZS, XJTSK, YJTSK, X_ArcView, Y_ArcView";
+// The degree sign is one byte in the file, 0xB0.
+constexpr std::string_view Row = "15°00'00.00\",50°00'00.00\",1058218.922,703110.915,-703110.915,"
+                                 "-1058218.922";
+const std::string HeaderLine = std::string(Header) + "\r\n";
+const std::string RowLine = "15\xB0"
+                            "00'00.00\",50\xB0"
+                            "00'00.00\",1058218.922,703110.915,-703110.915,-1058218.922\r\n";
+
+class WindowsExportFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Folder = fs::temp_directory_path() /
+                 ("diru-export-" + std::to_string(::GetCurrentProcessId()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(Folder);
+        fs::create_directories(Folder);
+    }
+    void TearDown() override { fs::remove_all(Folder); }
+
+    // The file's name in UTF-8, as the form binds it.
+    std::string Name(std::u8string_view file) const {
+        const std::u8string path = (Folder / file).u8string();
+        return std::string(path.begin(), path.end());
+    }
+    fs::path Path(std::u8string_view file) const { return Folder / file; }
+
+    static std::optional<std::string> Contents(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            return std::nullopt;
+        }
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    static void Write(const fs::path& file, const std::string& bytes) {
+        std::ofstream(file, std::ios::binary) << bytes;
+    }
+
+    fs::path Folder;
+};
+
+struct KeptFileCase {
+    const char* Label;
+    std::optional<std::string> Before; // nothing: no file
+    std::string After;
+};
+
+// The fallback file of a cancelled dialog is never emptied; the rows start on a line of their
+// own, under a header of their own unless the file begins with one.
+TEST_F(WindowsExportFile, KeptFileGetsItsRowsOnFreshLinesUnderAHeader) {
+    const KeptFileCase cases[] = {
+        {"no file", std::nullopt, HeaderLine + RowLine},
+        {"empty file", "", HeaderLine + RowLine},
+        {"exports of an earlier run", HeaderLine + RowLine, HeaderLine + RowLine + RowLine},
+        {"last line without its end", HeaderLine + RowLine.substr(0, RowLine.size() - 2),
+         HeaderLine + RowLine + RowLine},
+        {"notes", "notes\r\n", "notes\r\n" + HeaderLine + RowLine},
+        {"notes without a line end", "notes", "notes\r\n" + HeaderLine + RowLine},
+        {"notes under the header", HeaderLine + "notes", HeaderLine + "notes\r\n" + RowLine},
+    };
+    for (const KeptFileCase& kept : cases) {
+        SCOPED_TRACE(kept.Label);
+        fs::remove(Path(u8"kampelot.txt"));
+        if (kept.Before) {
+            Write(Path(u8"kampelot.txt"), *kept.Before);
+        }
+        ExportTextFile file;
+        file.Bind(Name(u8"kampelot.txt"));
+        file.AppendRow(Header, Row, FileStart::Keep);
+        EXPECT_EQ(Contents(Path(u8"kampelot.txt")), kept.After);
+    }
+}
+
+TEST_F(WindowsExportFile, ChosenFileIsReplacedThenContinued) {
+    Write(Path(u8"results.txt"), "old content, longer than what replaces it\r\n");
+    ExportTextFile file;
+    file.Bind(Name(u8"results.txt"));
+    file.AppendRow(Header, Row, FileStart::Replace);
+    EXPECT_EQ(Contents(Path(u8"results.txt")), HeaderLine + RowLine);
+    file.AppendRow(Header, Row, FileStart::Continue);
+    EXPECT_EQ(Contents(Path(u8"results.txt")), HeaderLine + RowLine + RowLine);
+}
+
+// The save dialog returns any name the user can type; the file gets exactly that name.
+TEST_F(WindowsExportFile, NameWithCzechLettersIsTheFilesName) {
+    ExportTextFile file;
+    file.Bind(Name(u8"výsledky měření.txt"));
+    file.AppendRow(Header, Row, FileStart::Replace);
+    EXPECT_EQ(Contents(Path(u8"výsledky měření.txt")), HeaderLine + RowLine);
+}
+
+TEST_F(WindowsExportFile, MissingFolderFailsWithTheSystemsReasonAndWritesNothing) {
+    ExportTextFile file;
+    file.Bind(Name(u8"missing/results.txt"));
+    try {
+        file.AppendRow(Header, Row, FileStart::Replace);
+        FAIL() << "no failure";
+    } catch (const trmap::form::FileAccessError& failure) {
+        EXPECT_FALSE(std::string(failure.what()).empty());
+        EXPECT_EQ(std::string(failure.what()).find("System error"), std::string::npos)
+            << failure.what();
+    }
+    EXPECT_FALSE(fs::exists(Path(u8"missing")));
+}
+
+// A text with the nulls inside it, the literal's own last one left out.
+template <std::size_t Size> std::wstring WithNulls(const wchar_t (&text)[Size]) {
+    return std::wstring(text, Size - 1);
+}
+
+TEST(SaveDialogFilter, NameThenItsPatternsJoinedBySemicolons) {
+    EXPECT_EQ(trmap::win32::SaveDialogFilter("Textový soubor (*.txt *.TXT)"),
+              WithNulls(L"Textový soubor (*.txt *.TXT)\0*.txt;*.TXT\0\0"));
+    EXPECT_EQ(trmap::win32::SaveDialogFilter("Everything"), WithNulls(L"Everything\0*.*\0\0"));
+}
+
+TEST(WideText, CzechTextsSurviveTheRoundTrip) {
+    for (const std::string text : {"", "PŘEVOD ZEMĚPISNÝCH SOUŘADNIC", "15° 00' 04.20\""}) {
+        EXPECT_EQ(trmap::win32::Utf8(trmap::win32::Wide(text)), text);
+    }
+    EXPECT_EQ(trmap::win32::Wide("Šířka:"), std::wstring(L"\u0160\u00ed\u0159ka:"));
+}
+
+} // namespace

@@ -1,0 +1,85 @@
+#pragma once
+// The controls the form works with, in its own terms, whatever toolkit draws them: a text
+// field, a list of lines, a radio button, a button and a panel. Texts are UTF-8. A toolkit's
+// control runs its On... event when the user acts on it; the form sets the events.
+#include "window/form/colours.h"
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace trmap::form {
+
+class Control {
+public:
+    virtual ~Control() = default;
+    virtual void Show() = 0;
+    virtual void Hide() = 0;
+    virtual void Enable() = 0;
+    virtual void Disable() = 0;
+    virtual void SetFocus() = 0;
+};
+
+// A single-line edit field, editable or read-only.
+class TextField : public Control {
+public:
+    virtual std::string Text() const = 0;
+    // Replaces the text and shows it from its start: a text wider than the field keeps its first
+    // characters in view.
+    virtual void ShowText(std::string_view utf8) = 0;
+    // Background in every state (enabled, disabled, read-only).
+    virtual void SetBackground(Colour colour) = 0;
+    // The background an edit field has by default.
+    virtual void SetNormalBackground() = 0;
+
+    // Every typed character before the field itself takes it, nothing filtered: carriage
+    // return (13) for the Enter key, else the character's code point.
+    std::function<void(char32_t key)> OnKeyPress;
+};
+
+class LineList : public Control {
+public:
+    virtual void Clear() = 0;
+    virtual void Append(std::string_view utf8Line) = 0;
+};
+
+class RadioButton : public Control {
+public:
+    virtual bool Checked() const = 0;
+    // When the user selects it, by the mouse or by an arrow key.
+    std::function<void()> OnClick;
+};
+
+class Button : public Control {
+public:
+    std::function<void()> OnClick;
+};
+
+// A container: showing or hiding it shows or hides what it holds.
+class Panel : public Control {};
+
+// The controls of one window, by their designer names.
+class ControlIndex {
+public:
+    void Add(std::string_view name, Control& control) { Controls.emplace_back(name, &control); }
+
+    // The control of that name, of that kind; a window that lacks it is a fault of the program.
+    template <class Kind> Kind& Get(std::string_view name) const {
+        for (const auto& [controlName, control] : Controls) {
+            if (controlName == name) {
+                if (auto* found = dynamic_cast<Kind*>(control)) {
+                    return *found;
+                }
+            }
+        }
+        throw std::logic_error("the window has no control " + std::string(name) + " of its kind");
+    }
+
+private:
+    std::vector<std::pair<std::string_view, Control*>> Controls;
+};
+
+} // namespace trmap::form

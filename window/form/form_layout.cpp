@@ -1,0 +1,89 @@
+#include "window/form/form_layout.h"
+
+namespace trmap::form {
+
+namespace {
+
+using enum ControlKind;
+using enum FontFace;
+
+constexpr int Auto = AutoSize;
+
+// clang-format off
+constexpr ControlLayout Controls[] = {
+    {"Bevel1",       Bevel,         "Form1",      17, 225, 346,  97, "", Default, 0, false, Black},
+    {"GroupBox1",    GroupBox,      "Form1",      17,  11, 346, 145, "Parametry vstupu", Default, 11, false, Black},
+    {"GroupBox3",    GroupBox,      "GroupBox1",  24,  21, 153, 113, "Formát", Default, 11, false, Black},
+    {"RadioButton7", RadioButton,   "GroupBox3",  16,  23, 129,  17, "Stupně/minuty/vteřiny", Default, 11, false, Black, Checked},
+    {"RadioButton6", RadioButton,   "GroupBox3",  16,  50, 113,  17, "Dekadicky", Default, 11, false, Black},
+    {"RadioButton1", RadioButton,   "GroupBox3",  16,  80, 113,  17, "Soubor", Default, 11, false, Black, Disabled},
+    {"GroupBox2",    GroupBox,      "GroupBox1", 184,  21, 145, 113, "Systém", Default, 11, false, Black},
+    {"RadioButton3", RadioButton,   "GroupBox2",  16,  24, 113,  17, "WGS84", Default, 11, false, Black, Checked},
+    {"RadioButton4", RadioButton,   "GroupBox2",  16,  52, 113,  18, "S-JTSK", Default, 11, false, Black},
+    {"RadioButton5", RadioButton,   "GroupBox2",  17,  80, 113,  17, "S-42", Default, 11, false, Black},
+    {"Label1",       Label,         "Form1",      32, 235, Auto, Auto, "Délka:", Default, 13, true, Maroon},
+    {"Label2",       Label,         "Form1",     133, 228, Auto, Auto, "o", Default, 16, true, Maroon},
+    {"Label9",       Label,         "Form1",     200, 227, Auto, Auto, "'", Default, 31, true, Maroon},
+    {"Label11",      Label,         "Form1",     262, 228, Auto, Auto, "\"", Default, 31, true, Maroon},
+    {"Label5",       Label,         "Form1",      36, 267, Auto, Auto, "Šířka:", Default, 13, true, Maroon},
+    {"Label8",       Label,         "Form1",     133, 261, Auto, Auto, "o", Default, 16, true, Maroon},
+    {"Label12",      Label,         "Form1",     200, 259, Auto, Auto, "'", Default, 31, true, Maroon},
+    {"Label10",      Label,         "Form1",     262, 259, Auto, Auto, "\"", Default, 31, true, Maroon},
+    {"Label13",      Label,         "Form1",      39, 295,  30,  17, "n.m.", Default, 13, true, Blue},
+    {"Edit1",        EditField,     "Form1",      86, 234,  44,  21, "", Default, 11, true, Black},
+    {"Edit2",        EditField,     "Form1",     149, 234,  45,  21, "", Default, 11, true, Black},
+    {"Edit3",        EditField,     "Form1",     215, 234,  44,  21, "", Default, 11, true, Black},
+    {"Edit8",        EditField,     "Form1",      86, 266,  45,  21, "", Default, 11, true, Black},
+    {"Edit9",        EditField,     "Form1",     150, 266,  45,  21, "", Default, 11, true, Black},
+    {"Edit10",       EditField,     "Form1",     215, 266,  45,  21, "", Default, 11, true, Black},
+    // The decimal fields take the places of the two rows of degree, minute and second fields.
+    {"Edit11",       EditField,     "Form1",      86, 234, 187,  21, "", Default, 11, true, Black, Hidden},
+    {"Edit12",       EditField,     "Form1",      86, 266, 188,  21, "", Default, 11, true, Black, Hidden},
+    {"Edit13",       EditField,     "Form1",      86, 295,  75,  21, "", Default, 11, true, Black},
+    {"Button1",      Button,        "Form1",     283, 253,  75,  25, "VÝPOČET", Default, 11, true, Black},
+    // Over the full height of the window, between its two halves.
+    {"DrawEdge1",    DrawEdge,      "Form1",     368,  -3,   9, 348, "", Default, 0, false, Black},
+    {"Bevel2",       Bevel,         "Form1",     385, 182, 347,  55, "", Default, 0, false, Black},
+    {"Bevel3",       Bevel,         "Form1",     385, 242, 348,  82, "", Default, 0, false, Black},
+    {"ListBox9",     ListBox,       "Form1",     385,  14, 347,  20, "", Arial, 12, true, Black, NoScrollBar},
+    {"ListBox10",    ListBox,       "Form1",     385,  33, 159,  88, "", Arial, 12, true, Maroon},
+    {"ListBox11",    ListBox,       "Form1",     542,  33, 190,  88, "", Arial, 12, true, Black},
+    {"Panel11",      Panel,         "Form1",     385, 120, 347,  51, "", Default, 0, false, Black, Hidden},
+    {"Label53",      Label,         "Panel11",    18,  16,  44,  15, "SMO - 5", Arial, 12, true, Black, Plain, {}, true, InactiveBorderGrey},
+    {"ListBox12",    ListBox,       "Panel11",    89,  -1, 257,  51, "", Arial, 12, true, Purple},
+    {"BitBtn2",      ColourButton,  "Form1",     392, 197,  38,  25, "--> T", Default, 11, true, Purple, Disabled, "Výstup do textového souboru"},
+    {"Label3",       Label,         "Form1",     439, 191, Auto, Auto, "Y-JTSK [m]", Default, 11, true, Teal},
+    {"Label4",       Label,         "Form1",     439, 217, Auto, Auto, "X-JTSK [m]", Default, 11, true, Teal},
+    {"Label6",       Label,         "Form1",     409, 253, Auto, Auto, "Zeměpisná délka", Default, 11, true, Navy},
+    {"Label7",       Label,         "Form1",     409, 276, Auto, Auto, "Zeměpisná šířka", Default, 11, true, Navy},
+    {"Label14",      Label,         "Form1",     409, 299, Auto, Auto, "Nadmořská výška", Default, 11, true, Olive},
+    {"Edit4",        ReadOnlyField, "Form1",     521, 186, 190,  21, "", Default, 11, true, Teal},
+    {"Edit5",        ReadOnlyField, "Form1",     521, 212, 190,  21, "", Default, 11, true, Teal},
+    {"Edit6",        ReadOnlyField, "Form1",     521, 248, 191,  21, "", Default, 11, true, Black},
+    {"Edit7",        ReadOnlyField, "Form1",     521, 272, 191,  21, "", Default, 11, true, Black},
+    {"Edit14",       ReadOnlyField, "Form1",     521, 296, 191,  21, "", Default, 11, true, Black},
+};
+
+constexpr std::string_view Tabs[] = {
+    "Edit1", "Edit2", "Edit3", "Edit8", "Edit9", "Edit10",
+    "ListBox9",
+    "Button1",
+    "ListBox10", "ListBox11", "ListBox12",
+    "Edit4", "Edit5", "Edit6", "Edit7",
+    "BitBtn2",
+    "RadioButton7", "RadioButton6", "RadioButton1", "RadioButton3", "RadioButton4", "RadioButton5",
+    "Edit11", "Edit12", "Edit13", "Edit14",
+};
+// clang-format on
+
+} // namespace
+
+std::span<const ControlLayout> FormControls() {
+    return Controls;
+}
+
+std::span<const std::string_view> TabOrder() {
+    return Tabs;
+}
+
+} // namespace trmap::form

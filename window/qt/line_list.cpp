@@ -1,0 +1,58 @@
+#include "window/qt/line_list.h"
+
+#include "window/qt/utf8_text.h"
+
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+
+namespace trmap::qt {
+
+LineList::LineList(QWidget* parent) : BoundControl(parent) {
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+}
+
+void LineList::Clear() {
+    clear();
+}
+
+void LineList::Append(std::string_view utf8Line) {
+    addItem(FromUtf8(utf8Line));
+}
+
+int LineList::LineCount() const {
+    return count();
+}
+
+QString LineList::Line(int index) const {
+    return item(index)->text();
+}
+
+// The item view draws the focus on the current line only; a list without one would show
+// nothing at all.
+void LineList::paintEvent(QPaintEvent* event) {
+    QListWidget::paintEvent(event);
+    if (!hasFocus() || currentIndex().isValid()) {
+        return;
+    }
+    QPainter painter(viewport());
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    // Also when the focus came with the mouse: some styles draw focus for the keyboard only.
+    option.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
+    option.rect = FirstRow();
+    option.backgroundColor = palette().color(QPalette::Base);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+}
+
+// The first line's rectangle, also when there is no line to give it.
+QRect LineList::FirstRow() const {
+    if (count() > 0) {
+        return visualItemRect(item(0));
+    }
+    const int height = qMin(fontMetrics().height() + 2, viewport()->height());
+    return QRect(0, 0, viewport()->width(), height);
+}
+
+} // namespace trmap::qt

@@ -1,0 +1,192 @@
+#include "window/qt/main_window.h"
+
+#include <QAbstractButton>
+
+#include <stdexcept>
+
+#include "window/qt/control_state.h"
+#include "window/qt/fonts.h"
+#include "window/qt/utf8_text.h"
+
+namespace trmap::qt {
+
+namespace {
+
+using form::ControlKind;
+
+Weight WeightOf(const form::ControlLayout& layout) {
+    return layout.Bold ? Weight::Bold : Weight::Normal;
+}
+
+QWidget* MakeWidget(const form::ControlLayout& layout, QWidget* parent) {
+    const QString caption = FromUtf8(layout.Caption);
+    switch (layout.Kind) {
+    case ControlKind::GroupBox: {
+        auto* box = new EtchedGroupBox(parent);
+        box->setTitle(caption);
+        return box;
+    }
+    case ControlKind::RadioButton: {
+        auto* button = new SwitchButton(parent);
+        button->setText(caption);
+        return button;
+    }
+    case ControlKind::Label:
+        return new QLabel(caption, parent);
+    case ControlKind::EditField:
+        return new EntryField(parent);
+    case ControlKind::ReadOnlyField: {
+        auto* field = new EntryField(parent);
+        field->setReadOnly(true);
+        return field;
+    }
+    case ControlKind::Button:
+    case ControlKind::ColourButton: {
+        auto* button = new CommandButton(parent);
+        button->setText(caption);
+        return button;
+    }
+    case ControlKind::ListBox:
+        return new LineList(parent);
+    case ControlKind::Panel:
+        return new LoweredPanel(parent);
+    case ControlKind::Bevel:
+        return new BevelFrame(parent);
+    case ControlKind::DrawEdge:
+        return new EdgeSeparator(parent);
+    }
+    return nullptr;
+}
+
+void GiveBackground(QWidget& control, QRgb colour) {
+    control.setAutoFillBackground(true);
+    QPalette palette = control.palette();
+    palette.setColor(QPalette::Window, QColor(colour));
+    control.setPalette(palette);
+}
+
+void Place(QWidget& control, const form::ControlLayout& layout) {
+    if (layout.Width == form::AutoSize) {
+        PlaceAt(control, layout.Left, layout.Top);
+    } else {
+        PlaceAt(control, layout.Left, layout.Top, layout.Width, layout.Height);
+    }
+}
+
+void SetInitialState(QWidget& control, std::uint8_t state) {
+    if (state & form::Hidden) {
+        control.hide();
+    }
+    if (state & form::Disabled) {
+        control.setEnabled(false);
+    }
+    if (state & form::Checked) {
+        static_cast<QAbstractButton&>(control).setChecked(true);
+    }
+    if (state & form::NoScrollBar) {
+        static_cast<LineList&>(control).setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+}
+
+} // namespace
+
+MainWindow::MainWindow(form::UserDialogs* dialogs)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint),
+      OwnDialogs(dialogs == nullptr ? std::make_unique<ModalDialogs>(this) : nullptr),
+      Form1(CreateControls(), dialogs == nullptr ? *OwnDialogs : *dialogs, Regional) {}
+
+MainWindow::~MainWindow() = default;
+
+const form::ControlIndex& MainWindow::CreateControls() {
+    setObjectName(FromUtf8(form::FormName));
+    setWindowTitle(FromUtf8(form::FormCaption));
+    setFixedSize(form::ClientWidth, form::ClientHeight);
+    setFont(SansFont(form::DefaultPixels, Weight::Normal));
+
+    for (const form::ControlLayout& layout : form::FormControls()) {
+        QWidget* parent = layout.Parent == form::FormName ? this : Named<QWidget>(layout.Parent);
+        QWidget* control = CreateControl(layout, parent);
+        if (auto* formControl = dynamic_cast<form::Control*>(control)) {
+            FormControls.Add(layout.Name, *formControl);
+        }
+    }
+    SetTabOrder();
+
+    Bevel1 = Named<BevelFrame>("Bevel1");
+    Bevel2 = Named<BevelFrame>("Bevel2");
+    Bevel3 = Named<BevelFrame>("Bevel3");
+    GroupBox1 = Named<EtchedGroupBox>("GroupBox1");
+    GroupBox2 = Named<EtchedGroupBox>("GroupBox2");
+    GroupBox3 = Named<EtchedGroupBox>("GroupBox3");
+    RadioButton1 = Named<SwitchButton>("RadioButton1");
+    RadioButton3 = Named<SwitchButton>("RadioButton3");
+    RadioButton4 = Named<SwitchButton>("RadioButton4");
+    RadioButton5 = Named<SwitchButton>("RadioButton5");
+    RadioButton6 = Named<SwitchButton>("RadioButton6");
+    RadioButton7 = Named<SwitchButton>("RadioButton7");
+    Edit1 = Named<EntryField>("Edit1");
+    Edit2 = Named<EntryField>("Edit2");
+    Edit3 = Named<EntryField>("Edit3");
+    Edit4 = Named<EntryField>("Edit4");
+    Edit5 = Named<EntryField>("Edit5");
+    Edit6 = Named<EntryField>("Edit6");
+    Edit7 = Named<EntryField>("Edit7");
+    Edit8 = Named<EntryField>("Edit8");
+    Edit9 = Named<EntryField>("Edit9");
+    Edit10 = Named<EntryField>("Edit10");
+    Edit11 = Named<EntryField>("Edit11");
+    Edit12 = Named<EntryField>("Edit12");
+    Edit13 = Named<EntryField>("Edit13");
+    Edit14 = Named<EntryField>("Edit14");
+    Button1 = Named<CommandButton>("Button1");
+    BitBtn2 = Named<CommandButton>("BitBtn2");
+    ListBox9 = Named<LineList>("ListBox9");
+    ListBox10 = Named<LineList>("ListBox10");
+    ListBox11 = Named<LineList>("ListBox11");
+    ListBox12 = Named<LineList>("ListBox12");
+    Panel11 = Named<LoweredPanel>("Panel11");
+    Label53 = Named<QLabel>("Label53");
+    DrawEdge1 = Named<EdgeSeparator>("DrawEdge1");
+    return FormControls;
+}
+
+QWidget* MainWindow::CreateControl(const form::ControlLayout& layout, QWidget* parent) {
+    QWidget* control = MakeWidget(layout, parent);
+    control->setObjectName(FromUtf8(layout.Name));
+    if (layout.Pixels != 0) {
+        SetFont(*control, layout.Pixels, WeightOf(layout), ToQRgb(layout.Text));
+    }
+    if (layout.HasBackground) {
+        GiveBackground(*control, ToQRgb(layout.Background));
+    }
+    if (!layout.Hint.empty()) {
+        control->setToolTip(FromUtf8(layout.Hint));
+    }
+    Place(*control, layout);
+    SetInitialState(*control, layout.State);
+    return control;
+}
+
+// Each radio group is one stop: Qt's focus enters a group at its checked button.
+void MainWindow::SetTabOrder() {
+    QWidget* previous = nullptr;
+    for (const std::string_view name : form::TabOrder()) {
+        QWidget* control = Named<QWidget>(name);
+        if (previous != nullptr) {
+            setTabOrder(previous, control);
+        }
+        previous = control;
+    }
+}
+
+template <class Widget> Widget* MainWindow::Named(std::string_view name) const {
+    auto* widget = findChild<Widget*>(FromUtf8(name));
+    if (widget == nullptr) {
+        throw std::logic_error("the window has no widget " + std::string(name));
+    }
+    return widget;
+}
+
+} // namespace trmap::qt

@@ -1,0 +1,28 @@
+#pragma once
+// The user's dialogs shown for real: a message box and the toolkit's save dialog, both modal
+// over the window that owns them; and the decimal separator of the regional settings.
+#include "window/form/user_dialogs.h"
+
+class QWidget;
+
+namespace trmap::qt {
+
+class ModalDialogs : public form::UserDialogs {
+public:
+    explicit ModalDialogs(QWidget* owner) : Owner(owner) {}
+
+    void ShowErrorBox(std::string_view caption, std::string_view text) override;
+    std::optional<std::string> AskSaveFileName(std::string_view title, std::string_view filter,
+                                               std::string_view defaultSuffix) override;
+
+private:
+    QWidget* Owner;
+};
+
+// The separator of the default locale, which Qt takes from LANG, LC_ALL and LC_NUMERIC.
+class LocaleSettings : public form::RegionalSettings {
+public:
+    std::string DecimalSeparator() const override;
+};
+
+} // namespace trmap::qt

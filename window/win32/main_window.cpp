@@ -1,0 +1,495 @@
+#include "window/win32/main_window.h"
+
+#include "window/win32/line_list.h"
+#include "window/win32/text_field.h"
+#include "window/win32/wide_text.h"
+
+#include <commctrl.h>
+
+#include <exception>
+
+namespace trmap::win32 {
+
+namespace {
+
+using form::ControlKind;
+
+constexpr const wchar_t* FormClass = L"DirudevivudaForm1";
+// A fixed single border, a system menu and a minimise button, no maximise button.
+constexpr DWORD FormStyle =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+
+// Painted on the main window instead of given windows of their own. A group box only frames
+// its buttons, which are the main window's own children: a window under them would have to
+// paint the main window's background too.
+bool IsPainted(ControlKind kind) {
+    return kind == ControlKind::Bevel || kind == ControlKind::DrawEdge ||
+           kind == ControlKind::GroupBox;
+}
+
+constexpr int CaptionIndent = 8;  // pixels from the group box's left edge to its caption's gap
+constexpr int CaptionPadding = 2; // pixels of gap on either side of the caption
+
+// An etched rectangle with the caption set into its top line.
+void PaintGroupBox(HDC dc, const RECT& box, std::wstring_view caption, HFONT font,
+                   COLORREF textColour) {
+    const HGDIOBJ formerFont = ::SelectObject(dc, font);
+    SIZE text{};
+    ::GetTextExtentPoint32W(dc, caption.data(), static_cast<int>(caption.size()), &text);
+    RECT frame = box;
+    frame.top += text.cy / 2;
+    ::DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
+    if (!caption.empty()) {
+        const RECT gap{box.left + CaptionIndent, box.top,
+                       box.left + CaptionIndent + text.cx + 2 * CaptionPadding, box.top + text.cy};
+        ::FillRect(dc, &gap, ::GetSysColorBrush(COLOR_BTNFACE));
+        ::SetBkMode(dc, TRANSPARENT);
+        ::SetTextColor(dc, textColour);
+        ::TextOutW(dc, gap.left + CaptionPadding, gap.top, caption.data(),
+                   static_cast<int>(caption.size()));
+    }
+    ::SelectObject(dc, formerFont);
+}
+
+HWND CreateFormWindow(HINSTANCE instance, WNDPROC procedure, void* owner) {
+    WNDCLASSEXW form{};
+    form.cbSize = sizeof form;
+    form.lpfnWndProc = procedure;
+    form.hInstance = instance;
+    form.hIcon = ::LoadIconW(instance, MAKEINTRESOURCEW(1));
+    form.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+    form.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    form.lpszClassName = FormClass;
+    ::RegisterClassExW(&form);
+
+    RECT frame{0, 0, form::ClientWidth, form::ClientHeight};
+    ::AdjustWindowRectEx(&frame, FormStyle, FALSE, 0);
+    return ::CreateWindowExW(0, FormClass, Wide(form::FormCaption).c_str(), FormStyle,
+                             CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
+                             frame.bottom - frame.top, nullptr, nullptr, instance, owner);
+}
+
+// The size of a caption in the control's font: a label that takes its caption's size.
+SIZE CaptionSize(HWND control) {
+    const int length = ::GetWindowTextLengthW(control);
+    std::wstring caption(static_cast<std::size_t>(length) + 1, L'\0');
+    ::GetWindowTextW(control, caption.data(), length + 1);
+    const HDC dc = ::GetDC(control);
+    const HGDIOBJ former =
+        ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    ::GetTextExtentPoint32W(dc, caption.c_str(), length, &size);
+    TEXTMETRICW metrics{};
+    ::GetTextMetricsW(dc, &metrics);
+    size.cy = metrics.tmHeight;
+    ::SelectObject(dc, former);
+    ::ReleaseDC(control, dc);
+    return size;
+}
+
+bool IsDown(int key) {
+    return ::GetKeyState(key) < 0;
+}
+
+} // namespace
+
+MainWindow::MainWindow(HINSTANCE instance)
+    : Instance(instance), Window(CreateFormWindow(instance, &MainWindow::Procedure, this)),
+      Dialogs(Window) {
+    Form1 = std::make_unique<form::TForm1>(CreateControls(), Dialogs, Regional);
+    const HWND focus = ::GetFocus();
+    LastFocus = ::IsChild(Window, focus) ? focus : Named("Edit1")->Handle();
+}
+
+MainWindow::~MainWindow() {
+    if (::IsWindow(Window)) {
+        ::DestroyWindow(Window);
+    }
+}
+
+const form::ControlIndex& MainWindow::CreateControls() {
+    INITCOMMONCONTROLSEX common{sizeof common, ICC_WIN95_CLASSES};
+    ::InitCommonControlsEx(&common);
+    PanelControl::RegisterWindowClass(Instance);
+
+    for (const form::ControlLayout& layout : form::FormControls()) {
+        std::unique_ptr<NativeControl> control;
+        if (!IsPainted(layout.Kind)) {
+            NativeControl* parent =
+                layout.Parent == form::FormName ? nullptr : Named(layout.Parent);
+            const bool inPanel = dynamic_cast<PanelControl*>(parent) != nullptr;
+            control = CreateControl(layout, PlaceOf(layout), inPanel ? parent->Handle() : Window);
+            StyleControl(*control, layout);
+            if (auto* formControl = dynamic_cast<form::Control*>(control.get())) {
+                FormControls.Add(layout.Name, *formControl);
+            }
+        }
+        Controls.push_back({&layout, std::move(control)});
+    }
+    GroupRadioButtons();
+    StackLikeTheLayout();
+    for (const std::string_view name : form::TabOrder()) {
+        TabStops.push_back(Named(name));
+    }
+
+    Tips = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                             WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                             CW_USEDEFAULT, CW_USEDEFAULT, Window, nullptr, Instance, nullptr);
+    for (const Made& made : Controls) {
+        if (!made.Layout->Hint.empty()) {
+            AddHint(made.Control->Handle(), Wide(made.Layout->Hint));
+        }
+    }
+    // Focus rectangles always, not only once the keyboard has been used.
+    ::SendMessageW(Window, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+    return FormControls;
+}
+
+std::unique_ptr<NativeControl> MainWindow::CreateControl(const form::ControlLayout& layout,
+                                                         const RECT& place, HWND parent) {
+    const std::wstring caption = Wide(layout.Caption);
+    switch (layout.Kind) {
+    case ControlKind::RadioButton:
+        return std::make_unique<RadioButton>(caption, place, parent);
+    case ControlKind::Label:
+        return std::make_unique<NativeControl>(L"STATIC", SS_LEFT | SS_NOPREFIX, 0, caption, place,
+                                               parent);
+    case ControlKind::EditField:
+    case ControlKind::ReadOnlyField:
+        return std::make_unique<TextField>(place, parent,
+                                           layout.Kind == ControlKind::ReadOnlyField);
+    case ControlKind::Button:
+    case ControlKind::ColourButton:
+        return std::make_unique<PushButton>(caption, place, parent,
+                                            layout.Kind == ControlKind::ColourButton);
+    case ControlKind::ListBox:
+        return std::make_unique<LineList>(place, parent, (layout.State & form::NoScrollBar) == 0);
+    case ControlKind::Panel:
+        return std::make_unique<PanelControl>(place, parent);
+    case ControlKind::GroupBox:
+    case ControlKind::Bevel:
+    case ControlKind::DrawEdge:
+        break;
+    }
+    return nullptr;
+}
+
+void MainWindow::StyleControl(NativeControl& control, const form::ControlLayout& layout) {
+    const HWND handle = control.Handle();
+    if (layout.Pixels != 0) {
+        control.SetFont(Fonts.Get(layout.Face, layout.Pixels, layout.Bold));
+        control.SetTextColour(layout.Text);
+    }
+    if (layout.HasBackground) {
+        control.SetBackground(layout.Background);
+    }
+    if (layout.Width == form::AutoSize) {
+        const SIZE size = CaptionSize(handle);
+        ::SetWindowPos(handle, nullptr, 0, 0, size.cx, size.cy,
+                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    if (layout.State & form::Checked) {
+        ::SendMessageW(handle, BM_SETCHECK, BST_CHECKED, 0);
+    }
+    if (layout.State & form::Disabled) {
+        ::EnableWindow(handle, FALSE);
+    }
+    if ((layout.State & form::Hidden) == 0) {
+        ::ShowWindow(handle, SW_SHOWNA);
+    }
+}
+
+// A group is the buttons of one parent in the layout.
+void MainWindow::GroupRadioButtons() {
+    for (const Made& made : Controls) {
+        auto* button = dynamic_cast<RadioButton*>(made.Control.get());
+        if (button == nullptr) {
+            continue;
+        }
+        for (const Made& other : Controls) {
+            if (other.Layout->Parent == made.Layout->Parent) {
+                if (auto* member = dynamic_cast<RadioButton*>(other.Control.get())) {
+                    button->Group.push_back(member);
+                }
+            }
+        }
+    }
+}
+
+// Each control over the ones before it in the layout, as the window was designed.
+void MainWindow::StackLikeTheLayout() {
+    for (const Made& made : Controls) {
+        if (made.Control) {
+            ::SetWindowPos(made.Control->Handle(), HWND_TOP, 0, 0, 0, 0,
+                           SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        }
+    }
+}
+
+void MainWindow::AddHint(HWND control, std::wstring_view text) {
+    HintTexts.emplace_back(text);
+    TOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = Window;
+    tool.uId = reinterpret_cast<UINT_PTR>(control);
+    tool.lpszText = HintTexts.back().data();
+    ::SendMessageW(Tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void MainWindow::SetWindowHint(std::wstring_view text) {
+    WindowHint = text;
+    TOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.uFlags = TTF_SUBCLASS;
+    tool.hwnd = Window;
+    tool.uId = 0;
+    ::GetClientRect(Window, &tool.rect);
+    tool.lpszText = WindowHint.data();
+    ::SendMessageW(Tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void MainWindow::ShowCentred(int showCommand) {
+    RECT work{};
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    RECT frame{};
+    ::GetWindowRect(Window, &frame);
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    ::SetWindowPos(Window, nullptr, work.left + (work.right - work.left - width) / 2,
+                   work.top + (work.bottom - work.top - height) / 2, 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER);
+    ::ShowWindow(Window, showCommand);
+    ::UpdateWindow(Window);
+}
+
+int MainWindow::RunMessageLoop() {
+    MSG message{};
+    for (;;) {
+        const BOOL got = ::GetMessageW(&message, nullptr, 0, 0);
+        if (got == 0) {
+            return static_cast<int>(message.wParam);
+        }
+        if (got == -1) {
+            return 1;
+        }
+        if (!HandleKey(message)) {
+            ::TranslateMessage(&message);
+            ::DispatchMessageW(&message);
+        }
+    }
+}
+
+LRESULT CALLBACK MainWindow::Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
+        self->Window = window;
+        ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<MainWindow*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (self == nullptr) {
+        return ::DefWindowProcW(window, message, w, l);
+    }
+    // Nothing may unwind through the system's frames; the form's handlers catch their own.
+    try {
+        return self->OnMessage(message, w, l);
+    } catch (const std::exception& failure) {
+        ::MessageBoxW(window, Wide(failure.what()).c_str(), L"DIRUDEVIVUDA", MB_OK | MB_ICONERROR);
+    } catch (...) {
+        ::MessageBoxW(window, L"Unknown failure", L"DIRUDEVIVUDA", MB_OK | MB_ICONERROR);
+    }
+    return 0;
+}
+
+LRESULT MainWindow::OnMessage(UINT message, WPARAM w, LPARAM l) {
+    switch (message) {
+    case WM_COMMAND:
+        if (NativeControl* control = NativeControl::Of(reinterpret_cast<HWND>(l))) {
+            control->Command(HIWORD(w));
+            return 0;
+        }
+        break;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+        if (NativeControl* control = NativeControl::Of(reinterpret_cast<HWND>(l))) {
+            return reinterpret_cast<LRESULT>(control->Colours(reinterpret_cast<HDC>(w)));
+        }
+        break;
+    case WM_DRAWITEM: {
+        const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(l);
+        if (NativeControl* control = NativeControl::Of(item.hwndItem)) {
+            control->Draw(item);
+            return TRUE;
+        }
+        break;
+    }
+    case WM_PAINT:
+        Paint();
+        return 0;
+    // The focus comes back to the control that had it when the window was left.
+    case WM_ACTIVATE:
+        if (LOWORD(w) == WA_INACTIVE) {
+            const HWND focus = ::GetFocus();
+            if (::IsChild(Window, focus)) {
+                LastFocus = focus;
+            }
+        } else if (LastFocus != nullptr && ::IsWindow(LastFocus)) {
+            ::SetFocus(LastFocus);
+        }
+        return 0;
+    case WM_SETFOCUS:
+        if (LastFocus != nullptr && ::IsWindow(LastFocus)) {
+            ::SetFocus(LastFocus);
+        }
+        return 0;
+    case WM_DESTROY:
+        ::PostQuitMessage(0);
+        return 0;
+    default:
+        break;
+    }
+    return ::DefWindowProcW(Window, message, w, l);
+}
+
+// The group boxes, the bevels lowered by one pixel, the separator's raised inner edge; in the
+// layout's order, each over the ones before it.
+void MainWindow::Paint() {
+    PAINTSTRUCT paint;
+    const HDC dc = ::BeginPaint(Window, &paint);
+    for (const Made& made : Controls) {
+        const form::ControlLayout& layout = *made.Layout;
+        RECT place = PlaceOf(layout);
+        if (layout.Kind == ControlKind::GroupBox) {
+            PaintGroupBox(dc, place, Wide(layout.Caption),
+                          Fonts.Get(layout.Face, layout.Pixels, layout.Bold),
+                          ToColorRef(layout.Text));
+        } else if (layout.Kind == ControlKind::Bevel) {
+            ::DrawEdge(dc, &place, BDR_SUNKENOUTER, BF_RECT);
+        } else if (layout.Kind == ControlKind::DrawEdge) {
+            ::DrawEdge(dc, &place, BDR_RAISEDINNER, BF_RECT);
+        }
+    }
+    ::EndPaint(Window, &paint);
+}
+
+bool MainWindow::HandleKey(const MSG& message) {
+    if (message.message != WM_KEYDOWN || IsDown(VK_CONTROL) || IsDown(VK_MENU)) {
+        return false;
+    }
+    const HWND focus = ::GetFocus();
+    if (focus == nullptr || !::IsChild(Window, focus)) {
+        return false;
+    }
+    NativeControl* control = NativeControl::Of(focus);
+    switch (message.wParam) {
+    case VK_TAB:
+        FocusNextTabStop(IsDown(VK_SHIFT));
+        return true;
+    // With the focus on a button, Enter presses it.
+    case VK_RETURN:
+        if (auto* button = dynamic_cast<PushButton*>(control)) {
+            button->Press();
+            return true;
+        }
+        return false;
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN:
+        if (auto* button = dynamic_cast<RadioButton*>(control)) {
+            FocusNextInGroup(*button, message.wParam == VK_LEFT || message.wParam == VK_UP);
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+// A radio group is one stop, at its checked button.
+void MainWindow::FocusNextTabStop(bool backwards) {
+    const auto count = static_cast<std::ptrdiff_t>(TabStops.size());
+    const HWND focus = ::GetFocus();
+    std::ptrdiff_t at = backwards ? count : -1;
+    for (std::ptrdiff_t i = 0; i < count; ++i) {
+        if (TabStops[static_cast<std::size_t>(i)]->Handle() == focus) {
+            at = i;
+        }
+    }
+    for (std::ptrdiff_t step = 1; step <= count; ++step) {
+        const std::ptrdiff_t index = ((at + (backwards ? -step : step)) % count + count) % count;
+        NativeControl* stop = TabStops[static_cast<std::size_t>(index)];
+        const HWND handle = stop->Handle();
+        if (!::IsWindowVisible(handle) || !::IsWindowEnabled(handle)) {
+            continue;
+        }
+        if (const auto* button = dynamic_cast<const RadioButton*>(stop);
+            button != nullptr && !button->Checked()) {
+            continue;
+        }
+        ::SetFocus(handle);
+        if (auto* field = dynamic_cast<TextField*>(stop)) {
+            field->SelectAll();
+        }
+        return;
+    }
+}
+
+// The arrow keys select the next button of the group, as a click does.
+void MainWindow::FocusNextInGroup(const RadioButton& from, bool backwards) {
+    const auto& group = from.Group;
+    const auto count = static_cast<std::ptrdiff_t>(group.size());
+    std::ptrdiff_t at = 0;
+    for (std::ptrdiff_t i = 0; i < count; ++i) {
+        if (group[static_cast<std::size_t>(i)] == &from) {
+            at = i;
+        }
+    }
+    for (std::ptrdiff_t step = 1; step < count; ++step) {
+        const std::ptrdiff_t index = ((at + (backwards ? -step : step)) % count + count) % count;
+        RadioButton* next = group[static_cast<std::size_t>(index)];
+        if (::IsWindowEnabled(next->Handle()) && ::IsWindowVisible(next->Handle())) {
+            ::SetFocus(next->Handle());
+            ::SendMessageW(next->Handle(), BM_CLICK, 0, 0);
+            return;
+        }
+    }
+}
+
+NativeControl* MainWindow::Named(std::string_view name) const {
+    for (const Made& made : Controls) {
+        if (made.Layout->Name == name) {
+            return made.Control.get();
+        }
+    }
+    return nullptr;
+}
+
+// Relative to the window that holds the control: the main window, or a panel. A control in a
+// group box is placed on the main window, offset by the box (and the box by its own).
+RECT MainWindow::PlaceOf(const form::ControlLayout& layout) const {
+    int left = layout.Left;
+    int top = layout.Top;
+    std::string_view parent = layout.Parent;
+    while (parent != form::FormName) {
+        const form::ControlLayout* above = nullptr;
+        for (const form::ControlLayout& candidate : form::FormControls()) {
+            if (candidate.Name == parent) {
+                above = &candidate;
+            }
+        }
+        if (above == nullptr || above->Kind == ControlKind::Panel) {
+            break;
+        }
+        left += above->Left;
+        top += above->Top;
+        parent = above->Parent;
+    }
+    const int width = layout.Width == form::AutoSize ? 0 : layout.Width;
+    const int height = layout.Height == form::AutoSize ? 0 : layout.Height;
+    return RECT{left, top, left + width, top + height};
+}
+
+} // namespace trmap::win32

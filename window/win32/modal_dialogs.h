@@ -1,0 +1,33 @@
+#pragma once
+// The user's dialogs of Windows: the message box, the system's Save dialog, both modal over the
+// main window, and the decimal separator of the user's regional settings.
+#include "window/form/user_dialogs.h"
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+namespace trmap::win32 {
+
+class ModalDialogs : public form::UserDialogs {
+public:
+    explicit ModalDialogs(HWND owner) : Owner(owner) {}
+
+    void ShowErrorBox(std::string_view caption, std::string_view text) override;
+    std::optional<std::string> AskSaveFileName(std::string_view title, std::string_view filter,
+                                               std::string_view defaultSuffix) override;
+
+private:
+    HWND Owner;
+};
+
+class LocaleSettings : public form::RegionalSettings {
+public:
+    std::string DecimalSeparator() const override;
+};
+
+// "Name (*.a *.b)" as the Save dialog's filter: the name, a null, "*.a;*.b", two nulls.
+std::wstring SaveDialogFilter(std::string_view filter);
+
+} // namespace trmap::win32
