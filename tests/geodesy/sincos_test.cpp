@@ -49,12 +49,12 @@ std::vector<long double> ChainAngles(std::mt19937_64& random) {
         long double LowDegrees, HighDegrees;
     };
     constexpr std::array<Range, 6> ranges = {{
-        {44.0L, 56.0L},   // latitudes, u
-        {8.0L, 24.0L},    // longitudes
-        {-12.0L, 12.0L},  // epsilon, vk - v, differences of longitude
-        {70.0L, 90.0L},   // s, the pole's colatitude and latitude
-        {-1e-3L, 1e-3L},  // rotations of the datum shift, in degrees
-        {0.0L, 360.0L},   // whatever else: a whole turn
+        {44.0L, 56.0L},  // latitudes, u
+        {8.0L, 24.0L},   // longitudes
+        {-12.0L, 12.0L}, // epsilon, vk - v, differences of longitude
+        {70.0L, 90.0L},  // s, the pole's colatitude and latitude
+        {-1e-3L, 1e-3L}, // rotations of the datum shift, in degrees
+        {0.0L, 360.0L},  // whatever else: a whole turn
     }};
     std::vector<long double> angles;
     for (const Range& r : ranges) {
@@ -87,9 +87,14 @@ std::vector<long double> QuadrantBoundaries() {
 // special values.
 std::vector<long double> EveryMagnitude(std::mt19937_64& random) {
     using limits = std::numeric_limits<long double>;
-    std::vector<long double> angles = {0.0L,          -0.0L,           limits::min(),
-                                       limits::denorm_min(), limits::max(), limits::infinity(),
-                                       -limits::infinity(),  limits::quiet_NaN()};
+    std::vector<long double> angles = {0.0L,
+                                       -0.0L,
+                                       limits::min(),
+                                       limits::denorm_min(),
+                                       limits::max(),
+                                       limits::infinity(),
+                                       -limits::infinity(),
+                                       limits::quiet_NaN()};
     for (int k = 0; k < 200000; ++k) {
         const long double magnitude = ldexpl(static_cast<long double>(random()) * 0x1p-64L,
                                              static_cast<int>(random() % 16500) - 100);
