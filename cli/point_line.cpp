@@ -82,8 +82,8 @@ std::optional<PointFailure> ConvertEntryInto(ConvertedPoint& point, const trmap:
     const trmap::SheetSearch search =
         options.Full ? trmap::SheetSearch::EverySeries : trmap::SheetSearch::OnSomeSheet;
     try {
-        const int message = trmap::ComputePointInto(point, options.Format, options.System, texts,
-                                                    grids, search);
+        const int message =
+            trmap::ComputePointInto(point, options.Format, options.System, texts, grids, search);
         if (message != 0) {
             return MessageFailure(message);
         }

@@ -83,7 +83,6 @@ PlaneOrMessage PlaneOf(const CheckedInput& input, InputSystem system,
     return OnTheChain(input, system);
 }
 
-
 // Whether the point lies on some map sheet, searched as far as `search` asks.
 bool FindsSomeSheet(ComputedPoint& point, SheetSearch search) {
     if (search == SheetSearch::OnSomeSheet) {

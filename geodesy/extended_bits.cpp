@@ -8,9 +8,8 @@ namespace geodesy {
 
 namespace {
 
-static_assert(
-    std::endian::native == std::endian::little,
-    "the 80-bit layout is read as on x86: significand first, then sign and exponent");
+static_assert(std::endian::native == std::endian::little,
+              "the 80-bit layout is read as on x86: significand first, then sign and exponent");
 
 constexpr int ExponentBias = 16383;
 constexpr std::uint16_t ExponentMask = 0x7FFF;

@@ -116,8 +116,8 @@ void RecordZmPosition(reclist& found, std::size_t slot, const NormedLine& west,
 void RecordZmPosition(reclist& found, std::size_t slot, const Frame& frame, MapSeries series,
                       const PlanePoint& point) {
     RecordZmPosition(found, slot, WithNorm(LineThrough(frame.Sw, frame.Nw)),
-                     WithNorm(LineThrough(frame.Sw, frame.Se)), SouthEdgeDirectionOf(frame),
-                     series, point);
+                     WithNorm(LineThrough(frame.Sw, frame.Se)), SouthEdgeDirectionOf(frame), series,
+                     point);
 }
 
 } // namespace mapsheets

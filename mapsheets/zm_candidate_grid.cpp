@@ -176,11 +176,10 @@ ZmCandidateGrid::ZmCandidateGrid(std::span<const ZmSheetShape> sheets, long doub
         const std::int64_t lastRow = std::min(CellOf(box.MaxX + margin, OriginX), Rows - 1);
         for (std::int64_t row = firstRow; row <= lastRow; ++row) {
             const RowRuns r = RunsInRow(layout, inner, row, columns, clearance);
-            runs.push_back({static_cast<std::uint16_t>(sheet), static_cast<std::int32_t>(row),
-                            static_cast<std::int32_t>(r.Touch.First),
-                            static_cast<std::int32_t>(r.Touch.Last),
-                            static_cast<std::int32_t>(r.Held.First),
-                            static_cast<std::int32_t>(r.Held.Last)});
+            runs.push_back(
+                {static_cast<std::uint16_t>(sheet), static_cast<std::int32_t>(row),
+                 static_cast<std::int32_t>(r.Touch.First), static_cast<std::int32_t>(r.Touch.Last),
+                 static_cast<std::int32_t>(r.Held.First), static_cast<std::int32_t>(r.Held.Last)});
         }
     }
 

@@ -68,8 +68,8 @@ void ForEachZmSheetHolding(const ZmSeriesIndex& index, const PlanePoint& point, 
     // Candidates come in ascending position, the order of N200, Q100, Q50, Last.
     for (const std::uint16_t position : candidates.Sheets) {
         const ZmSheetShape& shape = index.ShapeAt(position);
-        if (HoldsWidened(shape.Box, margin, point) && PassesZmEdges(shape.Edges, tolerance, point) &&
-            !visit(position)) {
+        if (HoldsWidened(shape.Box, margin, point) &&
+            PassesZmEdges(shape.Edges, tolerance, point) && !visit(position)) {
             return;
         }
     }
@@ -108,7 +108,8 @@ std::size_t PositionOf(MapSeries series, const ZmSheetNumber& number) {
 // `frame` is the sheet's own frame as ComputeZmFrame gives it.
 ZmSheetRecord PrepareZmSheetRecord(const ZmSheetNumber& number, MapSeries series,
                                    const Frame& frame) {
-    ZmSheetRecord record{ZmDesignation(number, series), {},
+    ZmSheetRecord record{ZmDesignation(number, series),
+                         {},
                          static_cast<std::uint16_t>(PositionOf(series, number)),
                          SouthEdgeDirectionOf(frame)};
     const MergedPartner merged = FindMergedPartner(record.Name);

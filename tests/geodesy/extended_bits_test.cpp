@@ -31,28 +31,13 @@ long double FromFieldValues(std::uint64_t significand, std::uint16_t signAndExpo
 // Values at and around whole numbers, halves, the ends of the exponent range and the special
 // encodings, each with both signs.
 std::vector<long double> EdgeValues() {
-    std::vector<long double> values = {0.0L,
-                                       0.5L,
-                                       1.0L,
-                                       1.5L,
-                                       2.0L,
-                                       59.99999L,
-                                       60.0L,
-                                       0x1p62L,
-                                       0x1p63L - 1.0L,
-                                       0x1p63L,
-                                       0x1p63L + 2.0L,
-                                       0x1p64L,
-                                       1e4000L,
-                                       limits::max(),
-                                       limits::min(),
-                                       limits::denorm_min(),
-                                       limits::infinity(),
-                                       limits::quiet_NaN(),
-                                       // A pseudo-denormal and an unnormal: no arithmetic makes
-                                       // them, but they can be read from memory.
-                                       FromFieldValues(std::uint64_t{1} << 63, 0),
-                                       FromFieldValues(0x1234, 0x4001)};
+    std::vector<long double> values = {
+        0.0L, 0.5L, 1.0L, 1.5L, 2.0L, 59.99999L, 60.0L, 0x1p62L, 0x1p63L - 1.0L, 0x1p63L,
+        0x1p63L + 2.0L, 0x1p64L, 1e4000L, limits::max(), limits::min(), limits::denorm_min(),
+        limits::infinity(), limits::quiet_NaN(),
+        // A pseudo-denormal and an unnormal: no arithmetic makes
+        // them, but they can be read from memory.
+        FromFieldValues(std::uint64_t{1} << 63, 0), FromFieldValues(0x1234, 0x4001)};
     for (long double whole = 1.0L; whole < 0x1p64L; whole *= 3.0L) {
         values.push_back(whole);
         values.push_back(nextafterl(whole, 0.0L));

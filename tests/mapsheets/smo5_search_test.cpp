@@ -126,8 +126,8 @@ TEST(Smo5Lattice, EverySheetIsTheCellItSitsIn) {
 // centre and the margin of every sheet.
 TEST(Smo5EdgeDistances, AreThoseOfTheFrameBitForBit) {
     const Smo5LatticeExtent extent = Smo5Extent();
-    const std::array<long double, 7> shifts = {-0.25L, -0.1L, 0.0L, 0.3L, 1000.0L, 1999.75L,
-                                               2000.2L};
+    const std::array<long double, 7> shifts = {-0.25L,  -0.1L,    0.0L,   0.3L,
+                                               1000.0L, 1999.75L, 2000.2L};
     for (std::int32_t column = extent.FirstColumn; column <= extent.LastColumn; ++column) {
         for (std::int32_t row = extent.FirstRow; row <= extent.LastRow; ++row) {
             const std::optional<Smo5Sheet> sheet = Smo5SheetAtCell(column, row);

@@ -25,7 +25,8 @@ std::vector<std::size_t> AcceptingSheets(const ZmSeriesIndex& index, std::size_t
     std::vector<std::size_t> accepting;
     for (std::size_t k = 0; k < sheets; ++k) {
         const ZmSheetShape& shape = index.ShapeAt(k);
-        if (HoldsWidened(shape.Box, margin, point) && PassesZmEdges(shape.Edges, tolerance, point)) {
+        if (HoldsWidened(shape.Box, margin, point) &&
+            PassesZmEdges(shape.Edges, tolerance, point)) {
             accepting.push_back(k);
         }
     }
@@ -126,8 +127,7 @@ TEST_P(EveryZmSeriesGrid, SoleCellsMeetNoOtherSheet) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Zm, EveryZmSeriesGrid,
-                         ::testing::Values(Zm200, Zm100, Zm50, Zm25, Zm10));
+INSTANTIATE_TEST_SUITE_P(Zm, EveryZmSeriesGrid, ::testing::Values(Zm200, Zm100, Zm50, Zm25, Zm10));
 
 } // namespace
 } // namespace mapsheets
