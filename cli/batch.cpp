@@ -1,5 +1,6 @@
 #include "cli/batch.h"
 
+#include "cli/current_sheet_columns.h"
 #include "cli/line_reader.h"
 #include "cli/output_row.h"
 #include "cli/point_line.h"
@@ -41,17 +42,37 @@ struct RunSettings {
     const geodesy::OfficialGrids* Grids;
 };
 
-// The row of a converted point appended to `line`; false when --etrs89 finds it off the
-// official grids.
+// The row of a converted point appended to `line`; false when the official way back that
+// --etrs89 or --ztm needs finds it off the official grids. --ztm takes the ETRS89 position of
+// ETRS89 input as it was typed, of any other the way back, which is worked out once for both.
 bool AppendRowOf(std::string& line, const ConvertedPoint& point, const RunSettings& run) {
-    AppendRowText(line, point, run.Chosen.Full);
-    if (!run.Chosen.Etrs89) {
+    const Options& options = run.Chosen;
+    AppendRowText(line, point, options.Full);
+    const bool needsWayBack = options.Etrs89 || (options.Ztm && !point.Etrs89);
+    if (!needsWayBack && !options.Ztm) {
         return true;
     }
-    const trmap::InputSystem system = run.Chosen.System;
+    const trmap::InputSystem system = options.System;
     const bool bpvKnown =
         system == trmap::InputSystem::Etrs89 || system == trmap::InputSystem::PlaneYx;
-    return AppendEtrs89Columns(line, *run.Grids, point, bpvKnown);
+    std::optional<geodesy::Etrs89Point> back;
+    if (needsWayBack) {
+        back = WayBackOf(*run.Grids, point, bpvKnown);
+        if (!back) {
+            return false;
+        }
+    }
+    if (options.Etrs89) {
+        AppendEtrs89Columns(line, *back, bpvKnown);
+    }
+    if (options.Ztm) {
+        const geodesy::Etrs89Position etrs89 =
+            point.Etrs89
+                ? *point.Etrs89
+                : geodesy::Etrs89Position{.Latitude = back->Latitude, .Longitude = back->Longitude};
+        AppendCurrentSheetColumns(line, point, etrs89);
+    }
+    return true;
 }
 
 // What a worker keeps from line to line so that a line takes no new memory: the views of the
@@ -197,6 +218,9 @@ int ConvertStream(std::istream& in, OutputSink& out, std::ostream& err, const Op
     std::string header = HeaderText(options.Full);
     if (options.Etrs89) {
         header += Etrs89Header;
+    }
+    if (options.Ztm) {
+        header += CurrentSheetHeader();
     }
     if (options.Id) {
         header.insert(0, IdHeader);

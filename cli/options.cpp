@@ -23,8 +23,31 @@ constexpr std::array<SystemName, 5> SystemNames = {{
     {"yx", trmap::InputSystem::PlaneYx},
 }};
 
-constexpr std::array<std::string_view, mapsheets::SeriesCount> SeriesCodes = {
-    "zm200", "zm100", "zm50", "zm25", "zm10", "smo5"};
+struct SeriesName {
+    std::string_view Code;
+    IndexSeries Series;
+};
+using mapsheets::ZtmLevel;
+constexpr std::array<SeriesName, 18> SeriesNames = {{
+    {"zm200", mapsheets::Zm200},
+    {"zm100", mapsheets::Zm100},
+    {"zm50", mapsheets::Zm50},
+    {"zm25", mapsheets::Zm25},
+    {"zm10", mapsheets::Zm10},
+    {"smo5", mapsheets::Smo5},
+    {"ztm100", ZtmSjtskSeries{ZtmLevel::Ztm100}},
+    {"ztm50", ZtmSjtskSeries{ZtmLevel::Ztm50}},
+    {"ztm25", ZtmSjtskSeries{ZtmLevel::Ztm25}},
+    {"ztm10", ZtmSjtskSeries{ZtmLevel::Ztm10}},
+    {"ztm5", ZtmSjtskSeries{ZtmLevel::Ztm5}},
+    {"ztm250-etrs89", ZtmEtrs89Series{ZtmLevel::Ztm250}},
+    {"ztm100-etrs89", ZtmEtrs89Series{ZtmLevel::Ztm100}},
+    {"ztm50-etrs89", ZtmEtrs89Series{ZtmLevel::Ztm50}},
+    {"ztm25-etrs89", ZtmEtrs89Series{ZtmLevel::Ztm25}},
+    {"ztm10-etrs89", ZtmEtrs89Series{ZtmLevel::Ztm10}},
+    {"ztm5-etrs89", ZtmEtrs89Series{ZtmLevel::Ztm5}},
+    {"tm33", Tm33Tiles{}},
+}};
 
 // "a, b or c" (`last` before the last name) or "a|b|c" (`last` the separator too).
 template <typename Names, typename NameOf>
@@ -45,7 +68,7 @@ std::string SystemList(std::string_view separator, std::string_view last) {
 
 std::string SeriesList(std::string_view separator, std::string_view last) {
     return Listed(
-        SeriesCodes, [](std::string_view code) { return code; }, separator, last);
+        SeriesNames, [](const SeriesName& entry) { return entry.Code; }, separator, last);
 }
 
 // What an option does to the options: a flag is given no value.
@@ -81,7 +104,7 @@ std::optional<UsageError> SetSheet(Options& options, std::string_view value) {
 }
 
 std::optional<UsageError> SetSeries(Options& options, std::string_view value) {
-    const std::optional<mapsheets::MapSeries> series = SeriesOfCode(value);
+    const std::optional<IndexSeries> series = SeriesOfCode(value);
     if (!series) {
         return UsageError{"unknown map series '" + std::string(value) + "' (expected " +
                           SeriesList(", ", " or ") + ")"};
@@ -112,7 +135,7 @@ struct CommandOption {
     Setter Set;
 };
 
-constexpr std::array<CommandOption, 12> CommandOptions = {{
+constexpr std::array<CommandOption, 13> CommandOptions = {{
     {"--system", "", "S", [] { return SystemList(", ", " or "); }, false,
      "input system: wgs84 (default; longitude, latitude, optional height\n"
      "in metres), sjtsk (Bessel) or s42 (longitude, latitude), etrs89\n"
@@ -131,6 +154,12 @@ constexpr std::array<CommandOption, 12> CommandOptions = {{
      "add ETRS89 longitude, latitude (and height when a Bpv height is\n"
      "known) from Y, X by the official route\n",
      &Options::Etrs89, nullptr},
+    {"--ztm", "", "", nullptr, false,
+     "add the current map series: the ZTM 100 to ZTM 5 sheets in S-JTSK\n"
+     "with the point's Z and J on them, the ZTM 250 to ZTM 5 sheets in\n"
+     "ETRS89, TM33 E, N and the 2 km TM33 tile, from the ETRS89 position\n"
+     "of the official route (the input, or as --etrs89 gives it)\n",
+     &Options::Ztm, nullptr},
     {"--windows", "", "", nullptr, false, "write Windows-1250 with CR LF line ends\n",
      &Options::Windows, nullptr},
     {"--id", "", "", nullptr, false,
@@ -145,12 +174,17 @@ constexpr std::array<CommandOption, 12> CommandOptions = {{
      "instead of converting points, write the corners of the map sheet\n"
      "NAME as the sheet lists write it (12, 12-2, 12-24, 12-243, 12-24-17,\n"
      "\"PRAHA 3-7\", \"11-11-23 + 11-11-22\"; any case, accents optional)\n"
-     "as CSV: S-JTSK Y, X, ETRS89 longitude, latitude, and ON_GRID (0 for\n"
-     "a corner off the correction grid, converted without its correction)\n",
+     "or a sheet of the current series by its code (0510-D-11,\n"
+     "NM-34-07-1-D-15, 760_5516; any case) as CSV: S-JTSK Y, X, ETRS89\n"
+     "longitude, latitude, ON_GRID (0 for a corner off the correction\n"
+     "grid, converted without its correction) and TM33 E, N\n",
      nullptr, SetSheet},
-    {"--sheets", "", "S", [] { return SeriesList(", ", " or "); }, true,
-     "with --geojson: every sheet of the map series S (zm200, zm100, zm50,\n"
-     "zm25, zm10 or smo5) that reaches into 12-19 E, 48.5-51.2 N\n",
+    {"--sheets", "", "SERIES", [] { return SeriesList(", ", " or "); }, true,
+     "with --geojson: every sheet of the map series SERIES that reaches\n"
+     "into 12-19 E, 48.5-51.2 N: zm200, zm100, zm50, zm25, zm10, smo5;\n"
+     "ztm100, ztm50, ztm25, ztm10, ztm5 (ZTM in S-JTSK); ztm250-etrs89,\n"
+     "ztm100-etrs89, ztm50-etrs89, ztm25-etrs89, ztm10-etrs89,\n"
+     "ztm5-etrs89 (ZTM in ETRS89); tm33 (the 2 km tiles of TM33)\n",
      nullptr, SetSeries},
     {"--geojson", "", "", nullptr, true,
      "write the sheets as a GeoJSON FeatureCollection of ETRS89 polygons\n", &Options::GeoJson,
@@ -226,11 +260,10 @@ std::optional<UsageError> CheckSheetOptions(const Options& options, std::string_
 
 std::string Synopsis() {
     return "usage: sjtsk [--system " + SystemList("|", "|") +
-           "] [--dms] [--full] [--etrs89] [--windows]\n"
-           "             [--id] [--jobs N] [FILE]\n"
+           "] [--dms] [--full] [--etrs89]\n"
+           "             [--ztm] [--windows] [--id] [--jobs N] [FILE]\n"
            "       sjtsk --sheet NAME [--geojson]\n"
-           "       sjtsk --sheets " +
-           SeriesList("|", "|") + " --geojson\n";
+           "       sjtsk --sheets SERIES --geojson\n";
 }
 
 // "  --system S  input system: ...": the name and the value's name in a column of ten, then
@@ -329,14 +362,19 @@ std::string ShortUsageText() {
     return Synopsis() + "Try 'sjtsk --help' for the options.\n";
 }
 
-std::string_view SeriesCode(mapsheets::MapSeries series) {
-    return SeriesCodes[series - 1];
+std::string_view SeriesCode(const IndexSeries& series) {
+    for (const SeriesName& entry : SeriesNames) {
+        if (entry.Series == series) {
+            return entry.Code;
+        }
+    }
+    return {};
 }
 
-std::optional<mapsheets::MapSeries> SeriesOfCode(std::string_view code) {
-    for (int s = mapsheets::Zm200; s <= mapsheets::Smo5; ++s) {
-        if (SeriesCodes[s - 1] == code) {
-            return static_cast<mapsheets::MapSeries>(s);
+std::optional<IndexSeries> SeriesOfCode(std::string_view code) {
+    for (const SeriesName& entry : SeriesNames) {
+        if (entry.Code == code) {
+            return entry.Series;
         }
     }
     return std::nullopt;

@@ -3,6 +3,7 @@
 // properties) and the exit statuses.
 #include "conversion/input.h"
 #include "mapsheets/reclist.h"
+#include "mapsheets/ztm_level.h"
 
 #include <optional>
 #include <span>
@@ -17,6 +18,21 @@ inline constexpr int ExitAllConverted = 0;
 inline constexpr int ExitSomeFailed = 1; // a line failed, or the input or output broke down
 inline constexpr int ExitUsage = 2;
 
+// The current map series of the sheet index beside the ZM series and SMO-5: a level of the ZTM
+// in S-JTSK or in ETRS89, and the 2 km tiles of TM33.
+struct ZtmSjtskSeries {
+    mapsheets::ZtmLevel Level; // Ztm100 to Ztm5
+    friend bool operator==(const ZtmSjtskSeries&, const ZtmSjtskSeries&) = default;
+};
+struct ZtmEtrs89Series {
+    mapsheets::ZtmLevel Level;
+    friend bool operator==(const ZtmEtrs89Series&, const ZtmEtrs89Series&) = default;
+};
+struct Tm33Tiles {
+    friend bool operator==(const Tm33Tiles&, const Tm33Tiles&) = default;
+};
+using IndexSeries = std::variant<mapsheets::MapSeries, ZtmSjtskSeries, ZtmEtrs89Series, Tm33Tiles>;
+
 struct Options {
     trmap::InputSystem System = trmap::InputSystem::Wgs84;
     trmap::AngleFormat Format = trmap::AngleFormat::Decimal;
@@ -24,6 +40,7 @@ struct Options {
     bool Windows = false; // Windows-1250 with CR LF instead of UTF-8 with LF
     bool Id = false;      // the first field of every line is a point ID
     bool Etrs89 = false;  // append the ETRS89 position by the official way back
+    bool Ztm = false;     // append the sheets of the current map series and TM33
     bool Help = false;
     bool Version = false;            // print the version and exit
     int Jobs = 0;                    // threads that convert points; 0 means one per processor core
@@ -31,7 +48,7 @@ struct Options {
     // The sheet index instead of points: --sheet NAME (CSV of its corners, or GeoJSON with
     // --geojson) or --sheets SERIES --geojson. Neither goes with any option that reads points.
     std::optional<std::string> Sheet;
-    std::optional<mapsheets::MapSeries> Series;
+    std::optional<IndexSeries> Series;
     bool GeoJson = false;
 };
 
@@ -42,8 +59,8 @@ struct UsageError {
 
 // True when the run needs the official route's grids.
 inline bool NeedsOfficialGrids(const Options& options) {
-    return options.Etrs89 || options.System == trmap::InputSystem::Etrs89 || options.Sheet ||
-           options.Series;
+    return options.Etrs89 || options.Ztm || options.System == trmap::InputSystem::Etrs89 ||
+           options.Sheet || options.Series;
 }
 
 // True when the run writes sheets of the index rather than converting points.
@@ -63,8 +80,9 @@ std::string VersionText();
 // The synopsis and a pointer to --help (after a usage error).
 std::string ShortUsageText();
 
-// The names of the map series: "zm200", "zm100", "zm50", "zm25", "zm10", "smo5".
-std::string_view SeriesCode(mapsheets::MapSeries series);
-std::optional<mapsheets::MapSeries> SeriesOfCode(std::string_view code);
+// The names of the map series: "zm200", "zm100", "zm50", "zm25", "zm10", "smo5"; "ztm100" to
+// "ztm5" (S-JTSK), "ztm250-etrs89" to "ztm5-etrs89" and "tm33".
+std::string_view SeriesCode(const IndexSeries& series);
+std::optional<IndexSeries> SeriesOfCode(std::string_view code);
 
 } // namespace sjtsk

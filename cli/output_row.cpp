@@ -67,22 +67,25 @@ void AppendRowText(std::string& line, const ConvertedPoint& point, bool full) {
     }
 }
 
-bool AppendEtrs89Columns(std::string& line, const geodesy::OfficialGrids& grids,
-                         const ConvertedPoint& point, bool bpvKnown) {
+std::optional<geodesy::Etrs89Point> WayBackOf(const geodesy::OfficialGrids& grids,
+                                              const ConvertedPoint& point, bool bpvKnown) {
     const long double bpv = bpvKnown && point.Height ? *point.Height : 0.0L;
     const geodesy::Etrs89Result back = geodesy::SjtskToEtrs89(grids, {point, bpv});
     if (back.Outcome != geodesy::OfficialOutcome::Converted) {
-        return false;
+        return std::nullopt;
     }
+    return back.Point;
+}
+
+void AppendEtrs89Columns(std::string& line, const geodesy::Etrs89Point& back, bool bpvKnown) {
     line += ',';
-    trmap::AppendFixedText(line, back.Point.Longitude, 0, 9);
+    trmap::AppendFixedText(line, back.Longitude, 0, 9);
     line += ',';
-    trmap::AppendFixedText(line, back.Point.Latitude, 0, 9);
+    trmap::AppendFixedText(line, back.Latitude, 0, 9);
     line += ',';
     if (bpvKnown) {
-        trmap::AppendFixedText(line, back.Point.Height, 0, 3);
+        trmap::AppendFixedText(line, back.Height, 0, 3);
     }
-    return true;
 }
 
 void EncodeLine(std::string& line, bool windows) {

@@ -3,8 +3,10 @@
 #include "cli/point_line.h"
 
 #include "geodesy/official_grids.h"
+#include "geodesy/official_route.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,17 +22,21 @@ std::string HeaderText(bool full);
 // Every number is written straight into `line`.
 void AppendRowText(std::string& line, const ConvertedPoint& point, bool full);
 
-// Room for a full row, the ID and the --etrs89 columns of a usual point; longer ones grow.
-inline constexpr std::size_t RowBytes = 320;
+// Room for a full row, the ID, the --etrs89 and the --ztm columns of a usual point; longer ones
+// grow.
+inline constexpr std::size_t RowBytes = 512;
+
+// The ETRS89 position of the row by the official way back from its Y, X, at its Bpv height when
+// that is known (else at 0 m); nothing when Y, X lie off the official grids.
+std::optional<geodesy::Etrs89Point> WayBackOf(const geodesy::OfficialGrids& grids,
+                                              const ConvertedPoint& point, bool bpvKnown);
 
 // With --etrs89, the header ends with these columns, and every row with those that
-// AppendEtrs89Columns appends: the ETRS89 position by the official way back from the row's
-// Y, X, longitude and latitude in degrees with nine decimals, and the ellipsoidal height in
-// metres with three when the Bpv height is known (else an empty field). False, and `line` as it
-// was, when Y, X lie off the official grids.
+// AppendEtrs89Columns appends: the way back's longitude and latitude in degrees with nine
+// decimals, and its ellipsoidal height in metres with three when the Bpv height is known (else
+// an empty field).
 inline constexpr std::string_view Etrs89Header = ", ETRS89_LON, ETRS89_LAT, ETRS89_H";
-bool AppendEtrs89Columns(std::string& line, const geodesy::OfficialGrids& grids,
-                         const ConvertedPoint& point, bool bpvKnown);
+void AppendEtrs89Columns(std::string& line, const geodesy::Etrs89Point& back, bool bpvKnown);
 
 // With --id, the header and every row start with the point's ID column.
 inline constexpr std::string_view IdHeader = "ID, ";

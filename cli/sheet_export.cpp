@@ -1,12 +1,16 @@
 #include "cli/sheet_export.h"
 
+#include "cli/sheet_points.h"
+#include "cli/sheet_ring.h"
 #include "conversion/number_format.h"
-#include "geodesy/official_route.h"
+#include "geodesy/tm33.h"
 
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 namespace sjtsk {
 
@@ -40,21 +44,114 @@ std::string Degrees(long double value) {
     return trmap::FixedText(value, 0, 9);
 }
 
-std::string CornerProperties(const mapsheets::Frame& f) {
-    struct Corner {
-        const char* Key;
-        const geodesy::PlanePoint& Point;
-    };
-    const Corner corners[] = {{"sw", f.Sw}, {"nw", f.Nw}, {"ne", f.Ne}, {"se", f.Se}};
-    std::string json;
-    for (const Corner& corner : corners) {
-        json += ",\"" + std::string(corner.Key) + "_y\":" + Metres(corner.Point.Y) + ",\"" +
-                corner.Key + "_x\":" + Metres(corner.Point.X);
-    }
-    return json;
+// What the CSV and the GeoJSON say of a sheet in its own terms. Corner is the point of the
+// sheet's own system: geodesy::PlanePoint (S-JTSK), geodesy::Etrs89Position or
+// geodesy::Tm33Point.
+template <class Corner> struct SheetParts {
+    std::string Name;
+    IndexSeries Series;
+    std::optional<long double> Scale; // denominator; none for a tile
+    std::array<Corner, 4> Corners;    // SW, NW, NE, SE
+};
+
+constexpr std::array<std::string_view, 4> CornerLabels = {"SW", "NW", "NE", "SE"};
+constexpr std::array<std::string_view, 4> CornerKeys = {"sw", "nw", "ne", "se"};
+
+SheetParts<geodesy::PlanePoint> PartsOf(const mapsheets::NamedSheet& sheet) {
+    const mapsheets::Frame& f = sheet.Corners;
+    return {sheet.Name, sheet.Series, mapsheets::ScaleOf(sheet.Series), {f.Sw, f.Nw, f.Ne, f.Se}};
 }
 
-bool MissesArea(const std::vector<LonLat>& ring, const AcceptedArea& area) {
+SheetParts<geodesy::PlanePoint> PartsOf(const mapsheets::ZtmSjtskSheet& sheet) {
+    const mapsheets::SjtskRectangle f = mapsheets::ZtmSjtskFrame(sheet);
+    return {mapsheets::ZtmSjtskCode(sheet),
+            ZtmSjtskSeries{sheet.Level},
+            mapsheets::ZtmScale(sheet.Level),
+            {{{.X = f.SouthX, .Y = f.WestY},
+              {.X = f.NorthX, .Y = f.WestY},
+              {.X = f.NorthX, .Y = f.EastY},
+              {.X = f.SouthX, .Y = f.EastY}}}};
+}
+
+SheetParts<geodesy::Etrs89Position> PartsOf(const mapsheets::ZtmEtrs89Sheet& sheet) {
+    const mapsheets::LonLatBox f = mapsheets::ZtmEtrs89Frame(sheet);
+    return {mapsheets::ZtmEtrs89Code(sheet),
+            ZtmEtrs89Series{sheet.Level},
+            mapsheets::ZtmScale(sheet.Level),
+            {{{.Latitude = f.South, .Longitude = f.West},
+              {.Latitude = f.North, .Longitude = f.West},
+              {.Latitude = f.North, .Longitude = f.East},
+              {.Latitude = f.South, .Longitude = f.East}}}};
+}
+
+SheetParts<geodesy::Tm33Point> PartsOf(const mapsheets::Tm33Tile& tile) {
+    const mapsheets::Tm33Rectangle f = mapsheets::Tm33TileFrame(tile);
+    return {mapsheets::Tm33TileCode(tile),
+            Tm33Tiles{},
+            std::nullopt,
+            {{{.E = f.WestE, .N = f.SouthN},
+              {.E = f.WestE, .N = f.NorthN},
+              {.E = f.EastE, .N = f.NorthN},
+              {.E = f.EastE, .N = f.SouthN}}}};
+}
+
+std::vector<LonLat> RingOf(const mapsheets::NamedSheet& sheet,
+                           const geodesy::OfficialGrids& grids) {
+    return OutlineRing(sheet.Outline, grids);
+}
+std::vector<LonLat> RingOf(const mapsheets::ZtmSjtskSheet& sheet,
+                           const geodesy::OfficialGrids& grids) {
+    return ZtmSjtskRing(sheet, grids);
+}
+std::vector<LonLat> RingOf(const mapsheets::ZtmEtrs89Sheet& sheet, const geodesy::OfficialGrids&) {
+    return ZtmEtrs89Ring(sheet);
+}
+std::vector<LonLat> RingOf(const mapsheets::Tm33Tile& tile, const geodesy::OfficialGrids&) {
+    return Tm33TileRing(tile);
+}
+
+// A corner in every system the CSV gives, from the sheet's own.
+struct CornerPoints {
+    geodesy::PlanePoint Sjtsk;
+    geodesy::Etrs89Position Etrs89;
+    bool OnGrid;
+    geodesy::Tm33Point Tm33;
+};
+
+CornerPoints InEverySystem(const geodesy::PlanePoint& corner, const geodesy::OfficialGrids& grids) {
+    const LonLat back = SheetPointToEtrs89(grids, corner);
+    const geodesy::Etrs89Position position{.Latitude = back.Latitude, .Longitude = back.Longitude};
+    return {corner, position, back.OnGrid, geodesy::Etrs89ToTm33(position)};
+}
+
+CornerPoints InEverySystem(const geodesy::Etrs89Position& corner,
+                           const geodesy::OfficialGrids& grids) {
+    const SheetPlane plane = SheetPointToSjtsk(grids, corner);
+    return {plane.Plane, corner, plane.OnGrid, geodesy::Etrs89ToTm33(corner)};
+}
+
+CornerPoints InEverySystem(const geodesy::Tm33Point& corner, const geodesy::OfficialGrids& grids) {
+    const geodesy::Etrs89Position position = geodesy::Tm33ToEtrs89(corner);
+    const SheetPlane plane = SheetPointToSjtsk(grids, position);
+    return {plane.Plane, position, plane.OnGrid, corner};
+}
+
+// ,"sw_y":745226.712,"sw_x":1043545.320 and so on for the other corners, in the corners' own
+// system.
+void AppendCorner(std::string& json, std::string_view key, const geodesy::PlanePoint& p) {
+    json += ",\"" + std::string(key) + "_y\":" + Metres(p.Y) + ",\"" + std::string(key) +
+            "_x\":" + Metres(p.X);
+}
+void AppendCorner(std::string& json, std::string_view key, const geodesy::Etrs89Position& p) {
+    json += ",\"" + std::string(key) + "_lon\":" + Degrees(p.Longitude) + ",\"" + std::string(key) +
+            "_lat\":" + Degrees(p.Latitude);
+}
+void AppendCorner(std::string& json, std::string_view key, const geodesy::Tm33Point& p) {
+    json += ",\"" + std::string(key) + "_e\":" + Metres(p.E) + ",\"" + std::string(key) +
+            "_n\":" + Metres(p.N);
+}
+
+bool MissesArea(const std::vector<LonLat>& ring, const mapsheets::LonLatBox& area) {
     long double west = ring[0].Longitude, east = west;
     long double south = ring[0].Latitude, north = south;
     for (const LonLat& p : ring) {
@@ -66,9 +163,53 @@ bool MissesArea(const std::vector<LonLat>& ring, const AcceptedArea& area) {
     return east < area.West || west > area.East || north < area.South || south > area.North;
 }
 
-int WriteCsv(const mapsheets::NamedSheet& sheet, const geodesy::OfficialGrids& grids,
-             OutputSink& out, std::ostream& err) {
-    if (!out.Write(SheetCsv(sheet, grids)) || !out.Flush()) {
+template <class Sheet> std::string CsvOf(const Sheet& sheet, const geodesy::OfficialGrids& grids) {
+    const auto parts = PartsOf(sheet);
+    std::string csv(SheetCsvHeader);
+    for (std::size_t k = 0; k < parts.Corners.size(); ++k) {
+        const CornerPoints corner = InEverySystem(parts.Corners[k], grids);
+        csv += parts.Name + "," + std::string(CornerLabels[k]) + "," + Metres(corner.Sjtsk.Y) +
+               "," + Metres(corner.Sjtsk.X) + "," + Degrees(corner.Etrs89.Longitude) + "," +
+               Degrees(corner.Etrs89.Latitude) + "," + (corner.OnGrid ? "1" : "0") + "," +
+               Metres(corner.Tm33.E) + "," + Metres(corner.Tm33.N) + "\n";
+    }
+    return csv;
+}
+
+template <class Sheet>
+SheetFeature FeatureOf(const Sheet& sheet, const geodesy::OfficialGrids& grids) {
+    const std::vector<LonLat> ring = RingOf(sheet, grids);
+    if (MissesArea(ring, IndexArea)) {
+        return {FeatureOutcome::OutsideArea, {}};
+    }
+    const auto parts = PartsOf(sheet);
+    std::string json = "{\"type\":\"Feature\",\"properties\":{\"name\":" + JsonString(parts.Name) +
+                       ",\"series\":\"" + std::string(SeriesCode(parts.Series)) + "\"";
+    if (parts.Scale) {
+        json += ",\"scale\":" + trmap::FixedText(*parts.Scale, 0, 0);
+    }
+    for (std::size_t k = 0; k < parts.Corners.size(); ++k) {
+        AppendCorner(json, CornerKeys[k], parts.Corners[k]);
+    }
+    // Only a sheet drawn in S-JTSK reaches ETRS89 through the correction grid.
+    if constexpr (std::is_same_v<typename decltype(parts.Corners)::value_type,
+                                 geodesy::PlanePoint>) {
+        bool onGrid = true;
+        for (const LonLat& p : ring) {
+            onGrid = onGrid && p.OnGrid;
+        }
+        json += std::string(",\"on_grid\":") + (onGrid ? "true" : "false");
+    }
+    json += "},\"geometry\":{\"type\":\"Polygon\",\"coordinates\":[[";
+    for (std::size_t k = 0; k < ring.size(); ++k) {
+        json += (k == 0 ? "[" : ",[") + Degrees(ring[k].Longitude) + "," +
+                Degrees(ring[k].Latitude) + "]";
+    }
+    return {FeatureOutcome::Written, json + "]]}}"};
+}
+
+int WriteCsv(const std::string& csv, OutputSink& out, std::ostream& err) {
+    if (!out.Write(csv) || !out.Flush()) {
         ReportWriteFailure(out, err);
         return ExitSomeFailed;
     }
@@ -81,11 +222,11 @@ int WriteCollection(ForEach forEach, const geodesy::OfficialGrids& grids, Output
                     std::ostream& err) {
     bool written = out.Write(GeoJsonOpening);
     bool first = true;
-    forEach([&](const mapsheets::NamedSheet& sheet) {
+    forEach([&](const auto& sheet) {
         if (!written) {
             return;
         }
-        const SheetFeature feature = SheetFeatureJson(sheet, grids);
+        const SheetFeature feature = FeatureOf(sheet, grids);
         if (feature.Outcome == FeatureOutcome::Written) {
             written = out.Write(first ? feature.Json : ",\n" + feature.Json);
             first = false;
@@ -98,106 +239,76 @@ int WriteCollection(ForEach forEach, const geodesy::OfficialGrids& grids, Output
     return ExitAllConverted;
 }
 
+// Every sheet of the series: the whole layout of the S-JTSK ones, which the area test then
+// thins; the ETRS89 sheets and tiles that reach into the area.
+int WriteSeries(const IndexSeries& series, const geodesy::OfficialGrids& grids, OutputSink& out,
+                std::ostream& err) {
+    if (const auto* zm = std::get_if<mapsheets::MapSeries>(&series)) {
+        return WriteCollection([zm](const auto& visit) { mapsheets::ForEachSheet(*zm, visit); },
+                               grids, out, err);
+    }
+    if (const auto* ztm = std::get_if<ZtmSjtskSeries>(&series)) {
+        return WriteCollection(
+            [ztm](const auto& visit) { mapsheets::ForEachZtmSjtskSheet(ztm->Level, visit); }, grids,
+            out, err);
+    }
+    if (const auto* ztm = std::get_if<ZtmEtrs89Series>(&series)) {
+        return WriteCollection(
+            [ztm](const auto& visit) {
+                mapsheets::ForEachZtmEtrs89Sheet(ztm->Level, IndexArea, visit);
+            },
+            grids, out, err);
+    }
+    return WriteCollection([](const auto& visit) { mapsheets::ForEachTm33Tile(IndexArea, visit); },
+                           grids, out, err);
+}
+
 } // namespace
 
-LonLat SheetPointToEtrs89(const geodesy::OfficialGrids& grids, const geodesy::PlanePoint& point) {
-    const geodesy::SjtskPoint sjtsk{point, 0.0L};
-    bool onGrid = true;
-    geodesy::Etrs89Result back = geodesy::SjtskToEtrs89(grids, sjtsk);
-    if (back.Outcome == geodesy::OfficialOutcome::OutsideCorrectionGrid) {
-        onGrid = false;
-        back = geodesy::SjtskToEtrs89(grids, sjtsk, geodesy::GridCorrection::Skip);
+std::optional<IndexSheet> FindIndexSheet(std::string_view name) {
+    if (std::optional<mapsheets::NamedSheet> sheet = mapsheets::FindSheetByName(name)) {
+        return std::move(*sheet);
     }
-    // Off the quasigeoid, or where its heights do not settle, the position without them.
-    if (back.Outcome != geodesy::OfficialOutcome::Converted) {
-        back = geodesy::SjtskToEtrs89Horizontal(
-            grids, point, onGrid ? geodesy::GridCorrection::Apply : geodesy::GridCorrection::Skip);
+    const std::string code = mapsheets::FoldedSheetName(name);
+    if (const auto sheet = mapsheets::ParseZtmSjtskCode(code)) {
+        return *sheet;
     }
-    return LonLat{back.Point.Longitude, back.Point.Latitude, onGrid};
+    if (const auto sheet = mapsheets::ParseZtmEtrs89Code(code)) {
+        return *sheet;
+    }
+    if (const auto tile = mapsheets::ParseTm33TileCode(code)) {
+        return *tile;
+    }
+    return std::nullopt;
 }
 
-std::vector<geodesy::PlanePoint> DensifiedRing(const std::vector<geodesy::PlanePoint>& outline) {
-    std::vector<geodesy::PlanePoint> ring;
-    const std::size_t n = outline.size();
-    for (std::size_t k = 0; k < n; ++k) {
-        // Counter-clockwise: from vertex k back to vertex k - 1 of the clockwise outline.
-        const geodesy::PlanePoint& from = outline[(n - k) % n];
-        const geodesy::PlanePoint& to = outline[n - 1 - k];
-        const long double length = hypotl(to.Y - from.Y, to.X - from.X);
-        const long double pieces = fmaxl(1.0L, ceill(length / RingPieceLength));
-        const auto count = static_cast<int>(pieces);
-        for (int i = 0; i < count; ++i) {
-            const long double t = static_cast<long double>(i) / pieces;
-            ring.push_back({.X = from.X + t * (to.X - from.X), .Y = from.Y + t * (to.Y - from.Y)});
-        }
-    }
-    ring.push_back(outline[0]);
-    return ring;
+std::string SheetCsv(const IndexSheet& sheet, const geodesy::OfficialGrids& grids) {
+    return std::visit([&grids](const auto& s) { return CsvOf(s, grids); }, sheet);
 }
 
-std::string SheetCsv(const mapsheets::NamedSheet& sheet, const geodesy::OfficialGrids& grids) {
-    struct Corner {
-        const char* Label;
-        geodesy::PlanePoint Point;
-    };
-    const mapsheets::Frame& f = sheet.Corners;
-    const std::array<Corner, 4> corners = {
-        {{"SW", f.Sw}, {"NW", f.Nw}, {"NE", f.Ne}, {"SE", f.Se}}};
-    std::string csv(SheetCsvHeader);
-    for (const Corner& corner : corners) {
-        const LonLat position = SheetPointToEtrs89(grids, corner.Point);
-        csv += sheet.Name + "," + corner.Label + "," + trmap::FixedText(corner.Point.Y, 0, 3) +
-               "," + trmap::FixedText(corner.Point.X, 0, 3) + "," +
-               trmap::FixedText(position.Longitude, 0, 9) + "," +
-               trmap::FixedText(position.Latitude, 0, 9) + "," + (position.OnGrid ? "1" : "0") +
-               "\n";
-    }
-    return csv;
-}
-
-SheetFeature SheetFeatureJson(const mapsheets::NamedSheet& sheet,
-                              const geodesy::OfficialGrids& grids) {
-    std::vector<LonLat> ring;
-    bool onGrid = true;
-    for (const geodesy::PlanePoint& point : DensifiedRing(sheet.Outline)) {
-        const LonLat position = SheetPointToEtrs89(grids, point);
-        onGrid = onGrid && position.OnGrid;
-        ring.push_back(position);
-    }
-    if (MissesArea(ring, AcceptedArea{})) {
-        return {FeatureOutcome::OutsideArea, {}};
-    }
-    std::string json = "{\"type\":\"Feature\",\"properties\":{\"name\":" + JsonString(sheet.Name) +
-                       ",\"series\":\"" + std::string(SeriesCode(sheet.Series)) +
-                       "\",\"scale\":" + trmap::FixedText(mapsheets::ScaleOf(sheet.Series), 0, 0) +
-                       CornerProperties(sheet.Corners) +
-                       ",\"on_grid\":" + (onGrid ? "true" : "false") +
-                       "},\"geometry\":{\"type\":\"Polygon\",\"coordinates\":[[";
-    for (std::size_t k = 0; k < ring.size(); ++k) {
-        json += (k == 0 ? "[" : ",[") + Degrees(ring[k].Longitude) + "," +
-                Degrees(ring[k].Latitude) + "]";
-    }
-    return {FeatureOutcome::Written, json + "]]}}"};
+SheetFeature SheetFeatureJson(const IndexSheet& sheet, const geodesy::OfficialGrids& grids) {
+    return std::visit([&grids](const auto& s) { return FeatureOf(s, grids); }, sheet);
 }
 
 int ExportSheets(const Options& options, const geodesy::OfficialGrids& grids, OutputSink& out,
                  std::ostream& err) {
     if (options.Series) {
-        const mapsheets::MapSeries series = *options.Series;
-        return WriteCollection(
-            [series](const auto& visit) { mapsheets::ForEachSheet(series, visit); }, grids, out,
-            err);
+        return WriteSeries(*options.Series, grids, out, err);
     }
-    const std::optional<mapsheets::NamedSheet> sheet =
-        mapsheets::FindSheetByName(options.Sheet.value_or(""));
+    const std::string name = options.Sheet.value_or("");
+    const std::optional<IndexSheet> sheet = FindIndexSheet(name);
     if (!sheet) {
-        err << "sjtsk: no map sheet is named '" << options.Sheet.value_or("") << "'\n";
+        err << "sjtsk: no map sheet is named '" << name << "'\n";
         return ExitSomeFailed;
     }
     if (!options.GeoJson) {
-        return WriteCsv(*sheet, grids, out, err);
+        return WriteCsv(SheetCsv(*sheet, grids), out, err);
     }
-    return WriteCollection([&sheet](const auto& visit) { visit(*sheet); }, grids, out, err);
+    return std::visit(
+        [&](const auto& s) {
+            return WriteCollection([&s](const auto& visit) { visit(s); }, grids, out, err);
+        },
+        *sheet);
 }
 
 } // namespace sjtsk

@@ -1,18 +1,22 @@
 #pragma once
 // The sheet index: sjtsk --sheet NAME [--geojson] and sjtsk --sheets SERIES --geojson. A
 // sheet's corners as CSV, sheets as an RFC 7946 GeoJSON FeatureCollection with one Polygon
-// feature per sheet, and the S-JTSK points of their outlines in ETRS89 by the official way
-// back.
+// feature per sheet. The sheets are those of the ZM series and SMO-5 by their names, and
+// those of the current series by their codes: the ZTM in S-JTSK and in ETRS89, the TM33 tiles.
 #include "cli/options.h"
 #include "cli/output_sink.h"
 #include "geodesy/official_grids.h"
+#include "mapsheets/lon_lat_box.h"
 #include "mapsheets/sheet_by_name.h"
-#include "mapsheets/sheet_frame.h"
+#include "mapsheets/tm33_tile.h"
+#include "mapsheets/ztm_etrs89.h"
+#include "mapsheets/ztm_sjtsk.h"
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <variant>
 
 namespace sjtsk {
 
@@ -23,36 +27,27 @@ namespace sjtsk {
 int ExportSheets(const Options& options, const geodesy::OfficialGrids& grids, OutputSink& out,
                  std::ostream& err);
 
-struct LonLat {
-    long double Longitude; // degrees east
-    long double Latitude;  // degrees north
-    bool OnGrid;           // false: off the correction grid, converted without its correction
-};
+// A sheet of the index: a ZM or SMO-5 sheet as the lists name it, a ZTM sheet of either
+// layout, or a TM33 tile.
+using IndexSheet = std::variant<mapsheets::NamedSheet, mapsheets::ZtmSjtskSheet,
+                                mapsheets::ZtmEtrs89Sheet, mapsheets::Tm33Tile>;
 
-// The ETRS89 position of an S-JTSK point at Bpv 0 m by the official way back: with the correction
-// grid where it holds values, else without it. Off the quasigeoid, or where its heights do not
-// settle, the Bessel height is taken as 0 m instead (SjtskToEtrs89Horizontal; about a
-// millimetre apart).
-LonLat SheetPointToEtrs89(const geodesy::OfficialGrids& grids, const geodesy::PlanePoint& point);
-
-// Longest piece (metres in S-JTSK) into which DensifiedRing cuts an edge. The straight
-// lon/lat chord of a piece strays from the straight S-JTSK edge by the piece's length squared
-// times some 2.5e-8 /m: 0.1 m for 2 km pieces, 0.015 m for these on the 1:200 000 sheets
-// (SheetGeoJson test), inside the 0.05 m the GeoJSON promises.
-inline constexpr long double RingPieceLength = 500.0L;
-
-// The outline (clockwise with north up, as NamedSheet holds it) as a closed ring the other
-// way round, counter-clockwise from the south-west corner: Sw, then along the south edge,
-// ..., back to Sw. Each edge is cut into ceil(length / RingPieceLength) equal pieces.
-std::vector<geodesy::PlanePoint> DensifiedRing(const std::vector<geodesy::PlanePoint>& outline);
+// The sheet `name` designates: a ZM or SMO-5 sheet as FindSheetByName reads its name, else a
+// code of the current series ("0510-D-11", "NM-34-07-1-D-15", "760_5516"), letters in any
+// case, blanks and tabs at either end ignored. Nothing for any other text.
+std::optional<IndexSheet> FindIndexSheet(std::string_view name);
 
 inline constexpr std::string_view SheetCsvHeader =
-    "SHEET,CORNER,YJTSK,XJTSK,ETRS89_LON,ETRS89_LAT,ON_GRID\n";
+    "SHEET,CORNER,YJTSK,XJTSK,ETRS89_LON,ETRS89_LAT,ON_GRID,TM33_E,TM33_N\n";
 
-// The header and four rows, SW, NW, NE, SE: the sheet's name (UTF-8), the corner, Y and X in
-// metres with three decimals, ETRS89 longitude and latitude in degrees with nine, and 1 when
-// the corner lies on the correction grid or 0 when it was converted without it.
-std::string SheetCsv(const mapsheets::NamedSheet& sheet, const geodesy::OfficialGrids& grids);
+// The header and four rows, SW, NW, NE, SE: the sheet's name (UTF-8) or code, the corner, Y
+// and X in metres with three decimals, ETRS89 longitude and latitude in degrees with nine, 1
+// when the corner lies on the correction grid or 0 when it was converted without it, and TM33
+// E and N in metres with three decimals. The corners are exact in the sheet's own system (S-JTSK
+// for the ZM, SMO-5 and ZTM/S-JTSK sheets, ETRS89 for the ZTM/ETRS89 sheets, TM33 for the
+// tiles); the others come from them at Bpv 0 m by the official route (SheetPointToEtrs89,
+// SheetPointToSjtsk) and TM33 from ETRS89.
+std::string SheetCsv(const IndexSheet& sheet, const geodesy::OfficialGrids& grids);
 
 // Written before the first feature and after the last; features are joined by ",\n".
 inline constexpr std::string_view GeoJsonOpening =
@@ -61,10 +56,7 @@ inline constexpr std::string_view GeoJsonClosing = "\n]}\n";
 
 // Sheets lying wholly outside 12 to 19 degrees east, 48.5 to 51.2 degrees north are left out:
 // those whose ring's longitude and latitude range misses that box.
-struct AcceptedArea {
-    long double West = 12.0L, East = 19.0L;   // degrees
-    long double South = 48.5L, North = 51.2L; // degrees
-};
+inline constexpr mapsheets::LonLatBox IndexArea{12.0L, 19.0L, 48.5L, 51.2L};
 
 enum class FeatureOutcome { Written, OutsideArea };
 
@@ -73,12 +65,12 @@ struct SheetFeature {
     std::string Json; // one line, without a separator; only when Written
 };
 
-// The sheet as a Feature: a Polygon of the densified ring (DensifiedRing) in ETRS89
-// longitude, latitude (nine decimals), counter-clockwise and closed; properties name, series
-// ("zm200" ... "smo5"), scale (denominator), the S-JTSK corners sw_y, sw_x, nw_y ... se_x in
-// metres with three decimals, and on_grid (false when any ring point lies off the correction
-// grid).
-SheetFeature SheetFeatureJson(const mapsheets::NamedSheet& sheet,
-                              const geodesy::OfficialGrids& grids);
+// The sheet as a Feature: a Polygon of its ring (sheet_ring.h) in ETRS89 longitude, latitude
+// (nine decimals), counter-clockwise and closed; properties name, series ("zm200" ... "tm33"),
+// scale (denominator; none for a tile) and the corners in the sheet's own system: sw_y, sw_x,
+// nw_y ... se_x in metres with three decimals (S-JTSK), sw_lon, sw_lat ... se_lat in degrees
+// with nine (ETRS89) or sw_e, sw_n ... se_n in metres with three (TM33); a sheet drawn in
+// S-JTSK ends them with on_grid (false when any ring point lies off the correction grid).
+SheetFeature SheetFeatureJson(const IndexSheet& sheet, const geodesy::OfficialGrids& grids);
 
 } // namespace sjtsk

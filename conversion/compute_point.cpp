@@ -19,6 +19,7 @@ namespace {
 struct PlaneOrMessage {
     geodesy::PlanePoint Plane{};
     std::optional<long double> Height;
+    std::optional<geodesy::Etrs89Position> Etrs89;
     int Message = 0;
 };
 
@@ -43,6 +44,8 @@ PlaneOrMessage OnTheOfficialRoute(const CheckedInput& input, const geodesy::Offi
     }
     result.Plane = official.Point.Plane;
     result.Height = official.Point.Height;
+    result.Etrs89 =
+        geodesy::Etrs89Position{.Latitude = input.Latitude, .Longitude = input.Longitude};
     return result;
 }
 
@@ -108,6 +111,7 @@ int ComputePointInto(ComputedPoint& point, AngleFormat format, InputSystem syste
     geodesy::PlanePoint& plane = point;
     plane = placed.Plane;
     point.Height = placed.Height;
+    point.Etrs89 = placed.Etrs89;
     if (!FindsSomeSheet(point, search)) {
         return NoMapSheetMessage;
     }

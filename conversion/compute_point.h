@@ -5,6 +5,7 @@
 #include "conversion/input.h"
 #include "geodesy/krovak.h"
 #include "geodesy/official_grids.h"
+#include "geodesy/official_route.h"
 #include "mapsheets/reclist.h"
 
 #include <optional>
@@ -19,6 +20,8 @@ struct ComputedPoint : geodesy::PlanePoint {
     // Metres: after the datum shift (WGS84), the Baltic height Bpv (ETRS89), as typed (plane
     // input); none for S-JTSK and S-42 input.
     std::optional<long double> Height;
+    // The ETRS89 position as typed: ETRS89 input only.
+    std::optional<geodesy::Etrs89Position> Etrs89;
     std::string Longitude;          // S-JTSK (Bessel) longitude as DmsText, UTF-8
     std::string Latitude;           // S-JTSK (Bessel) latitude as DmsText, UTF-8
     mapsheets::SheetResults Sheets; // at least one series holds a sheet

@@ -73,16 +73,26 @@ Etrs89Point InDegrees(const Geodetic& etrs89) {
 
 SjtskResult Etrs89ToSjtsk(const OfficialGrids& grids, const Etrs89Point& point,
                           GridCorrection correction) {
-    const std::optional<PlanePoint> sjtsk =
-        SjtskOf(grids, BesselToSjtsk05(Etrs89ToBessel(point)), correction);
-    if (!sjtsk) {
-        return {OfficialOutcome::OutsideCorrectionGrid, {}};
+    SjtskResult result = Etrs89ToSjtskHorizontal(grids, point, correction);
+    if (result.Outcome != OfficialOutcome::Converted) {
+        return result;
     }
     const std::optional<long double> geoid = grids.Geoid.HeightAt(point.Latitude, point.Longitude);
     if (!geoid) {
         return {OfficialOutcome::OutsideQuasigeoid, {}};
     }
-    return {OfficialOutcome::Converted, {*sjtsk, point.Height - *geoid}};
+    result.Point.Height = point.Height - *geoid;
+    return result;
+}
+
+SjtskResult Etrs89ToSjtskHorizontal(const OfficialGrids& grids, const Etrs89Point& point,
+                                    GridCorrection correction) {
+    const std::optional<PlanePoint> sjtsk =
+        SjtskOf(grids, BesselToSjtsk05(Etrs89ToBessel(point)), correction);
+    if (!sjtsk) {
+        return {OfficialOutcome::OutsideCorrectionGrid, {}};
+    }
+    return {OfficialOutcome::Converted, {*sjtsk, 0.0L}};
 }
 
 Etrs89Result SjtskToEtrs89(const OfficialGrids& grids, const SjtskPoint& point,

@@ -13,6 +13,13 @@
 
 namespace geodesy {
 
+// An ETRS89 position where its height does not matter: the sheets of the current map series,
+// TM33.
+struct Etrs89Position {
+    long double Latitude;  // degrees, north positive
+    long double Longitude; // degrees east of Greenwich
+};
+
 struct Etrs89Point {
     long double Latitude;  // degrees
     long double Longitude; // degrees east of Greenwich
@@ -48,6 +55,12 @@ struct Etrs89Result {
 
 SjtskResult Etrs89ToSjtsk(const OfficialGrids& grids, const Etrs89Point& point,
                           GridCorrection correction = GridCorrection::Apply);
+
+// Y and X only, where the Baltic height is not wanted or the point lies off the quasigeoid:
+// the same route with the ellipsoidal height as given, without the quasigeoid. Point.Height is
+// 0, of no use. Outcome is Converted or OutsideCorrectionGrid.
+SjtskResult Etrs89ToSjtskHorizontal(const OfficialGrids& grids, const Etrs89Point& point,
+                                    GridCorrection correction = GridCorrection::Apply);
 
 // The ellipsoidal height is found by iteration: the S-JTSK/05 height on Bessel is adjusted until
 // the ETRS89 height equals Bpv + N at the ETRS89 position it gives. A height that does not settle

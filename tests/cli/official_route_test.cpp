@@ -48,10 +48,12 @@ std::string FailureOf(const std::string& line, InputSystem system) {
 
 // The --etrs89 columns of a point, or nothing off the grids.
 std::optional<std::string> Etrs89Columns(const sjtsk::ConvertedPoint& point, bool bpvKnown) {
-    std::string columns;
-    if (!sjtsk::AppendEtrs89Columns(columns, Grids(), point, bpvKnown)) {
+    const std::optional<geodesy::Etrs89Point> back = sjtsk::WayBackOf(Grids(), point, bpvKnown);
+    if (!back) {
         return std::nullopt;
     }
+    std::string columns;
+    sjtsk::AppendEtrs89Columns(columns, *back, bpvKnown);
     return columns;
 }
 

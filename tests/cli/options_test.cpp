@@ -133,11 +133,10 @@ TEST(JobsOptionTest, TakesAThreadCountOrLeavesItToTheCores) {
 
 TEST(UsageTextTest, StartsWithTheSynopsis) {
     EXPECT_TRUE(sjtsk::UsageText().starts_with(
-        "usage: sjtsk [--system wgs84|sjtsk|s42|etrs89|yx] [--dms] [--full] [--etrs89] "
-        "[--windows]\n"
-        "             [--id] [--jobs N] [FILE]\n"
+        "usage: sjtsk [--system wgs84|sjtsk|s42|etrs89|yx] [--dms] [--full] [--etrs89]\n"
+        "             [--ztm] [--windows] [--id] [--jobs N] [FILE]\n"
         "       sjtsk --sheet NAME [--geojson]\n"
-        "       sjtsk --sheets zm200|zm100|zm50|zm25|zm10|smo5 --geojson\n"
+        "       sjtsk --sheets SERIES --geojson\n"
         "       sjtsk --help | --version\n"));
 }
 
@@ -145,7 +144,7 @@ TEST(SheetOptionsTest, NameOrSeriesWithOrWithoutGeoJson) {
     const struct {
         std::vector<std::string_view> Arguments;
         std::optional<std::string> Sheet;
-        std::optional<mapsheets::MapSeries> Series;
+        std::optional<sjtsk::IndexSeries> Series;
         bool GeoJson;
     } cases[] = {
         {{"--sheet", "PRAHA 3-7"}, "PRAHA 3-7", std::nullopt, false},
@@ -163,6 +162,44 @@ TEST(SheetOptionsTest, NameOrSeriesWithOrWithoutGeoJson) {
         EXPECT_EQ(options.GeoJson, c.GeoJson);
         EXPECT_TRUE(sjtsk::NeedsOfficialGrids(options));
     }
+}
+
+// Every series by its code and back; codes of no series are refused ("ztm250": the S-JTSK
+// layout has no ZTM 250).
+TEST(SheetOptionsTest, EverySeriesByItsCode) {
+    using mapsheets::ZtmLevel;
+    const struct {
+        const char* Code;
+        sjtsk::IndexSeries Series;
+    } cases[] = {
+        {"zm200", mapsheets::Zm200},
+        {"smo5", mapsheets::Smo5},
+        {"ztm100", sjtsk::ZtmSjtskSeries{ZtmLevel::Ztm100}},
+        {"ztm25", sjtsk::ZtmSjtskSeries{ZtmLevel::Ztm25}},
+        {"ztm5", sjtsk::ZtmSjtskSeries{ZtmLevel::Ztm5}},
+        {"ztm250-etrs89", sjtsk::ZtmEtrs89Series{ZtmLevel::Ztm250}},
+        {"ztm10-etrs89", sjtsk::ZtmEtrs89Series{ZtmLevel::Ztm10}},
+        {"ztm5-etrs89", sjtsk::ZtmEtrs89Series{ZtmLevel::Ztm5}},
+        {"tm33", sjtsk::Tm33Tiles{}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(sjtsk::SeriesOfCode(c.Code), c.Series) << c.Code;
+        EXPECT_EQ(sjtsk::SeriesCode(c.Series), c.Code);
+    }
+    for (const char* code : {"ztm250", "ZTM10", "ztm10-sjtsk", "tm33-etrs89", "ztm1"}) {
+        EXPECT_FALSE(sjtsk::SeriesOfCode(code).has_value()) << code;
+    }
+}
+
+TEST(ZtmOptionTest, AddsTheCurrentSeriesWithTheOfficialGrids) {
+    const auto parsed = Parse({"--ztm", "--id", "points.txt"});
+    ASSERT_TRUE(std::holds_alternative<sjtsk::Options>(parsed));
+    const auto& options = std::get<sjtsk::Options>(parsed);
+    EXPECT_TRUE(options.Ztm);
+    EXPECT_TRUE(sjtsk::NeedsOfficialGrids(options));
+    EXPECT_FALSE(std::get<sjtsk::Options>(Parse({"points.txt"})).Ztm);
+    EXPECT_EQ(std::get<sjtsk::UsageError>(Parse({"--sheet", "0510", "--ztm"})).Reason,
+              "--sheet reads no points and does not go with --ztm");
 }
 
 // The sheet index reads no points: every option that belongs to reading them is refused, and

@@ -1,5 +1,6 @@
 // The sheet index as data: one sheet's corners as CSV, sheets as GeoJSON polygons.
 #include "cli/sheet_export.h"
+#include "cli/sheet_points.h"
 #include "geodesy/official_grids.h"
 #include "geodesy/official_route.h"
 #include "mapsheets/sheet_by_name.h"
@@ -35,7 +36,7 @@ ExportRun Export(const sjtsk::Options& options) {
     return {status, out.str(), err.str()};
 }
 
-sjtsk::Options SeriesOptions(mapsheets::MapSeries series) {
+sjtsk::Options SeriesOptions(const sjtsk::IndexSeries& series) {
     sjtsk::Options options;
     options.Series = series;
     options.GeoJson = true;
@@ -251,7 +252,117 @@ TEST(SheetCsv, CornersOffTheCorrectionGridAreMarked) {
     const std::string csv = sjtsk::SheetCsv(*sheet, Grids());
     EXPECT_TRUE(csv.starts_with(sjtsk::SheetCsvHeader));
     EXPECT_NE(csv.find("01,NW,"), std::string::npos);
-    EXPECT_NE(csv.find(",0\n"), std::string::npos) << csv;
+    // ON_GRID is the only field that can read 0 alone; TM33_E and TM33_N follow it.
+    EXPECT_NE(csv.find(",0,"), std::string::npos) << csv;
+}
+
+// The current series as GeoJSON: the sheets that reach into the area, each ring closed and
+// counter-clockwise, with the properties of its kind: the scale for every sheet but a tile, the
+// corners in the sheet's own system, on_grid for the sheets drawn in S-JTSK. ZTM 250 in ETRS89
+// is worked out by hand: four rows of a degree from 48 to 52 degrees north, and the columns
+// 12-14, 14-16 and 16-18 degrees east of NM-33 and 18-20 of NM-34.
+TEST(SheetGeoJson, CurrentSeriesWithThePropertiesOfTheirKind) {
+    const struct {
+        sjtsk::IndexSeries Series;
+        std::size_t Features;
+        const char* Corner; // the first corner property
+        bool Scale, OnGrid;
+    } cases[] = {
+        {sjtsk::ZtmSjtskSeries{mapsheets::ZtmLevel::Ztm100}, 80, "\"sw_y\":", true, true},
+        {sjtsk::ZtmSjtskSeries{mapsheets::ZtmLevel::Ztm50}, 308, "\"sw_y\":", true, true},
+        {sjtsk::ZtmEtrs89Series{mapsheets::ZtmLevel::Ztm250}, 16, "\"sw_lon\":", true, false},
+        {sjtsk::ZtmEtrs89Series{mapsheets::ZtmLevel::Ztm100}, 99, "\"sw_lon\":", true, false},
+        {sjtsk::ZtmEtrs89Series{mapsheets::ZtmLevel::Ztm10}, 8505, "\"sw_lon\":", true, false},
+        {sjtsk::Tm33Tiles{}, 38223, "\"sw_e\":", false, false},
+    };
+    for (const auto& c : cases) {
+        const std::string code(sjtsk::SeriesCode(c.Series));
+        SCOPED_TRACE(code);
+        const ExportRun run = Export(SeriesOptions(c.Series));
+        ASSERT_EQ(run.Status, sjtsk::ExitAllConverted) << run.Err;
+        const std::vector<Feature> features = FeaturesOf(run.Out);
+        EXPECT_EQ(features.size(), c.Features);
+        for (const Feature& feature : features) {
+            ASSERT_GE(feature.Ring.size(), 5u) << feature.Name;
+            ASSERT_EQ(feature.Ring.front().Lon, feature.Ring.back().Lon) << feature.Name;
+            ASSERT_EQ(feature.Ring.front().Lat, feature.Ring.back().Lat) << feature.Name;
+            ASSERT_GT(SignedArea(feature.Ring), 0.0L) << feature.Name;
+        }
+        std::istringstream lines(run.Out);
+        std::string line;
+        std::getline(lines, line); // the opening
+        std::getline(lines, line); // the first feature
+        EXPECT_NE(line.find(",\"series\":\"" + code + "\","), std::string::npos) << line;
+        EXPECT_EQ(line.find("\"scale\":") != std::string::npos, c.Scale) << line;
+        EXPECT_NE(line.find(c.Corner), std::string::npos) << line;
+        EXPECT_EQ(line.find("\"on_grid\":") != std::string::npos, c.OnGrid) << line;
+    }
+}
+
+// Codes of the current series in any case and with blanks at the ends; the ZM names as before.
+TEST(SheetCsv, FindsEveryKindOfSheet) {
+    const struct {
+        const char* Name;
+        std::size_t Kind;  // the IndexSheet alternative
+        const char* Sheet; // the SHEET column
+    } cases[] = {
+        {"12-24-17", 0, "12-24-17"},
+        {" praha 3-7", 0, "PRAHA 3-7"},
+        {"0510-d-11", 1, "0510-D-11"},
+        {"0104-B-c ", 1, "0104-B-c"},
+        {"\tnm-34-07-1-d-15", 2, "NM-34-07-1-D-15"},
+        {"NM-33-11-4-A-d", 2, "NM-33-11-4-A-d"},
+        {"760_5516", 3, "760_5516"},
+    };
+    for (const auto& c : cases) {
+        const std::optional<sjtsk::IndexSheet> sheet = sjtsk::FindIndexSheet(c.Name);
+        ASSERT_TRUE(sheet.has_value()) << c.Name;
+        EXPECT_EQ(sheet->index(), c.Kind) << c.Name;
+        const std::string csv = sjtsk::SheetCsv(*sheet, Grids());
+        EXPECT_NE(csv.find(std::string("\n") + c.Sheet + ",SW,"), std::string::npos) << csv;
+    }
+}
+
+TEST(SheetCsv, CodesOutsideTheLayoutsAreUnknownSheets) {
+    for (const char* code : {"0911", "0510-E", "0510-D-26", "NM-35-01", "745_5534", "0510 -D",
+                             "NM-33-13", "0510-D-11-5", "760_5516_2"}) {
+        sjtsk::Options options;
+        options.Sheet = code;
+        const ExportRun run = Export(options);
+        EXPECT_EQ(run.Status, sjtsk::ExitSomeFailed) << code;
+        EXPECT_EQ(run.Out, "") << code;
+        EXPECT_EQ(run.Err, "sjtsk: no map sheet is named '" + std::string(code) + "'\n");
+    }
+}
+
+// The corners of an ETRS89 sheet or a tile are exact in their own system, and S-JTSK comes from
+// them by the official route at Bpv 0 m, which the way back of a ZTM/S-JTSK sheet's corners
+// inverts: an ETRS89 corner of one is an exact corner of the other. Corners beyond the grids
+// (NM-33-02 reaches 52 degrees north) come without the correction and say so.
+TEST(SheetCsv, CornersInTheirOwnSystemAndTheOthersByTheOfficialRoute) {
+    const std::string ztm10 = sjtsk::SheetCsv(*sjtsk::FindIndexSheet("NM-34-07-1-D-15"), Grids());
+    EXPECT_NE(ztm10.find("\nNM-34-07-1-D-15,SW,448771.245,1114799.671,18.600000000,49.733333333,1,"
+                         "759397.740,5515204.160\n"),
+              std::string::npos)
+        << ztm10;
+    const std::string tile = sjtsk::SheetCsv(*sjtsk::FindIndexSheet("744_5534"), Grids());
+    EXPECT_NE(tile.find(",1,746000.000,5536000.000\n"), std::string::npos) << tile;
+
+    const mapsheets::ZtmSjtskSheet sheet = *mapsheets::ParseZtmSjtskCode("0510-D-11");
+    const mapsheets::SjtskRectangle f = mapsheets::ZtmSjtskFrame(sheet);
+    for (const PlanePoint corner :
+         {PlanePoint{.X = f.SouthX, .Y = f.WestY}, PlanePoint{.X = f.NorthX, .Y = f.EastY}}) {
+        const sjtsk::LonLat back = sjtsk::SheetPointToEtrs89(Grids(), corner);
+        const sjtsk::SheetPlane again = sjtsk::SheetPointToSjtsk(
+            Grids(), {.Latitude = back.Latitude, .Longitude = back.Longitude});
+        EXPECT_TRUE(back.OnGrid && again.OnGrid);
+        EXPECT_NEAR(again.Plane.Y, corner.Y, 1e-6L);
+        EXPECT_NEAR(again.Plane.X, corner.X, 1e-6L);
+    }
+
+    const std::string ztm250 = sjtsk::SheetCsv(*sjtsk::FindIndexSheet("NM-33-02"), Grids());
+    EXPECT_NE(ztm250.find("\nNM-33-02,NW,"), std::string::npos);
+    EXPECT_NE(ztm250.find(",14.000000000,52.000000000,0,"), std::string::npos) << ztm250;
 }
 
 } // namespace

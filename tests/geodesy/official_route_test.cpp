@@ -105,6 +105,34 @@ TEST(OfficialRoute, SkippingTheGridLeavesItsShift) {
     EXPECT_EQ(corrected.Point.Height, uncorrected.Point.Height);
 }
 
+// Without the quasigeoid the route gives the same Y and X to the last bit, and gives them also
+// where the quasigeoid holds no values (Vienna); the correction grid is still needed unless
+// skipped.
+TEST(OfficialRoute, HorizontalRouteGivesThePlaneAlsoOffTheQuasigeoid) {
+    for (const Etrs89Point& point :
+         {Etrs89Point{50.0L, 15.0L, 100.0L}, Etrs89Point{49.2L, 16.6L, 250.0L},
+          Etrs89Point{50.77L, 15.06L, 900.0L}}) {
+        const SjtskResult full = Etrs89ToSjtsk(Grids(), point);
+        const SjtskResult horizontal = Etrs89ToSjtskHorizontal(Grids(), point);
+        ASSERT_EQ(full.Outcome, OfficialOutcome::Converted);
+        ASSERT_EQ(horizontal.Outcome, OfficialOutcome::Converted);
+        EXPECT_EQ(horizontal.Point.Plane.X, full.Point.Plane.X);
+        EXPECT_EQ(horizontal.Point.Plane.Y, full.Point.Plane.Y);
+    }
+    const Etrs89Point vienna{48.21L, 16.37L, 200.0L};
+    EXPECT_EQ(Etrs89ToSjtskHorizontal(Grids(), vienna).Outcome,
+              OfficialOutcome::OutsideCorrectionGrid);
+    const SjtskResult skipped = Etrs89ToSjtskHorizontal(Grids(), vienna, GridCorrection::Skip);
+    ASSERT_EQ(skipped.Outcome, OfficialOutcome::Converted);
+    // Back without the grid and the quasigeoid (the Bessel height 0 m instead of some 150 m):
+    // within a few millimetres.
+    const Etrs89Result back =
+        SjtskToEtrs89Horizontal(Grids(), skipped.Point.Plane, GridCorrection::Skip);
+    ASSERT_EQ(back.Outcome, OfficialOutcome::Converted);
+    EXPECT_NEAR(back.Point.Latitude, vienna.Latitude, 1e-7L);
+    EXPECT_NEAR(back.Point.Longitude, vienna.Longitude, 1e-7L);
+}
+
 // A quasigeoid over a patch of some 20 cm around a point's ETRS89 position, its nodes 1e-8
 // degrees (about a millimetre) apart, holding `height` at each node.
 OfficialGrids GridsWithQuasigeoid(const Etrs89Point& centre,

@@ -1,0 +1,23 @@
+#pragma once
+// The columns of --ztm: a point's sheets of the current map series and its TM33 coordinates.
+#include "geodesy/krovak.h"
+#include "geodesy/official_route.h"
+
+#include <string>
+
+namespace sjtsk {
+
+// The header's columns, each after ", ": ZTM100, ZTM100_Z, ZTM100_J, ... ZTM5, ZTM5_Z, ZTM5_J
+// (ZTM/S-JTSK), ZTM250_ETRS89 ... ZTM5_ETRS89 (ZTM/ETRS89), TM33_E, TM33_N, TM33_TILE.
+std::string CurrentSheetHeader();
+
+// Appends, each after a ",": per ZTM/S-JTSK level (1:100 000 to 1:5 000) the code of the sheet
+// that holds the S-JTSK point and the point's distance from its west edge (Z) and south edge
+// (J) in millimetres on the printed sheet, two decimals, or three empty fields outside the
+// layout; per ZTM/ETRS89 level (1:250 000 to 1:5 000) the code of the sheet that holds the
+// ETRS89 position, or an empty field outside the layout; TM33 E and N of the position in
+// metres with three decimals, and the code of its tile (empty where the code has no room).
+void AppendCurrentSheetColumns(std::string& line, const geodesy::PlanePoint& sjtsk,
+                               const geodesy::Etrs89Position& etrs89);
+
+} // namespace sjtsk
