@@ -73,11 +73,26 @@ BENCHMARK(BM_FindSeriesSheets)
     ->DenseRange(mapsheets::Zm200, mapsheets::Smo5)
     ->Unit(benchmark::kMicrosecond);
 
-// Building the index: once per process, on the first lookup.
+// Whether a point lies on some sheet, as sjtsk without --full asks it.
+void BM_OnSomeSheet(benchmark::State& state) {
+    const std::vector<geodesy::PlanePoint> points = RandomPoints();
+    const mapsheets::SheetLocator locator;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(locator.OnSomeSheet(points[next]));
+        next = (next + 1) % points.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_OnSomeSheet)->Unit(benchmark::kMicrosecond);
+
+// Building the index of every series: once per process, each series' on its first search.
 void BM_BuildIndex(benchmark::State& state) {
     for (auto _ : state) {
-        mapsheets::SheetLocator locator;
-        benchmark::DoNotOptimize(locator);
+        const mapsheets::SheetLocator locator;
+        mapsheets::SheetResults results;
+        locator.FindMapSheets({.X = 0.0L, .Y = 0.0L}, results);
+        benchmark::DoNotOptimize(results);
     }
 }
 BENCHMARK(BM_BuildIndex)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 #include "cli/batch.h"
 
+#include "cli/csv_field.h"
 #include "cli/current_sheet_columns.h"
 #include "cli/line_reader.h"
 #include "cli/output_row.h"
@@ -47,7 +48,7 @@ struct RunSettings {
 // ETRS89 input as it was typed, of any other the way back, which is worked out once for both.
 bool AppendRowOf(std::string& line, const ConvertedPoint& point, const RunSettings& run) {
     const Options& options = run.Chosen;
-    AppendRowText(line, point, options.Full);
+    AppendRowText(line, point, options.Full, options.Csv);
     const bool needsWayBack = options.Etrs89 || (options.Ztm && !point.Etrs89);
     if (!needsWayBack && !options.Ztm) {
         return true;
@@ -70,7 +71,7 @@ bool AppendRowOf(std::string& line, const ConvertedPoint& point, const RunSettin
             point.Etrs89
                 ? *point.Etrs89
                 : geodesy::Etrs89Position{.Latitude = back->Latitude, .Longitude = back->Longitude};
-        AppendCurrentSheetColumns(line, point, etrs89);
+        AppendCurrentSheetColumns(line, point, etrs89, options.Csv);
     }
     return true;
 }
@@ -82,7 +83,8 @@ struct WorkerRoom {
     ConvertedPoint Point;
 };
 
-// With --id the first field is the point's ID, any text, written as it stands.
+// With --id the first field is the point's ID, any text, written as it stands if the output's
+// encoding can hold it: quoted when it holds the separator or a quote, and always with --csv.
 LineOutcome ConvertPointLine(std::string_view line, const RunSettings& run, WorkerRoom& room) {
     std::vector<std::string_view>& fields = room.Fields;
     const Options& options = run.Chosen;
@@ -98,10 +100,19 @@ LineOutcome ConvertPointLine(std::string_view line, const RunSettings& run, Work
     if (failure) {
         return {true, std::move(failure->Message)};
     }
+    if (std::optional<std::string> fault = options.Id ? IdEncodingFault(id, options.Windows)
+                                                      : std::nullopt) {
+        return {true, std::move(*fault)};
+    }
     std::string text;
     text.reserve(id.size() + RowBytes);
     if (options.Id) {
-        text.append(id).append(",");
+        if (options.Csv) {
+            AppendQuotedField(text, id);
+        } else {
+            AppendCsvField(text, id);
+        }
+        text += ',';
     }
     if (!AppendRowOf(text, room.Point, run)) {
         return {true, std::string(trmap::ComputeMessage(trmap::OutOfRangeMessage))};
@@ -215,16 +226,7 @@ int ConvertStream(std::istream& in, OutputSink& out, std::ostream& err, const Op
                           NeedsOfficialGrids(options) ? &geodesy::RequireGrids(grids) : nullptr};
     const int jobs = options.Jobs > 0 ? options.Jobs : DefaultJobs();
     bool anyFailed = false;
-    std::string header = HeaderText(options.Full);
-    if (options.Etrs89) {
-        header += Etrs89Header;
-    }
-    if (options.Ztm) {
-        header += CurrentSheetHeader();
-    }
-    if (options.Id) {
-        header.insert(0, IdHeader);
-    }
+    std::string header = HeaderText(options);
     EncodeLine(header, options.Windows);
     bool written = out.Write(header);
     LineReader reader(in);

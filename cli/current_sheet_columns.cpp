@@ -1,5 +1,7 @@
 #include "cli/current_sheet_columns.h"
 
+#include "cli/csv_field.h"
+
 #include "conversion/number_format.h"
 #include "geodesy/tm33.h"
 #include "mapsheets/tm33_tile.h"
@@ -49,7 +51,12 @@ std::string CurrentSheetHeader() {
 }
 
 void AppendCurrentSheetColumns(std::string& line, const geodesy::PlanePoint& sjtsk,
-                               const geodesy::Etrs89Position& etrs89) {
+                               const geodesy::Etrs89Position& etrs89, bool csv) {
+    const auto quotedFrom = [&line, csv](std::size_t start) {
+        if (csv) {
+            QuoteFieldFrom(line, start);
+        }
+    };
     // The point's ZTM 5 sheet, and the sheets of the other levels that hold it.
     const auto sjtskZtm5 = mapsheets::ZtmSjtskSheetAt(ZtmLevel::Ztm5, sjtsk);
     for (const LevelColumn& column : SjtskColumns) {
@@ -61,7 +68,9 @@ void AppendCurrentSheetColumns(std::string& line, const geodesy::PlanePoint& sjt
             mapsheets::ZtmSjtskSheetHolding(column.Level, *sjtskZtm5);
         const mapsheets::EdgeDistances position = mapsheets::ZtmSjtskPosition(sheet, sjtsk);
         line += ',';
+        const std::size_t code = line.size();
         mapsheets::AppendZtmSjtskCode(line, sheet);
+        quotedFrom(code);
         line += ',';
         trmap::AppendFixedText(line, position.z, 0, 2);
         line += ',';
@@ -71,8 +80,10 @@ void AppendCurrentSheetColumns(std::string& line, const geodesy::PlanePoint& sjt
     for (const LevelColumn& column : Etrs89Columns) {
         line += ',';
         if (etrs89Ztm5) {
+            const std::size_t code = line.size();
             mapsheets::AppendZtmEtrs89Code(
                 line, mapsheets::ZtmEtrs89SheetHolding(column.Level, *etrs89Ztm5));
+            quotedFrom(code);
         }
     }
     const geodesy::Tm33Point tm33 = geodesy::Etrs89ToTm33(etrs89);
@@ -82,7 +93,9 @@ void AppendCurrentSheetColumns(std::string& line, const geodesy::PlanePoint& sjt
     trmap::AppendFixedText(line, tm33.N, 0, 3);
     line += ',';
     if (const auto tile = mapsheets::Tm33TileAt(tm33)) {
+        const std::size_t code = line.size();
         mapsheets::AppendTm33TileCode(line, *tile);
+        quotedFrom(code);
     }
 }
 

@@ -17,7 +17,8 @@ std::string CurrentSheetHeader();
 // layout; per ZTM/ETRS89 level (1:250 000 to 1:5 000) the code of the sheet that holds the
 // ETRS89 position, or an empty field outside the layout; TM33 E and N of the position in
 // metres with three decimals, and the code of its tile (empty where the code has no room).
+// With `csv` every code is quoted, as --csv quotes every text field.
 void AppendCurrentSheetColumns(std::string& line, const geodesy::PlanePoint& sjtsk,
-                               const geodesy::Etrs89Position& etrs89);
+                               const geodesy::Etrs89Position& etrs89, bool csv);
 
 } // namespace sjtsk

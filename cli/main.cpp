@@ -7,6 +7,7 @@
 #include "geodesy/data_directory.h"
 #include "geodesy/official_grids.h"
 #include "geodesy/utf8_path.h"
+#include "geodesy/utf8_text.h"
 
 #include <cerrno>
 #include <exception>
@@ -31,15 +32,16 @@ int UsageFailure(std::string_view reason) {
 // Why the file named by UTF-8 `name` cannot be read, or nothing when it can.
 std::string OpenFailure(const std::string& name, std::ifstream& file) {
     const std::filesystem::path path = geodesy::PathFromUtf8(name);
+    const std::string shown = geodesy::ShownText(name, geodesy::ShownPathLength);
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) {
-        return "cannot read '" + name + "': it is a directory";
+        return "cannot read '" + shown + "': it is a directory";
     }
     errno = 0;
     file.open(path, std::ios::binary);
     if (!file) {
         const int cause = errno;
-        return "cannot open '" + name +
+        return "cannot open '" + shown +
                "': " + (cause != 0 ? std::generic_category().message(cause) : "open failed");
     }
     return {};
@@ -89,7 +91,9 @@ int main(int argc, char** argv) {
     try {
         return Run(argc, argv);
     } catch (const std::exception& error) {
-        std::cerr << "sjtsk: " << error.what() << '\n';
+        // The reason may quote a file name from the environment (a grid's): shown escaped.
+        std::cerr << "sjtsk: " << geodesy::ShownText(error.what(), 2 * geodesy::ShownPathLength)
+                  << '\n';
     } catch (...) {
         std::cerr << "sjtsk: an unknown error stopped the run\n";
     }

@@ -1,5 +1,6 @@
 #include "cli/options.h"
 
+#include "geodesy/utf8_text.h"
 #include "version/version.h"
 
 #include <array>
@@ -81,7 +82,7 @@ std::optional<UsageError> SetSystem(Options& options, std::string_view value) {
             return std::nullopt;
         }
     }
-    return UsageError{"unknown system '" + std::string(value) + "' (expected " +
+    return UsageError{"unknown system '" + geodesy::ShownText(value) + "' (expected " +
                       SystemList(", ", " or ") + ")"};
 }
 
@@ -92,7 +93,7 @@ std::optional<UsageError> SetJobs(Options& options, std::string_view value) {
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), jobs);
     if (error != std::errc() || end != value.data() + value.size() || jobs < 1 || jobs > MaxJobs) {
         return UsageError{"--jobs takes a whole number from 1 to " + std::to_string(MaxJobs) +
-                          ", not '" + std::string(value) + "'"};
+                          ", not '" + geodesy::ShownText(value) + "'"};
     }
     options.Jobs = jobs;
     return std::nullopt;
@@ -106,7 +107,7 @@ std::optional<UsageError> SetSheet(Options& options, std::string_view value) {
 std::optional<UsageError> SetSeries(Options& options, std::string_view value) {
     const std::optional<IndexSeries> series = SeriesOfCode(value);
     if (!series) {
-        return UsageError{"unknown map series '" + std::string(value) + "' (expected " +
+        return UsageError{"unknown map series '" + geodesy::ShownText(value) + "' (expected " +
                           SeriesList(", ", " or ") + ")"};
     }
     options.Series = *series;
@@ -135,7 +136,7 @@ struct CommandOption {
     Setter Set;
 };
 
-constexpr std::array<CommandOption, 13> CommandOptions = {{
+constexpr std::array<CommandOption, 14> CommandOptions = {{
     {"--system", "", "S", [] { return SystemList(", ", " or "); }, false,
      "input system: wgs84 (default; longitude, latitude, optional height\n"
      "in metres), sjtsk (Bessel) or s42 (longitude, latitude), etrs89\n"
@@ -160,11 +161,15 @@ constexpr std::array<CommandOption, 13> CommandOptions = {{
      "ETRS89, TM33 E, N and the 2 km TM33 tile, from the ETRS89 position\n"
      "of the official route (the input, or as --etrs89 gives it)\n",
      &Options::Ztm, nullptr},
+    {"--csv", "", "", nullptr, false,
+     "write standard CSV (RFC 4180) for GIS software: a header without\n"
+     "blanks, text fields in double quotes (a quote inside doubled)\n",
+     &Options::Csv, nullptr},
     {"--windows", "", "", nullptr, false, "write Windows-1250 with CR LF line ends\n",
      &Options::Windows, nullptr},
     {"--id", "", "", nullptr, false,
      "the first field of every line is a point ID (any text), written as\n"
-     "the first column ID\n",
+     "the first column ID, in double quotes when it holds ',' or '\"'\n",
      &Options::Id, nullptr},
     {"--jobs", "", "N", [] { return std::string("a number of threads"); }, false,
      "convert on N threads (default: one per processor core); the output\n"
@@ -220,10 +225,14 @@ std::optional<JoinedValue> WithJoinedValue(std::string_view argument) {
     return JoinedValue{option, argument.substr(equals + 1)};
 }
 
+std::string ShownFileName(std::string_view name) {
+    return geodesy::ShownText(name, geodesy::ShownPathLength);
+}
+
 std::optional<UsageError> SetFile(Options& options, std::string_view name) {
     if (options.File) {
-        return UsageError{"more than one input file ('" + *options.File + "', '" +
-                          std::string(name) + "')"};
+        return UsageError{"more than one input file ('" + ShownFileName(*options.File) + "', '" +
+                          ShownFileName(name) + "')"};
     }
     options.File = std::string(name);
     return std::nullopt;
@@ -250,7 +259,7 @@ std::optional<UsageError> CheckSheetOptions(const Options& options, std::string_
     }
     if (!pointOption.empty()) {
         return UsageError{std::string(sheetOption) + " reads no points and does not go with " +
-                          std::string(pointOption)};
+                          ShownFileName(pointOption)};
     }
     if (options.Series && !options.GeoJson) {
         return UsageError{"--sheets writes GeoJSON only: add --geojson"};
@@ -261,7 +270,7 @@ std::optional<UsageError> CheckSheetOptions(const Options& options, std::string_
 std::string Synopsis() {
     return "usage: sjtsk [--system " + SystemList("|", "|") +
            "] [--dms] [--full] [--etrs89]\n"
-           "             [--ztm] [--windows] [--id] [--jobs N] [FILE]\n"
+           "             [--ztm] [--csv] [--windows] [--id] [--jobs N] [FILE]\n"
            "       sjtsk --sheet NAME [--geojson]\n"
            "       sjtsk --sheets SERIES --geojson\n";
 }
@@ -323,7 +332,7 @@ std::variant<Options, UsageError> ParseOptions(std::span<const std::string_view>
         } else if (const std::optional<JoinedValue> joined = WithJoinedValue(argument)) {
             error = joined->Option->Set(options, joined->Value);
         } else {
-            error = UsageError{"unknown option '" + std::string(argument) + "'"};
+            error = UsageError{"unknown option '" + geodesy::ShownText(argument) + "'"};
         }
         if (error) {
             return *error;

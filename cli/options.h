@@ -40,6 +40,7 @@ struct Options {
     bool Windows = false; // Windows-1250 with CR LF instead of UTF-8 with LF
     bool Id = false;      // the first field of every line is a point ID
     bool Etrs89 = false;  // append the ETRS89 position by the official way back
+    bool Csv = false;     // RFC 4180 CSV instead of the window's export line
     bool Ztm = false;     // append the sheets of the current map series and TM33
     bool Help = false;
     bool Version = false;            // print the version and exit

@@ -1,11 +1,16 @@
 #include "cli/output_row.h"
 
+#include "cli/csv_field.h"
+#include "cli/current_sheet_columns.h"
+
 #include "conversion/compute_point.h"
 #include "conversion/export_line.h"
 #include "conversion/number_format.h"
 #include "conversion/windows1250.h"
 #include "geodesy/official_route.h"
+#include "geodesy/utf8_text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace sjtsk {
@@ -26,43 +31,80 @@ constexpr std::array<SeriesColumn, mapsheets::SeriesCount> SeriesColumns = {{
 
 // Name, Z and J (millimetres, two decimals) of the sheet a series shows, each after a ",".
 void AppendSheetColumns(std::string& row, const mapsheets::SheetResults& sheets,
-                        mapsheets::MapSeries series) {
+                        mapsheets::MapSeries series, bool csv) {
     const auto shown = trmap::FirstShownSheet(sheets, series);
     if (!shown) {
         row += ",,,";
         return;
     }
     row += ',';
-    row += shown->Name;
+    if (csv) {
+        AppendQuotedField(row, shown->Name);
+    } else {
+        row += shown->Name;
+    }
     row += ',';
     trmap::AppendFixedText(row, shown->Z, 0, 2);
     row += ',';
     trmap::AppendFixedText(row, shown->J, 0, 2);
 }
 
+// The first `count` fields of `line` from `start` on, which hold no comma, each in quotes.
+void QuoteLeadingFields(std::string& line, std::size_t start, int count) {
+    std::size_t end = start;
+    for (int k = 0; k < count; ++k) {
+        end = line.find(',', end) + 1;
+    }
+    const std::string fields = line.substr(start, end - start);
+    std::string quoted;
+    std::string_view rest = fields;
+    for (int k = 0; k < count; ++k) {
+        const std::size_t comma = rest.find(',');
+        AppendQuotedField(quoted, rest.substr(0, comma));
+        quoted += ',';
+        rest.remove_prefix(comma + 1);
+    }
+    line.replace(start, end - start, quoted);
+}
+
 } // namespace
 
-std::string HeaderText(bool full) {
-    std::string header(trmap::ExportHeader);
-    if (full) {
+std::string HeaderText(const Options& options) {
+    std::string header = options.Id ? "ID, " : "";
+    header += trmap::ExportHeader;
+    if (options.Full) {
         header += ", H";
         for (const SeriesColumn& column : SeriesColumns) {
             const std::string name(column.Name);
             header += ", " + name + ", " + name + "_Z, " + name + "_J";
         }
     }
+    if (options.Etrs89) {
+        header += ", ETRS89_LON, ETRS89_LAT, ETRS89_H";
+    }
+    if (options.Ztm) {
+        header += CurrentSheetHeader();
+    }
+    if (options.Csv) {
+        header.erase(std::remove(header.begin(), header.end(), ' '), header.end());
+    }
     return header;
 }
 
-void AppendRowText(std::string& line, const ConvertedPoint& point, bool full) {
+void AppendRowText(std::string& line, const ConvertedPoint& point, bool full, bool csv) {
+    const std::size_t start = line.size();
     trmap::AppendExportLine(line, point.Longitude, point.Latitude, point);
+    if (csv) {
+        // The export line's angles, ZD and ZS, hold no comma; their seconds sign is a quote.
+        QuoteLeadingFields(line, start, 2);
+    }
     if (full) {
         line += ',';
         if (point.Height) {
             trmap::AppendFixedText(line, *point.Height, 0, 3);
         }
         for (const SeriesColumn& column : SeriesColumns) {
-            AppendSheetColumns(line, point.Sheets, column.Series);
+            AppendSheetColumns(line, point.Sheets, column.Series, csv);
         }
     }
 }
@@ -86,6 +128,28 @@ void AppendEtrs89Columns(std::string& line, const geodesy::Etrs89Point& back, bo
     if (bpvKnown) {
         trmap::AppendFixedText(line, back.Height, 0, 3);
     }
+}
+
+std::optional<std::string> IdEncodingFault(std::string_view id, bool windows) {
+    // A usual ID is plain ASCII, which both encodings hold.
+    if (std::all_of(id.begin(), id.end(), [](char c) { return (c & 0x80) == 0; })) {
+        return std::nullopt;
+    }
+    const auto shown = [id] { return "the ID '" + geodesy::ShownText(id) + "'"; };
+    if (!geodesy::IsUtf8(id)) {
+        return shown() + " is not UTF-8 text";
+    }
+    std::string bytes;
+    const std::optional<trmap::Unencodable> stop =
+        windows ? trmap::AppendWindows1250(bytes, id) : std::nullopt;
+    if (!stop) {
+        return std::nullopt;
+    }
+    std::size_t end = stop->Offset;
+    geodesy::NextCodePoint(id, end);
+    return shown() + " holds '" +
+           geodesy::ShownText(id.substr(stop->Offset, end - stop->Offset)) + "' (" +
+           geodesy::CodePointName(stop->CodePoint) + "), which Windows-1250 cannot write";
 }
 
 void EncodeLine(std::string& line, bool windows) {

@@ -12,15 +12,17 @@
 
 namespace sjtsk {
 
-// The export header; with `full` followed by ", H" and three columns per map series
-// (name, Z, J) in series order.
-std::string HeaderText(bool full);
+// The header line of a run's rows, without its line end: with --id first "ID", then the export
+// header; with --full ", H" and three columns per map series (name, Z, J) in series order;
+// with --etrs89 the ETRS89 columns, with --ztm those of the current series. With --csv the names are joined by "," without blanks.
+std::string HeaderText(const Options& options);
 
 // Appends the six fields of the window's export line, joined by ","; with `full` then the
 // height ("%.3f", empty unless the input was WGS84) and per series the first sheet's name as
 // listed (blanks kept) with its Z and J in millimetres to two decimals, or three empty fields.
-// Every number is written straight into `line`.
-void AppendRowText(std::string& line, const ConvertedPoint& point, bool full);
+// With `csv` the angles and the sheet names are written by AppendQuotedField. Every number is
+// written straight into `line`.
+void AppendRowText(std::string& line, const ConvertedPoint& point, bool full, bool csv);
 
 // Room for a full row, the ID, the --etrs89 and the --ztm columns of a usual point; longer ones
 // grow.
@@ -31,15 +33,14 @@ inline constexpr std::size_t RowBytes = 512;
 std::optional<geodesy::Etrs89Point> WayBackOf(const geodesy::OfficialGrids& grids,
                                               const ConvertedPoint& point, bool bpvKnown);
 
-// With --etrs89, the header ends with these columns, and every row with those that
-// AppendEtrs89Columns appends: the way back's longitude and latitude in degrees with nine
-// decimals, and its ellipsoidal height in metres with three when the Bpv height is known (else
-// an empty field).
-inline constexpr std::string_view Etrs89Header = ", ETRS89_LON, ETRS89_LAT, ETRS89_H";
+// With --etrs89 every row ends with the columns that AppendEtrs89Columns appends: the way
+// back's longitude and latitude in degrees with nine decimals, and its ellipsoidal height in
+// metres with three when the Bpv height is known (else an empty field).
 void AppendEtrs89Columns(std::string& line, const geodesy::Etrs89Point& back, bool bpvKnown);
 
-// With --id, the header and every row start with the point's ID column.
-inline constexpr std::string_view IdHeader = "ID, ";
+// Why `id` cannot be written in the output's encoding (UTF-8, or Windows-1250 with `windows`):
+// bytes that are no UTF-8, or a character the code page lacks; nothing when it can.
+std::optional<std::string> IdEncodingFault(std::string_view id, bool windows);
 
 // The UTF-8 text of `line` becomes the bytes of its output line: UTF-8 with LF, or
 // Windows-1250 with CR LF.

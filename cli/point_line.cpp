@@ -75,11 +75,15 @@ PointFailure MessageFailure(int number) {
 }
 
 // The compute action on the entry texts; whatever it refuses or raises is the line's failure.
+// Without --full no sheet is written, and only whether the point lies on one matters.
 std::optional<PointFailure> ConvertEntryInto(ConvertedPoint& point, const trmap::EntryTexts& texts,
-                                             trmap::AngleFormat format, trmap::InputSystem system,
+                                             const Options& options,
                                              const geodesy::OfficialGrids* grids) {
+    const trmap::SheetSearch search =
+        options.Full ? trmap::SheetSearch::EverySeries : trmap::SheetSearch::OnSomeSheet;
     try {
-        const int message = trmap::ComputePointInto(point, format, system, texts, grids);
+        const int message =
+            trmap::ComputePointInto(point, options.Format, options.System, texts, grids, search);
         if (message != 0) {
             return MessageFailure(message);
         }
@@ -141,7 +145,7 @@ std::optional<PointFailure> ConvertFieldViewsInto(ConvertedPoint& point,
         // A wrong number of fields counts as wrong or missing values.
         return MessageFailure(trmap::InvalidValuesMessage);
     }
-    return ConvertEntryInto(point, *texts, options.Format, options.System, grids);
+    return ConvertEntryInto(point, *texts, options, grids);
 }
 
 } // namespace sjtsk

@@ -42,8 +42,8 @@ struct PointFailure {
 
 // The point of the fields of one line (without an ID) written over `point`, whose earlier
 // contents do not matter, or why it was not converted, and then `point` holds nothing of
-// meaning. A caller converting many points keeps one point and its strings instead of building
-// one a line. `grids` must be given for ETRS89 input.
+// meaning. Its sheets are searched only with options.Full. A caller converting many points keeps
+// one point and its strings instead of building one a line. `grids` must be given for ETRS89 input.
 std::optional<PointFailure> ConvertFieldViewsInto(ConvertedPoint& point,
                                                   std::span<const std::string_view> fields,
                                                   const Options& options,

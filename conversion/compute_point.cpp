@@ -86,10 +86,20 @@ PlaneOrMessage PlaneOf(const CheckedInput& input, InputSystem system,
     return OnTheChain(input, system);
 }
 
+// Whether the point lies on some map sheet, searched as far as `search` asks.
+bool FindsSomeSheet(ComputedPoint& point, SheetSearch search) {
+    if (search == SheetSearch::OnSomeSheet) {
+        return mapsheets::OnSomeSheet(point);
+    }
+    mapsheets::FindMapSheets(point, point.Sheets);
+    return mapsheets::TotalSheetCount(point.Sheets) > 0;
+}
+
 } // namespace
 
 int ComputePointInto(ComputedPoint& point, AngleFormat format, InputSystem system,
-                     const EntryTexts& texts, const geodesy::OfficialGrids* grids) {
+                     const EntryTexts& texts, const geodesy::OfficialGrids* grids,
+                     SheetSearch search) {
     const InputResult input = ReadInput(format, system, texts);
     if (const int* message = std::get_if<int>(&input)) {
         return *message;
@@ -102,8 +112,7 @@ int ComputePointInto(ComputedPoint& point, AngleFormat format, InputSystem syste
     plane = placed.Plane;
     point.Height = placed.Height;
     point.Etrs89 = placed.Etrs89;
-    mapsheets::FindMapSheets(point, point.Sheets);
-    if (mapsheets::TotalSheetCount(point.Sheets) < 1) {
+    if (!FindsSomeSheet(point, search)) {
         return NoMapSheetMessage;
     }
     SetAnglesBack(point, system);

@@ -36,11 +36,18 @@ using ComputeOutcome = std::variant<ComputedPoint, int>;
 ComputeOutcome ComputePoint(AngleFormat format, InputSystem system, const EntryTexts& texts,
                             const geodesy::OfficialGrids* grids = nullptr);
 
+// How much of the sheet search the caller shows: the sheets of every series (the window, sjtsk
+// --full), or only whether the point lies on some sheet (sjtsk without --full), which decides
+// message 3 alone.
+enum class SheetSearch { EverySeries, OnSomeSheet };
+
 // The same written over `point`, for a caller that keeps the point in a place of its own (the
 // sheet records are costly to move): 0 when the point is computed, else the message number,
-// and then `point` holds nothing of meaning.
+// and then `point` holds nothing of meaning. With SheetSearch::OnSomeSheet, point.Sheets holds
+// nothing of meaning either.
 int ComputePointInto(ComputedPoint& point, AngleFormat format, InputSystem system,
-                     const EntryTexts& texts, const geodesy::OfficialGrids* grids = nullptr);
+                     const EntryTexts& texts, const geodesy::OfficialGrids* grids = nullptr,
+                     SheetSearch search = SheetSearch::EverySeries);
 
 // The sheet a series shows for a point: the first one found, with its distances from the west
 // and the south edge in millimetres on the printed sheet.

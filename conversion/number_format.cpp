@@ -1,9 +1,9 @@
 #include "conversion/number_format.h"
 
 #include "geodesy/angles.h"
+#include "geodesy/extended_bits.h"
 
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cstring>
 #include <stdexcept>
@@ -12,9 +12,8 @@ namespace trmap {
 
 namespace {
 
-static_assert(
-    std::endian::native == std::endian::little,
-    "the 80-bit layout below is read as on x86: significand first, then sign and exponent");
+using geodesy::ExtendedFields;
+using geodesy::FieldsOf;
 
 // Exact products of a 64-bit significand and a power of ten.
 __extension__ typedef unsigned __int128 Wide;
@@ -29,22 +28,8 @@ constexpr std::array<std::uint64_t, MaxDecimalUnitsDecimals + 1> PowersOfTen = [
     return powers;
 }();
 
-// The 80-bit format: a 64-bit significand with an explicit integer bit, a 15-bit exponent
-// biased by 16383, and the sign bit above it.
-struct ExtendedFields {
-    std::uint64_t Significand;
-    std::uint16_t SignAndExponent;
-};
-
-ExtendedFields FieldsOf(long double value) {
-    ExtendedFields fields{};
-    std::memcpy(&fields.Significand, &value, sizeof fields.Significand);
-    std::memcpy(&fields.SignAndExponent,
-                reinterpret_cast<const unsigned char*>(&value) + sizeof fields.Significand,
-                sizeof fields.SignAndExponent);
-    return fields;
-}
-
+// The 80-bit format (geodesy/extended_bits.h): a 64-bit significand with an explicit integer
+// bit, a 15-bit exponent biased by 16383, and the sign bit above it.
 constexpr int ExponentBias = 16383;
 constexpr int SignificandBits = 64;
 constexpr std::uint64_t IntegerBit = std::uint64_t{1} << 63;

@@ -1,5 +1,7 @@
 #include "conversion/windows1250.h"
 
+#include "geodesy/utf8_text.h"
+
 #include <array>
 #include <cstdint>
 
@@ -24,9 +26,9 @@ constexpr std::array<char16_t, 128> UpperHalf = {
 // clang-format on
 
 constexpr char Unmapped = '?';
-constexpr char32_t Invalid = 0xFFFFFFFF;
 
-char ToByte(char32_t codePoint) {
+// The byte of a code point, or nothing when the code page lacks it.
+std::optional<char> ByteOf(char32_t codePoint) {
     if (codePoint < 0x80) {
         return static_cast<char>(codePoint);
     }
@@ -35,69 +37,34 @@ char ToByte(char32_t codePoint) {
             return static_cast<char>(0x80 + i);
         }
     }
-    return Unmapped;
-}
-
-bool IsContinuation(unsigned char byte) {
-    return (byte & 0xC0) == 0x80;
-}
-
-// Decodes one UTF-8 sequence at `pos` and advances past it. A malformed sequence (a stray
-// continuation byte, a truncated or overlong sequence, a surrogate, a value above U+10FFFF)
-// gives Invalid and advances by one byte.
-char32_t NextCodePoint(std::string_view utf8, std::size_t& pos) {
-    const auto lead = static_cast<unsigned char>(utf8[pos]);
-    std::size_t length = 0;
-    char32_t value = 0;
-    char32_t smallest = 0;
-    if (lead < 0x80) {
-        ++pos;
-        return lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        value = lead & 0x1F;
-        smallest = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        value = lead & 0x0F;
-        smallest = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        value = lead & 0x07;
-        smallest = 0x10000;
-    } else {
-        ++pos;
-        return Invalid;
-    }
-    if (pos + length > utf8.size()) {
-        ++pos;
-        return Invalid;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto byte = static_cast<unsigned char>(utf8[pos + i]);
-        if (!IsContinuation(byte)) {
-            ++pos;
-            return Invalid;
-        }
-        value = (value << 6) | (byte & 0x3F);
-    }
-    if (value < smallest || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
-        ++pos;
-        return Invalid;
-    }
-    pos += length;
-    return value;
+    return std::nullopt;
 }
 
 } // namespace
 
+std::optional<Unencodable> AppendWindows1250(std::string& bytes, std::string_view utf8) {
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const std::size_t start = pos;
+        const char32_t codePoint = geodesy::NextCodePoint(utf8, pos);
+        const std::optional<char> byte =
+            codePoint == geodesy::InvalidUtf8 ? std::nullopt : ByteOf(codePoint);
+        if (!byte) {
+            return Unencodable{start, codePoint};
+        }
+        bytes.push_back(*byte);
+    }
+    return std::nullopt;
+}
+
 std::string Utf8ToWindows1250(std::string_view utf8) {
     std::string bytes;
     bytes.reserve(utf8.size());
-    std::size_t pos = 0;
-    while (pos < utf8.size()) {
-        const char32_t codePoint = NextCodePoint(utf8, pos);
-        bytes.push_back(codePoint == Invalid ? Unmapped : ToByte(codePoint));
+    while (const std::optional<Unencodable> stop = AppendWindows1250(bytes, utf8)) {
+        bytes.push_back(Unmapped);
+        std::size_t next = stop->Offset;
+        geodesy::NextCodePoint(utf8, next);
+        utf8.remove_prefix(next);
     }
     return bytes;
 }

@@ -1,5 +1,7 @@
 #include "geodesy/angles.h"
 
+#include "geodesy/extended_bits.h"
+
 #include <cmath>
 
 namespace geodesy {
@@ -31,11 +33,12 @@ Dms SplitDms(long double degrees) {
     // Seconds above this carry into the minutes; the test is on the unrounded seconds.
     constexpr long double secondsCarryThreshold = 59.99999L;
 
+    // WholePart is truncl without the x87 rounding instruction.
     long double d = degrees;
-    long double m = (d - truncl(d)) * 60.0L;
-    long double s = (m - truncl(m)) * 60.0L;
-    d = truncl(d);
-    m = truncl(m);
+    long double m = (d - WholePart(d)) * 60.0L;
+    long double s = (m - WholePart(m)) * 60.0L;
+    d = WholePart(d);
+    m = WholePart(m);
     if (s > secondsCarryThreshold) {
         s = 0.0L;
         m = m + 1.0L;

@@ -26,6 +26,23 @@ Geocentric ToGeocentric(const EllipsoidDefinition& ellipsoid, const Geodetic& po
     };
 }
 
+GeocentricPlace PlaceOf(const EllipsoidDefinition& ellipsoid, long double latitude,
+                        long double longitude) {
+    const long double e2 = ellipsoid.SquaredEccentricity();
+    const long double sinLatitude = sinl(latitude);
+    const long double n = PrimeVerticalRadius(ellipsoid, sinLatitude);
+    return {n, n * (1.0L - e2), sinLatitude, cosl(latitude), sinl(longitude), cosl(longitude)};
+}
+
+// The products in ToGeocentric's order.
+Geocentric AtHeight(const GeocentricPlace& place, long double height) {
+    return {
+        (place.N + height) * place.CosLatitude * place.CosLongitude,
+        (place.N + height) * place.CosLatitude * place.SinLongitude,
+        (place.PolarN + height) * place.SinLatitude,
+    };
+}
+
 Geodetic ToGeodetic(const EllipsoidDefinition& ellipsoid, const Geocentric& point) {
     constexpr int maximumSteps = 40;
     constexpr long double stillAngle = 0x1p-62L; // rad

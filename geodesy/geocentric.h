@@ -57,6 +57,20 @@ struct Geodetic {
 
 Geocentric ToGeocentric(const EllipsoidDefinition& ellipsoid, const Geodetic& point);
 
+// What ToGeocentric takes of a point's latitude and longitude, worked out once for a caller that
+// puts one place at several heights (the official way back iterates on the height).
+struct GeocentricPlace {
+    long double N;      // metres, radius of curvature in the prime vertical
+    long double PolarN; // metres, N (1 - e^2)
+    long double SinLatitude, CosLatitude;
+    long double SinLongitude, CosLongitude;
+};
+GeocentricPlace PlaceOf(const EllipsoidDefinition& ellipsoid, long double latitude,
+                        long double longitude);
+
+// ToGeocentric of the place at `height` metres, bit for bit.
+Geocentric AtHeight(const GeocentricPlace& place, long double height);
+
 // The latitude is iterated until it stands still (to about 1e-12 m); valid away from the
 // Earth's centre.
 Geodetic ToGeodetic(const EllipsoidDefinition& ellipsoid, const Geocentric& point);

@@ -23,8 +23,13 @@ Geodetic Etrs89ToBessel(const Etrs89Point& point) {
     return ToGeodetic(Bessel1841, Etrs89ToSjtsk05(ToGeocentric(Grs80, etrs89)));
 }
 
-Geodetic BesselToEtrs89(const Geodetic& bessel) {
-    return ToGeodetic(Grs80, Sjtsk05ToEtrs89(ToGeocentric(Bessel1841, bessel)));
+// ETRS89 of a Bessel latitude and longitude (`bessel`, from PlaceOf) at a Bessel height.
+Geodetic BesselToEtrs89(const GeocentricPlace& bessel, long double height) {
+    return ToGeodetic(Grs80, Sjtsk05ToEtrs89(AtHeight(bessel, height)));
+}
+
+GeocentricPlace BesselPlace(const Geodetic& bessel) {
+    return PlaceOf(Bessel1841, bessel.Latitude, bessel.Longitude);
 }
 
 // S-JTSK/05 plane coordinates (without the false origin) of a Bessel point.
@@ -92,7 +97,7 @@ SjtskResult Etrs89ToSjtskHorizontal(const OfficialGrids& grids, const Etrs89Poin
 
 Etrs89Result SjtskToEtrs89(const OfficialGrids& grids, const SjtskPoint& point,
                            GridCorrection correction) {
-    std::optional<Geodetic> bessel = BesselOf(grids, point.Plane, correction);
+    const std::optional<Geodetic> bessel = BesselOf(grids, point.Plane, correction);
     if (!bessel) {
         return {OfficialOutcome::OutsideCorrectionGrid, {}};
     }
@@ -102,9 +107,11 @@ Etrs89Result SjtskToEtrs89(const OfficialGrids& grids, const SjtskPoint& point,
     // will.
     constexpr int maximumSteps = 20;
     constexpr long double stillHeight = 1e-10L; // metres
-    bessel->Height = point.Height;
+    // Only the height changes from step to step; the place's sines and cosines are taken once.
+    const GeocentricPlace place = BesselPlace(*bessel);
+    long double besselHeight = point.Height;
     for (int step = 0; step < maximumSteps; ++step) {
-        const Geodetic etrs89 = BesselToEtrs89(*bessel);
+        const Geodetic etrs89 = BesselToEtrs89(place, besselHeight);
         const std::optional<long double> geoid = grids.Geoid.HeightAt(
             etrs89.Latitude / RadiansPerDegree, etrs89.Longitude / RadiansPerDegree);
         if (!geoid) {
@@ -114,7 +121,7 @@ Etrs89Result SjtskToEtrs89(const OfficialGrids& grids, const SjtskPoint& point,
         if (fabsl(miss) <= stillHeight) {
             return {OfficialOutcome::Converted, InDegrees(etrs89)};
         }
-        bessel->Height += miss;
+        besselHeight += miss;
     }
     return {OfficialOutcome::NotConverged, {}};
 }
@@ -125,7 +132,8 @@ Etrs89Result SjtskToEtrs89Horizontal(const OfficialGrids& grids, const PlanePoin
     if (!bessel) {
         return {OfficialOutcome::OutsideCorrectionGrid, {}};
     }
-    return {OfficialOutcome::Converted, InDegrees(BesselToEtrs89(*bessel))};
+    return {OfficialOutcome::Converted,
+            InDegrees(BesselToEtrs89(BesselPlace(*bessel), bessel->Height))};
 }
 
 } // namespace geodesy

@@ -12,9 +12,12 @@ Line LineThrough(const PlanePoint& p, const PlanePoint& q) {
     return {a, -1.0L, p.Y - a * p.X};
 }
 
+NormedLine WithNorm(const Line& line) {
+    return {line, sqrtl(line.a * line.a + line.b * line.b)};
+}
+
 long double SignedDistance(const Line& line, const PlanePoint& point) {
-    return (line.a * point.X + line.b * point.Y + line.c) /
-           sqrtl(line.a * line.a + line.b * line.b);
+    return SignedDistance(WithNorm(line), point);
 }
 
 namespace {
@@ -23,12 +26,11 @@ PlanePoint Midpoint(const PlanePoint& p, const PlanePoint& q) {
     return {.X = (p.X + q.X) * 0.5L, .Y = (p.Y + q.Y) * 0.5L};
 }
 
-// Terrain metres to millimetres on the sheet: divided by the scale denominator, then * 1000.
+} // namespace
+
 long double ToSheetMm(long double metres, MapSeries series) {
     return metres / ScaleOf(series) * 1000.0L;
 }
-
-} // namespace
 
 void UpdateEdgeMidpoints(Frame& frame) {
     frame.WestMid = Midpoint(frame.Sw, frame.Nw);
@@ -66,36 +68,56 @@ void SelectQuadrant(Frame& frame, int q) {
     }
 }
 
-EdgeDistances EdgeDistancesMm(const Frame& frame, MapSeries series, const PlanePoint& point) {
-    const Line west = LineThrough(frame.Sw, frame.Nw);
-    const Line south = LineThrough(frame.Sw, frame.Se);
+EdgeDistances EdgeDistancesMm(const NormedLine& west, const NormedLine& south, MapSeries series,
+                              const PlanePoint& point) {
     const long double dW = SignedDistance(west, point);
     const long double dS = SignedDistance(south, point);
     return {ToSheetMm(dW, series), ToSheetMm(dS, series)};
 }
 
-SouthEdgeAxes SouthEdgeAxesMm(const Frame& frame, MapSeries series, const PlanePoint& point) {
+EdgeDistances EdgeDistancesMm(const Frame& frame, MapSeries series, const PlanePoint& point) {
+    return EdgeDistancesMm(WithNorm(LineThrough(frame.Sw, frame.Nw)),
+                           WithNorm(LineThrough(frame.Sw, frame.Se)), series, point);
+}
+
+SouthEdgeDirection SouthEdgeDirectionOf(const Frame& frame) {
     const PlanePoint& sw = frame.Sw;
     const PlanePoint& se = frame.Se;
     const long double dx = sw.X - se.X;
     const long double dy = sw.Y - se.Y;
     const long double length = sqrtl(dx * dx + dy * dy);
-    // Unit vector along the south edge towards Se: u southward, v eastward.
-    const long double u = (se.X - sw.X) / length;
-    const long double v = (sw.Y - se.Y) / length;
-    const long double t = (point.X - sw.X) * u + (sw.Y - point.Y) * v;
-    const long double s = u == 0.0L ? sw.X - point.X : ((sw.Y - point.Y) - v * t) / u;
+    return {sw, (se.X - sw.X) / length, (sw.Y - se.Y) / length};
+}
+
+SouthEdgeAxes SouthEdgeAxesMm(const SouthEdgeDirection& south, MapSeries series,
+                              const PlanePoint& point) {
+    const PlanePoint& sw = south.Sw;
+    const long double t = (point.X - sw.X) * south.U + (sw.Y - point.Y) * south.V;
+    const long double s =
+        south.U == 0.0L ? sw.X - point.X : ((sw.Y - point.Y) - south.V * t) / south.U;
     return {ToSheetMm(t, series), ToSheetMm(s, series)};
+}
+
+SouthEdgeAxes SouthEdgeAxesMm(const Frame& frame, MapSeries series, const PlanePoint& point) {
+    return SouthEdgeAxesMm(SouthEdgeDirectionOf(frame), series, point);
+}
+
+void RecordZmPosition(reclist& found, std::size_t slot, const NormedLine& west,
+                      const NormedLine& south, const SouthEdgeDirection& southEdge,
+                      MapSeries series, const PlanePoint& point) {
+    const SouthEdgeAxes axes = SouthEdgeAxesMm(southEdge, series, point);
+    found.AlongSouth[slot] = axes.t;
+    found.AboveSouth[slot] = axes.s;
+    const EdgeDistances edges = EdgeDistancesMm(west, south, series, point);
+    found.FromWest[slot] = edges.z;
+    found.FromSouth[slot] = edges.j;
 }
 
 void RecordZmPosition(reclist& found, std::size_t slot, const Frame& frame, MapSeries series,
                       const PlanePoint& point) {
-    const SouthEdgeAxes axes = SouthEdgeAxesMm(frame, series, point);
-    found.AlongSouth[slot] = axes.t;
-    found.AboveSouth[slot] = axes.s;
-    const EdgeDistances edges = EdgeDistancesMm(frame, series, point);
-    found.FromWest[slot] = edges.z;
-    found.FromSouth[slot] = edges.j;
+    RecordZmPosition(found, slot, WithNorm(LineThrough(frame.Sw, frame.Nw)),
+                     WithNorm(LineThrough(frame.Sw, frame.Se)), SouthEdgeDirectionOf(frame), series,
+                     point);
 }
 
 } // namespace mapsheets

@@ -29,10 +29,21 @@ struct Line {
 // The line through p and q; p.X = q.X (exactly) gives the line x = p.X.
 Line LineThrough(const PlanePoint& p, const PlanePoint& q);
 
+// A line with its norm sqrt(a^2 + b^2), worked out once for a line that many points are
+// measured from.
+struct NormedLine {
+    Line L;
+    long double Norm;
+};
+NormedLine WithNorm(const Line& line);
+
 // Signed distance (metres) of the point from the line. For b = -1 it is the line's Y at the
 // point's X minus the point's Y: positive east of the line. For the line x = c it is c - X:
-// positive north of the line.
+// positive north of the line. Both forms give the same bits for the same line.
 long double SignedDistance(const Line& line, const PlanePoint& point);
+inline long double SignedDistance(const NormedLine& line, const PlanePoint& point) {
+    return (line.L.a * point.X + line.L.b * point.Y + line.L.c) / line.Norm;
+}
 
 // Each edge midpoint becomes the mean of its edge's two corners; the centre stays.
 void UpdateEdgeMidpoints(Frame& frame);
@@ -43,6 +54,10 @@ void UpdateEdgeMidpoints(Frame& frame);
 // UpdateEdgeMidpoints next.
 void SelectQuadrant(Frame& frame, int q);
 
+// Terrain metres to millimetres on the sheet: divided by the series' scale denominator, then
+// times 1000.
+long double ToSheetMm(long double metres, MapSeries series);
+
 // Perpendicular distances from the west edge line (z, positive east) and from the south edge
 // line (j, positive north).
 struct EdgeDistances {
@@ -50,6 +65,12 @@ struct EdgeDistances {
     long double j; // mm
 };
 EdgeDistances EdgeDistancesMm(const Frame& frame, MapSeries series, const PlanePoint& point);
+
+// The same from the frame's west and south edge lines, LineThrough(Sw, Nw) and
+// LineThrough(Sw, Se) with their norms, for a search that measures on the same frames again and
+// again and keeps them.
+EdgeDistances EdgeDistancesMm(const NormedLine& west, const NormedLine& south, MapSeries series,
+                              const PlanePoint& point);
 
 // Axes with origin at the south-west corner: t along the south edge towards the south-east
 // corner, s across it, positive north. The south edge must have non-zero length.
@@ -59,9 +80,25 @@ struct SouthEdgeAxes {
 };
 SouthEdgeAxes SouthEdgeAxesMm(const Frame& frame, MapSeries series, const PlanePoint& point);
 
+// The same from what they take of the frame, worked out once: its south-west corner and the
+// unit vector along its south edge towards Se.
+struct SouthEdgeDirection {
+    PlanePoint Sw;
+    long double U; // southward
+    long double V; // eastward
+};
+SouthEdgeDirection SouthEdgeDirectionOf(const Frame& frame);
+SouthEdgeAxes SouthEdgeAxesMm(const SouthEdgeDirection& south, MapSeries series,
+                              const PlanePoint& point);
+
 // Writes the position of the point on a ZM sheet measured on `frame` into slot `slot` (array
 // index) of `found`: AlongSouth and AboveSouth, FromWest and FromSouth.
 void RecordZmPosition(reclist& found, std::size_t slot, const Frame& frame, MapSeries series,
                       const PlanePoint& point);
+
+// The same from the frame's west and south edge lines and its south edge's direction.
+void RecordZmPosition(reclist& found, std::size_t slot, const NormedLine& west,
+                      const NormedLine& south, const SouthEdgeDirection& southEdge,
+                      MapSeries series, const PlanePoint& point);
 
 } // namespace mapsheets

@@ -7,12 +7,17 @@
 
 namespace mapsheets {
 
+const ZmSeriesIndex& SheetLocator::Index(MapSeries series) const {
+    std::call_once(Built[series - 1], [&] { Indexes[series - 1].emplace(series); });
+    return *Indexes[series - 1];
+}
+
 void SheetLocator::FindSeriesSheets(MapSeries CurrentSeries, const PlanePoint& point,
                                     reclist& found) const {
     if (CurrentSeries == Smo5) {
         FindSmo5Sheets(point, found);
     } else {
-        SearchZmSeries(Boxes, CurrentSeries, point, found);
+        SearchZmSeries(Index(CurrentSeries), point, found);
     }
 }
 
@@ -23,9 +28,13 @@ void SheetLocator::FindMapSheets(const PlanePoint& point, SheetResults& found) c
     }
 }
 
+bool SheetLocator::OnSomeSheet(const PlanePoint& point) const {
+    return OnZmSheet(Index(Zm200), point) || OnSmo5Sheet(point);
+}
+
 namespace {
 
-// Built on first use; thread-safe from then on, as it is never changed.
+// Thread-safe, as it is never changed but for the series indexes it builds once each.
 const SheetLocator& TheLocator() {
     static const SheetLocator locator;
     return locator;
@@ -35,6 +44,10 @@ const SheetLocator& TheLocator() {
 
 void FindMapSheets(const PlanePoint& point, SheetResults& found) {
     TheLocator().FindMapSheets(point, found);
+}
+
+bool OnSomeSheet(const PlanePoint& point) {
+    return TheLocator().OnSomeSheet(point);
 }
 
 } // namespace mapsheets

@@ -1,7 +1,9 @@
 #include "mapsheets/smo5_search.h"
 
+#include "geodesy/extended_bits.h"
 #include "mapsheets/smo5_block_table.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -96,15 +98,19 @@ static_assert(NoTwoBlocksInOneCell(), "two SMO-5 blocks share an origin");
 constexpr long double Smo5LowMargin = -0.25L;     // metres
 constexpr long double Smo5HighMarginX = 2000.25L; // metres: sheet height 2 000 m + 0.25 m
 constexpr long double Smo5HighMarginY = 2500.25L; // metres: sheet width 2 500 m + 0.25 m
+// How far from a point the sheets that may hold it reach: the 0.25 m and 1 mm for rounding.
+constexpr long double NearbyReach = 0.251L; // metres
 
 bool ComesFirst(const Smo5Sheet& a, const Smo5Sheet& b) {
     return std::tie(a.Block, a.Column, a.Row) < std::tie(b.Block, b.Column, b.Row);
 }
 
+// The hits of one point: four at most (two columns by two rows of the lattice).
+using Smo5Hits = std::array<Smo5Sheet, 4>;
+
 // Puts `sheet` into hits[0 .. count] so that they stay in the order of ComesFirst; returns the
 // new count. A few hits at most, so each goes to its place as it is found.
-std::size_t InsertInOrder(std::array<Smo5Sheet, 9>& hits, std::size_t count,
-                          const Smo5Sheet& sheet) {
+std::size_t InsertInOrder(Smo5Hits& hits, std::size_t count, const Smo5Sheet& sheet) {
     std::size_t k = count;
     for (; k > 0 && ComesFirst(sheet, hits[k - 1]); --k) {
         hits[k] = hits[k - 1];
@@ -113,24 +119,33 @@ std::size_t InsertInOrder(std::array<Smo5Sheet, 9>& hits, std::size_t count,
     return count + 1;
 }
 
-// Sheets hold a point only up to 0.25 m past their edges, so the point's own lattice cell and
-// its eight neighbours hold every sheet that can hold it, even when the division rounds the
-// point into the next cell. Returns how many of them pass the exact test, written to `hits` in
-// block, column, row order.
-std::size_t TestNeighbourCells(const PlanePoint& point, std::array<Smo5Sheet, 9>& hits) {
+// Sheets hold a point only up to 0.25 m past their edges, so only the lattice columns whose Y
+// range comes within NearbyReach of the point's Y, and the rows whose X range comes as near its
+// X, can hold it: one or two of each (the division and the exact test round by far less than
+// the millimetre to spare). Returns how many of those cells pass the exact test, written to
+// `hits` in block, column, row order.
+std::size_t TestNearbyCells(const PlanePoint& point, Smo5Hits& hits) {
     std::size_t count = 0;
     const Smo5LatticeExtent extent = Smo5Extent();
-    const long double column = floorl(point.Y / Smo5LatticeWidthY);
-    const long double row = floorl(point.X / Smo5LatticeHeightX);
+    const long double eastmost = (point.Y - NearbyReach) / Smo5LatticeWidthY;
+    const long double westmost = (point.Y + NearbyReach) / Smo5LatticeWidthY;
+    const long double northmost = (point.X - NearbyReach) / Smo5LatticeHeightX;
+    const long double southmost = (point.X + NearbyReach) / Smo5LatticeHeightX;
     // Also false for NaN; keeps the conversions below in range.
-    if (!(column >= extent.FirstColumn - 1 && column <= extent.LastColumn + 1 &&
-          row >= extent.FirstRow - 1 && row <= extent.LastRow + 1)) {
+    if (!(westmost >= extent.FirstColumn && eastmost < extent.LastColumn + 1 &&
+          southmost >= extent.FirstRow && northmost < extent.LastRow + 1)) {
         return count;
     }
-    const auto column0 = static_cast<std::int32_t>(column);
-    const auto row0 = static_cast<std::int32_t>(row);
-    for (std::int32_t Smo5Column = column0 - 1; Smo5Column <= column0 + 1; ++Smo5Column) {
-        for (std::int32_t Smo5Row = row0 - 1; Smo5Row <= row0 + 1; ++Smo5Row) {
+    const auto firstColumn = static_cast<std::int32_t>(
+        std::max<std::int64_t>(geodesy::FloorToInteger(eastmost), extent.FirstColumn));
+    const auto lastColumn = static_cast<std::int32_t>(
+        std::min<std::int64_t>(geodesy::FloorToInteger(westmost), extent.LastColumn));
+    const auto firstRow = static_cast<std::int32_t>(
+        std::max<std::int64_t>(geodesy::FloorToInteger(northmost), extent.FirstRow));
+    const auto lastRow = static_cast<std::int32_t>(
+        std::min<std::int64_t>(geodesy::FloorToInteger(southmost), extent.LastRow));
+    for (std::int32_t Smo5Column = firstColumn; Smo5Column <= lastColumn; ++Smo5Column) {
+        for (std::int32_t Smo5Row = firstRow; Smo5Row <= lastRow; ++Smo5Row) {
             const std::optional<Smo5Sheet> sheet = Smo5SheetAtCell(Smo5Column, Smo5Row);
             if (!sheet) {
                 continue;
@@ -150,10 +165,10 @@ std::size_t TestNeighbourCells(const PlanePoint& point, std::array<Smo5Sheet, 9>
 void RecordSmo5Hit(const PlanePoint& point, const Smo5Sheet& hit, reclist& FoundSheets) {
     const std::size_t k = ClaimNextSlot(FoundSheets);
     FoundSheets.MergedInto[k].clear();
-    const EdgeDistances edges = EdgeDistancesMm(Smo5SheetFrame(hit), Smo5, point);
+    const EdgeDistances edges = Smo5EdgeDistancesMm(hit, point);
     FoundSheets.FromWest[k] = edges.z;
     FoundSheets.FromSouth[k] = edges.j;
-    FoundSheets.Names[k] = Smo5SheetName(hit);
+    WriteSmo5SheetName(hit, FoundSheets.Names[k]);
 }
 
 } // namespace
@@ -177,9 +192,14 @@ std::optional<Smo5Sheet> Smo5SheetAtCell(std::int32_t column, std::int32_t row) 
     return Smo5Sheet{block, column % SheetsPerSide, row % SheetsPerSide};
 }
 
+bool OnSmo5Sheet(const PlanePoint& point) {
+    Smo5Hits hits;
+    return TestNearbyCells(point, hits) > 0;
+}
+
 void FindSmo5Sheets(const PlanePoint& point, reclist& found) {
-    std::array<Smo5Sheet, 9> hits;
-    const std::size_t count = TestNeighbourCells(point, hits);
+    Smo5Hits hits;
+    const std::size_t count = TestNearbyCells(point, hits);
     found.Count = 0;
     for (std::size_t k = 0; k < count; ++k) {
         RecordSmo5Hit(point, hits[k], found);

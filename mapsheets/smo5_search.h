@@ -36,4 +36,7 @@ std::optional<Smo5Sheet> Smo5SheetAtCell(std::int32_t column, std::int32_t row);
 // point lies on no sheet. Throws SheetOverflow at a fifth sheet.
 void FindSmo5Sheets(const PlanePoint& point, reclist& found);
 
+// Whether FindSmo5Sheets would find a sheet for the point, without recording one.
+bool OnSmo5Sheet(const PlanePoint& point);
+
 } // namespace mapsheets

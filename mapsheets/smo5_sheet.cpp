@@ -49,13 +49,25 @@ Frame Smo5SheetFrame(const Smo5Sheet& sheet) {
     return frame;
 }
 
+EdgeDistances Smo5EdgeDistancesMm(const Smo5Sheet& sheet, const PlanePoint& point) {
+    // LineThrough(Sw, Nw) is a = -0, b = -1, c = Yw; LineThrough(Sw, Se) is a = -1, b = 0,
+    // c = Xs; SignedDistance adds -0 X (or 0 Y) to the rest and divides by 1.
+    const PlanePoint sw = Smo5SouthWest(sheet);
+    return {ToSheetMm(sw.Y - point.Y, Smo5), ToSheetMm(sw.X - point.X, Smo5)};
+}
+
 std::string Smo5SheetName(const Smo5Sheet& sheet) {
-    std::string name(Smo5TownName(sheet.Block));
+    std::string name;
+    WriteSmo5SheetName(sheet, name);
+    return name;
+}
+
+void WriteSmo5SheetName(const Smo5Sheet& sheet, std::string& name) {
+    name = Smo5TownName(sheet.Block);
     name += ' ';
     name += static_cast<char>('0' + sheet.Column);
     name += '-';
     name += static_cast<char>('0' + sheet.Row);
-    return name;
 }
 
 } // namespace mapsheets

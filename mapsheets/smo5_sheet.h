@@ -22,7 +22,15 @@ Frame Smo5SheetFrame(const Smo5Sheet& sheet);
 // point against.
 PlanePoint Smo5SouthWest(const Smo5Sheet& sheet);
 
+// EdgeDistancesMm(Smo5SheetFrame(sheet), Smo5, point), bit for bit, for a point with positive
+// X and Y (every point that lies on a sheet): the frame's west edge is the line y = Yw and its
+// south edge the line x = Xs, both of norm 1, so that the distances are Yw - Y and Xs - X.
+EdgeDistances Smo5EdgeDistancesMm(const Smo5Sheet& sheet, const PlanePoint& point);
+
 // Town name, a blank, the column digit, "-", the row digit: "PRAHA 3-7".
 std::string Smo5SheetName(const Smo5Sheet& sheet);
+
+// The same written over `name`, whose memory it keeps.
+void WriteSmo5SheetName(const Smo5Sheet& sheet, std::string& name);
 
 } // namespace mapsheets

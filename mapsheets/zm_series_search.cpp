@@ -8,7 +8,7 @@
 
 namespace mapsheets {
 
-// Which sheets reach the exact test (TestZmSheet).
+// Which sheets reach the exact test (PassesZmEdges).
 //
 // The exact test accepts a point when, for each of the four edge lines, the point lies on the
 // inner side or closer than the tolerance t. Every ZM sheet is a convex quadrilateral whose
@@ -20,8 +20,10 @@ namespace mapsheets {
 //
 // A grid per series (ZmCandidateGrid) lists for each place the sheets whose widened box may hold
 // a point there; only those whose widened box does hold it reach the exact test, in the order of
-// the four nested loops over N200, Q100, Q50 and Last. The frames are those ComputeZmFrame gives;
-// their edge lines, names and measuring frames are prepared once (PreparedZmSheet).
+// the four nested loops over N200, Q100, Q50 and Last. A cell of the grid that lies wholly
+// inside one sheet and out of every other names that sheet alone, and its points take no test
+// at all. The frames are those ComputeZmFrame gives; their boxes and edge lines (ZmSheetShape)
+// and what a hit records (ZmSheetRecord) are prepared once.
 //
 // Near the sheets the distances are rounded in 80 bits from coordinates below 1.3e6 m and are
 // off by well under 1e-9 m; the margin adds 1 mm for all rounding. Far away the rounding grows
@@ -33,68 +35,44 @@ namespace {
 
 constexpr long double RoundingMargin = 0.001L; // metres
 
+// The side of a grid's cells in metres. A sheet of series 1 to 4 is about 0.48 by 0.38 times
+// its scale denominator in metres; cells of a tenth of that denominator put about half the
+// points of such a sheet in a cell that lies wholly inside it. The 8 000 sheets of 1:10 000 take
+// cells of a fifth (2 km), which put fewer points there, as four times as many cells would
+// cost more to prepare than they save on 100 000 points.
+long double CellSide(MapSeries series) {
+    return ScaleOf(series) / (series == Zm10 ? 5.0L : 10.0L);
+}
+
 bool IsFinitePoint(const PlanePoint& point) {
     return std::isfinite(point.X) && std::isfinite(point.Y);
 }
 
-// The four nested loops over one series for one point, recording into `found`. Lives for one
-// search.
-class ZmSeriesWalk {
-public:
-    ZmSeriesWalk(const ZmSheetBoxes& boxes, MapSeries series, const PlanePoint& point,
-                 reclist& found)
-        : Boxes(boxes), CurrentSeries(series), Margin(ZmBoxMargin(series)), Point(point),
-          FoundSheets(found) {}
-
-    void Run() {
-        // Every distance from a NaN or infinite point fails the side test in the same way and
-        // would put the point on every sheet: such a point lies on none.
-        if (!IsFinitePoint(Point)) {
+// The sheets of one series that may hold a point, tested in the order of the four nested loops
+// over N200, Q100, Q50 and Last: `visit(position)` for each sheet that holds it, until visit
+// returns false.
+template <class Visit>
+void ForEachZmSheetHolding(const ZmSeriesIndex& index, const PlanePoint& point, Visit visit) {
+    // Every distance from a NaN or infinite point fails the side test in the same way and
+    // would put the point on every sheet: such a point lies on none.
+    if (!IsFinitePoint(point)) {
+        return;
+    }
+    const ZmCandidates candidates = index.CandidatesAt(point);
+    if (candidates.Sole) {
+        visit(candidates.Sheets.front());
+        return;
+    }
+    const long double margin = ZmBoxMargin(index.Series());
+    const long double tolerance = ZmEdgeTolerance(index.Series());
+    // Candidates come in ascending position, the order of N200, Q100, Q50, Last.
+    for (const std::uint16_t position : candidates.Sheets) {
+        const ZmSheetShape& shape = index.ShapeAt(position);
+        if (HoldsWidened(shape.Box, margin, point) &&
+            PassesZmEdges(shape.Edges, tolerance, point) && !visit(position)) {
             return;
         }
-        // Candidates come in ascending position, the order of N200, Q100, Q50, Last.
-        for (const std::uint16_t position : Boxes.CandidatesAt(CurrentSeries, Point)) {
-            if (HoldsWidened(Boxes.BoxAt(CurrentSeries, position), Margin, Point)) {
-                TestZmSheet(Boxes.SheetAt(CurrentSeries, position));
-            }
-        }
     }
-
-private:
-    // Tests the sheet against the four edges of its frame with a tolerance of 0.05 mm at the
-    // series' scale, and records a hit.
-    void TestZmSheet(const PreparedZmSheet& sheet) {
-        const long double tolerance = ScaleOf(CurrentSeries) * ZmEdgeTolerancePerScale;
-        bool outside = false;
-        for (std::size_t k = 0; k < sheet.Edges.size(); ++k) {
-            const long double d = SignedDistance(sheet.Edges[k], Point);
-            if (fabsl(d) >= tolerance && geodesy::Sign(d) != EdgeSideSigns[k]) {
-                outside = true;
-            }
-        }
-        if (!outside) {
-            RecordZmHit(sheet);
-        }
-    }
-
-    // A merged 1:10 000 sheet is measured on its partner's frame.
-    void RecordZmHit(const PreparedZmSheet& sheet) {
-        const std::size_t n = ClaimNextSlot(FoundSheets);
-        FoundSheets.Names[n] = sheet.Name;
-        FoundSheets.MergedInto[n] = sheet.MergedInto;
-        RecordZmPosition(FoundSheets, n, sheet.MeasuredOn(), CurrentSeries, Point);
-    }
-
-    const ZmSheetBoxes& Boxes;
-    const MapSeries CurrentSeries;
-    const long double Margin; // metres around each corner box
-    const PlanePoint Point;
-    reclist& FoundSheets;
-};
-
-std::array<Line, 4> EdgeLines(const Frame& f) {
-    return {LineThrough(f.Sw, f.Nw), LineThrough(f.Sw, f.Se), LineThrough(f.Nw, f.Ne),
-            LineThrough(f.Ne, f.Se)};
 }
 
 // Position of the 1:200 000 sheet n200 among the twenty that exist, in ascending order.
@@ -127,142 +105,69 @@ std::size_t PositionOf(MapSeries series, const ZmSheetNumber& number) {
     return position;
 }
 
+// `frame` is the sheet's own frame as ComputeZmFrame gives it.
+ZmSheetRecord PrepareZmSheetRecord(const ZmSheetNumber& number, MapSeries series,
+                                   const Frame& frame) {
+    ZmSheetRecord record{ZmDesignation(number, series),
+                         {},
+                         static_cast<std::uint16_t>(PositionOf(series, number)),
+                         SouthEdgeDirectionOf(frame)};
+    const MergedPartner merged = FindMergedPartner(record.Name);
+    if (merged.Found) {
+        record.MergedInto = std::string(merged.Partner);
+        record.Name = record.MergedInto + " + " + record.Name;
+        record.MeasuredOn =
+            static_cast<std::uint16_t>(PositionOf(series, ParseZm10Designation(merged.Partner)));
+    }
+    return record;
+}
+
 } // namespace
 
 long double ZmBoxMargin(MapSeries series) {
     return 2.0L * ScaleOf(series) * ZmEdgeTolerancePerScale + RoundingMargin;
 }
 
-CornerBox CornerBoxOf(const Frame& frame) {
-    const auto [minX, maxX] = std::minmax({frame.Sw.X, frame.Nw.X, frame.Ne.X, frame.Se.X});
-    const auto [minY, maxY] = std::minmax({frame.Sw.Y, frame.Nw.Y, frame.Ne.Y, frame.Se.Y});
-    return {minX, maxX, minY, maxY};
+ZmSeriesIndex::ZmSeriesIndex(MapSeries series) : CurrentSeries(series) {
+    const std::vector<ZmSheetNumber> numbers = ZmSheetsOf(series);
+    // Reserved, as a growing vector would touch about twice the memory (megabytes).
+    Shapes.reserve(numbers.size());
+    Records.reserve(numbers.size());
+    for (const ZmSheetNumber& number : numbers) {
+        const Frame frame = ComputeZmFrame(number, series);
+        Shapes.push_back({CornerBoxOf(frame), ZmEdgesOf(frame)});
+        Records.push_back(PrepareZmSheetRecord(number, series, frame));
+    }
+    Grid = ZmCandidateGrid(Shapes, ZmBoxMargin(series), ZmEdgeTolerance(series), CellSide(series));
 }
 
-PreparedZmSheet PrepareZmSheet(const ZmSheetNumber& number, MapSeries series, const Frame& frame) {
-    PreparedZmSheet sheet{
-        EdgeLines(frame), ZmDesignation(number, series), {}, frame.Sw, frame.Nw, frame.Ne,
-        frame.Se};
-    const MergedPartner merged = FindMergedPartner(sheet.Name);
-    if (merged.Found) {
-        sheet.MergedInto = std::string(merged.Partner);
-        sheet.Name = sheet.MergedInto + " + " + sheet.Name;
-        const Frame partner = ComputeZmFrame(ParseZm10Designation(merged.Partner), series);
-        sheet.MeasuredSw = partner.Sw;
-        sheet.MeasuredNw = partner.Nw;
-        sheet.MeasuredNe = partner.Ne;
-        sheet.MeasuredSe = partner.Se;
-    }
-    return sheet;
+const CornerBox& ZmSeriesIndex::Of(const ZmSheetNumber& number) const {
+    return Shapes[PositionOf(CurrentSeries, number)].Box;
 }
 
-// Rounding of (coordinate - origin) * (1 / Cell) and floor are monotonic, so a point that meets a
-// widened box (compared as HoldsWidened compares) falls in a cell between those of the box's
-// own widened edges. The neighbour cells are listed too: a band of a whole cell (2 km at
-// 1:10 000) where the margin needs at most 10 m, so no rounding can lose a sheet.
-std::int64_t ZmCandidateGrid::CellOf(long double coordinate, long double origin) const {
-    return static_cast<std::int64_t>(floorl((coordinate - origin) * InverseCell));
-}
-
-ZmCandidateGrid::ZmCandidateGrid(const std::vector<CornerBox>& boxes, long double margin,
-                                 long double cell)
-    : Cell(cell), InverseCell(1.0L / cell) {
-    if (boxes.empty()) {
-        return;
-    }
-    long double minX = boxes.front().MinX;
-    long double maxX = boxes.front().MaxX;
-    long double minY = boxes.front().MinY;
-    long double maxY = boxes.front().MaxY;
-    for (const CornerBox& box : boxes) {
-        minX = std::min(minX, box.MinX);
-        maxX = std::max(maxX, box.MaxX);
-        minY = std::min(minY, box.MinY);
-        maxY = std::max(maxY, box.MaxY);
-    }
-    OriginX = minX - margin - Cell;
-    OriginY = minY - margin - Cell;
-    Rows = CellOf(maxX + margin, OriginX) + 2;
-    Columns = CellOf(maxY + margin, OriginY) + 2;
-
-    // The cells each sheet reaches, clamped to the grid; then two passes to fill the lists.
-    struct CellRange {
-        std::int64_t FirstRow, LastRow, FirstColumn, LastColumn;
-    };
-    std::vector<CellRange> ranges;
-    ranges.reserve(boxes.size());
-    for (const CornerBox& box : boxes) {
-        ranges.push_back({std::max<std::int64_t>(CellOf(box.MinX - margin, OriginX) - 1, 0),
-                          std::min(CellOf(box.MaxX + margin, OriginX) + 1, Rows - 1),
-                          std::max<std::int64_t>(CellOf(box.MinY - margin, OriginY) - 1, 0),
-                          std::min(CellOf(box.MaxY + margin, OriginY) + 1, Columns - 1)});
-    }
-    std::vector<std::uint32_t> counts(static_cast<std::size_t>(Rows * Columns) + 1, 0);
-    for (const CellRange& r : ranges) {
-        for (std::int64_t row = r.FirstRow; row <= r.LastRow; ++row) {
-            for (std::int64_t column = r.FirstColumn; column <= r.LastColumn; ++column) {
-                ++counts[static_cast<std::size_t>(row * Columns + column) + 1];
-            }
-        }
-    }
-    Offsets.resize(counts.size());
-    for (std::size_t c = 1; c < counts.size(); ++c) {
-        Offsets[c] = Offsets[c - 1] + counts[c];
-    }
-    Sheets.resize(Offsets.back());
-    std::vector<std::uint32_t> next(Offsets.begin(), Offsets.end() - 1);
-    for (std::size_t sheet = 0; sheet < ranges.size(); ++sheet) {
-        const CellRange& r = ranges[sheet];
-        for (std::int64_t row = r.FirstRow; row <= r.LastRow; ++row) {
-            for (std::int64_t column = r.FirstColumn; column <= r.LastColumn; ++column) {
-                Sheets[next[static_cast<std::size_t>(row * Columns + column)]++] =
-                    static_cast<std::uint16_t>(sheet);
-            }
-        }
-    }
-}
-
-std::span<const std::uint16_t> ZmCandidateGrid::CandidatesAt(const PlanePoint& point) const {
-    // Cell coordinates as CellOf computes them; compared before the conversion, as a point far
-    // off would not fit an integer. Where they are not negative, the conversion's truncation is
-    // CellOf's floor.
-    const long double row = (point.X - OriginX) * InverseCell;
-    const long double column = (point.Y - OriginY) * InverseCell;
-    if (!(row >= 0.0L && row < static_cast<long double>(Rows) && column >= 0.0L &&
-          column < static_cast<long double>(Columns))) {
-        return {};
-    }
-    const auto c = static_cast<std::size_t>(static_cast<std::int64_t>(row) * Columns +
-                                            static_cast<std::int64_t>(column));
-    return {Sheets.data() + Offsets[c], Sheets.data() + Offsets[c + 1]};
-}
-
-ZmSheetBoxes::ZmSheetBoxes() {
-    for (int s = Zm200; s <= Zm10; ++s) {
-        const auto series = static_cast<MapSeries>(s);
-        const std::vector<ZmSheetNumber> numbers = ZmSheetsOf(series);
-        // Reserved, as a growing vector would touch about twice the memory (megabytes).
-        BySeries[s - 1].reserve(numbers.size());
-        Prepared[s - 1].reserve(numbers.size());
-        for (const ZmSheetNumber& number : numbers) {
-            const Frame frame = ComputeZmFrame(number, series);
-            BySeries[s - 1].push_back(CornerBoxOf(frame));
-            Prepared[s - 1].push_back(PrepareZmSheet(number, series, frame));
-        }
-        // Cells of a fifth of the sheet's scale in metres: 2 km at 1:10 000, a few sheets each.
-        Grids[s - 1] =
-            ZmCandidateGrid(BySeries[s - 1], ZmBoxMargin(series), ScaleOf(series) / 5.0L);
-    }
-}
-
-const CornerBox& ZmSheetBoxes::Of(MapSeries series, const ZmSheetNumber& number) const {
-    return BySeries[series - 1][PositionOf(series, number)];
-}
-
-void SearchZmSeries(const ZmSheetBoxes& boxes, MapSeries CurrentSeries, const PlanePoint& point,
-                    reclist& found) {
+void SearchZmSeries(const ZmSeriesIndex& index, const PlanePoint& point, reclist& found) {
     found.Count = 0;
-    ZmSeriesWalk(boxes, CurrentSeries, point, found).Run();
+    const MapSeries series = index.Series();
+    ForEachZmSheetHolding(index, point, [&](std::size_t position) {
+        const ZmSheetRecord& sheet = index.RecordAt(position);
+        const std::size_t n = ClaimNextSlot(found);
+        found.Names[n] = sheet.Name;
+        found.MergedInto[n] = sheet.MergedInto;
+        // A merged 1:10 000 sheet is measured on its partner's frame.
+        const ZmEdges& measured = index.ShapeAt(sheet.MeasuredOn).Edges;
+        RecordZmPosition(found, n, measured[0], measured[1], index.RecordAt(sheet.MeasuredOn).South,
+                         series, point);
+        return true;
+    });
+}
+
+bool OnZmSheet(const ZmSeriesIndex& index, const PlanePoint& point) {
+    bool found = false;
+    ForEachZmSheetHolding(index, point, [&found](std::size_t) {
+        found = true;
+        return false;
+    });
+    return found;
 }
 
 } // namespace mapsheets

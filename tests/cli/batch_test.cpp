@@ -131,6 +131,63 @@ TEST(BatchTest, IdsComeFirstAsTheyStand) {
                        "line 5: Chybné nebo chybějící hodnoty\n");
 }
 
+// An ID holding the separator or a quote is quoted as CSV quotes it, so that no row holds more
+// fields than the header; any other ID stands as typed, blanks and all.
+TEST(BatchTest, AnIdWithACommaOrAQuoteIsQuoted) {
+    sjtsk::Options options = BesselOptions();
+    options.Id = true;
+    const BatchRun run = Convert("a,b; 15; 50\n"
+                                 "\"quoted\";15;50\n"
+                                 "say \"hi\", now;15;50\n"
+                                 "semi colon\t;15;50\n",
+                                 options);
+    EXPECT_EQ(run.Out, std::string("ID, ") + Header + "\"a,b\"," + Row15x50 +
+                           "\"\"\"quoted\"\"\"," + Row15x50 + "\"say \"\"hi\"\", now\"," +
+                           Row15x50 + "semi colon," + Row15x50);
+    EXPECT_EQ(run.Err, "");
+}
+
+// A letter the output's code page lacks, or bytes that are no UTF-8, fail their line instead of
+// turning into '?'; the rest of the run goes on.
+TEST(BatchTest, AnIdTheOutputCannotHoldFailsItsLine) {
+    sjtsk::Options options = BesselOptions();
+    options.Id = true;
+    const std::string input = "Ж-1 15 50\n"
+                              "Ždár 15 50\n"
+                              "ab\xE8 15 50\n";
+    const BatchRun utf8 = Convert(input, options);
+    EXPECT_EQ(utf8.Status, sjtsk::ExitSomeFailed);
+    EXPECT_EQ(utf8.Out, std::string("ID, ") + Header + "Ж-1," + Row15x50 + "Ždár," +
+                            Row15x50);
+    EXPECT_EQ(utf8.Err, "line 3: the ID 'ab\\xE8' is not UTF-8 text\n");
+    options.Windows = true;
+    const BatchRun windows = Convert(input, options);
+    EXPECT_EQ(windows.Status, sjtsk::ExitSomeFailed);
+    EXPECT_EQ(windows.Out.find('?'), std::string::npos);
+    EXPECT_TRUE(windows.Out.find("\r\n\x8E"
+                                 "d\xE1r,") != std::string::npos);
+    EXPECT_EQ(windows.Err,
+              "line 1: the ID 'Ж-1' holds 'Ж' (U+0416), which Windows-1250 cannot write\n"
+              "line 3: the ID 'ab\\xE8' is not UTF-8 text\n");
+}
+
+TEST(BatchTest, CsvQuotesTheAnglesAndTheIdsAndHasAHeaderWithoutBlanks) {
+    sjtsk::Options options = BesselOptions();
+    options.Id = true;
+    options.Csv = true;
+    const std::string row =
+        "\"15°00'00.00\"\"\",\"50°00'00.00\"\"\",1058218.922,703110.915,-703110.915,-1058218.922";
+    const BatchRun run = Convert("P1 15 50\n\"a\",b;15;50\n", options);
+    EXPECT_EQ(run.Out, "ID,ZD,ZS,XJTSK,YJTSK,X_ArcView,Y_ArcView\n"
+                       "\"P1\"," + row + "\n\"\"\"a\"\",b\"," + row + "\n");
+    options.Windows = true;
+    EXPECT_EQ(Convert("P1 15 50\n", options).Out,
+              "ID,ZD,ZS,XJTSK,YJTSK,X_ArcView,Y_ArcView\r\n"
+              "\"P1\",\"15\xB0"
+              "00'00.00\"\"\",\"50\xB0"
+              "00'00.00\"\"\",1058218.922,703110.915,-703110.915,-1058218.922\r\n");
+}
+
 // Valid, failed, skipped and off-map lines in a long enough run to spread over threads and
 // batches.
 std::string MixedInput(int points) {

@@ -25,9 +25,9 @@ inline ConvertedLine Convert(std::string_view line, const Options& options,
     return converted;
 }
 
-inline std::string Row(const ConvertedPoint& point, bool full) {
+inline std::string Row(const ConvertedPoint& point, bool full, bool csv = false) {
     std::string row;
-    AppendRowText(row, point, full);
+    AppendRowText(row, point, full, csv);
     return row;
 }
 

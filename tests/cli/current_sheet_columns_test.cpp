@@ -43,7 +43,7 @@ TEST(CurrentSheetColumns, SheetsPositionsAndTm33) {
     };
     for (const auto& c : cases) {
         std::string line = "row";
-        sjtsk::AppendCurrentSheetColumns(line, c.Sjtsk, c.Etrs89);
+        sjtsk::AppendCurrentSheetColumns(line, c.Sjtsk, c.Etrs89, false);
         EXPECT_EQ(line, std::string("row") + c.Columns) << c.What;
     }
 }

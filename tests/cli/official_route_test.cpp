@@ -23,9 +23,11 @@ const geodesy::OfficialGrids& Grids() {
     return grids;
 }
 
+// With --full, so that the rows compared hold the sheets too.
 sjtsk::Options OptionsFor(InputSystem system) {
     sjtsk::Options options;
     options.System = system;
+    options.Full = true;
     options.Jobs = 1;
     return options;
 }
@@ -117,6 +119,7 @@ TEST(OfficialRouteLine, Etrs89ColumnsComeBackFromTheRowsPlaneCoordinates) {
 
 TEST(OfficialRouteLine, BatchWithIdsAndEtrs89Columns) {
     sjtsk::Options options = OptionsFor(InputSystem::Etrs89);
+    options.Full = false;
     options.Id = true;
     options.Etrs89 = true;
     std::istringstream in("kostel;15;50;100\nmimo;18.9;51.1\n");

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -111,6 +111,39 @@ TEST(IdOptionTest, MarksTheFirstFieldAsTheId) {
     EXPECT_TRUE(std::get<sjtsk::Options>(Parse({"--id", "x.txt"})).Id);
 }
 
+TEST(CsvOptionTest, GoesWithPointsNotWithTheSheetIndex) {
+    EXPECT_FALSE(std::get<sjtsk::Options>(Parse({"x.txt"})).Csv);
+    EXPECT_TRUE(std::get<sjtsk::Options>(Parse({"--csv", "--full", "--id", "x.txt"})).Csv);
+    EXPECT_TRUE(std::holds_alternative<sjtsk::UsageError>(Parse({"--sheet", "12", "--csv"})));
+}
+
+// What the user typed comes back in a message escaped and cut, so that it cannot act on the
+// terminal or fill it.
+TEST(UsageErrorTest, EchoesArgumentsEscapedAndCut) {
+    const std::string longOption = "--" + std::string(128 * 1024, 'n');
+    const struct {
+        std::vector<std::string_view> Arguments;
+        std::string Reason;
+    } cases[] = {
+        {{"--system", "\x1B[31mX"},
+         "unknown system '\\u001B[31mX' (expected wgs84, sjtsk, s42, etrs89 or yx)"},
+        {{"--jobs", "4\x9B"}, "--jobs takes a whole number from 1 to 1024, not '4\\x9B'"},
+        {{"--sheets", "zm\r5"},
+         "unknown map series 'zm\\u000D5' (expected zm200, zm100, zm50, zm25, zm10, smo5, "
+         "ztm100, ztm50, ztm25, ztm10, ztm5, ztm250-etrs89, ztm100-etrs89, ztm50-etrs89, "
+         "ztm25-etrs89, ztm10-etrs89, ztm5-etrs89 or tm33)"},
+        {{"--x\x1B"}, "unknown option '--x\\u001B'"},
+        {{"a\tb", "c"}, "more than one input file ('a\\u0009b', 'c')"},
+        {{"--sheet", "12", "in\x07.txt"}, "--sheet reads no points and does not go with in\\u0007.txt"},
+        {{longOption}, "unknown option '" + longOption.substr(0, 64) + "…'"},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = Parse(c.Arguments);
+        ASSERT_TRUE(std::holds_alternative<sjtsk::UsageError>(parsed));
+        EXPECT_EQ(std::get<sjtsk::UsageError>(parsed).Reason, c.Reason);
+    }
+}
+
 TEST(VersionOptionTest, AsksForTheVersionAndNothingElse) {
     EXPECT_FALSE(std::get<sjtsk::Options>(Parse({"x.txt"})).Version);
     const auto parsed = Parse({"--version"});
@@ -134,7 +167,7 @@ TEST(JobsOptionTest, TakesAThreadCountOrLeavesItToTheCores) {
 TEST(UsageTextTest, StartsWithTheSynopsis) {
     EXPECT_TRUE(sjtsk::UsageText().starts_with(
         "usage: sjtsk [--system wgs84|sjtsk|s42|etrs89|yx] [--dms] [--full] [--etrs89]\n"
-        "             [--ztm] [--windows] [--id] [--jobs N] [FILE]\n"
+        "             [--ztm] [--csv] [--windows] [--id] [--jobs N] [FILE]\n"
         "       sjtsk --sheet NAME [--geojson]\n"
         "       sjtsk --sheets SERIES --geojson\n"
         "       sjtsk --help | --version\n"));

@@ -13,6 +13,8 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -63,6 +65,16 @@ TEST_F(RowTest, FullRowAddsHeightAndFirstSheetOfEachSeries) {
     EXPECT_EQ(sjtsk::testing::Row(point, true), std::string(ExportFields) + ",-44.795" + sheets);
 }
 
+TEST_F(RowTest, CsvRowQuotesTheAnglesAndTheSheetNamesButNoNumber) {
+    ResultOf(point.Sheets, mapsheets::Smo5).Names[0] = "A \"B\", C";
+    EXPECT_EQ(sjtsk::testing::Row(point, false, true),
+              "\"15°00'00.00\"\"\",\"50°00'00.00\"\"\",1058218.922,703110.915,-703110.915,"
+              "-1058218.922");
+    EXPECT_TRUE(sjtsk::testing::Row(point, true, true)
+                    .ends_with(",\"12\",239.49,190.00,,,,,,,,,,\"11-11-23 + 11-11-22\",-3.46,12.50,"
+                               "\"A \"\"B\"\", C\",250.00,200.00"));
+}
+
 TEST_F(RowTest, WindowsLineIsCodePage1250WithCrLf) {
     ResultOf(point.Sheets, mapsheets::Smo5).Names[0] = "ČESKÉ BUDĚJOVICE 1-1";
     std::string bytes = sjtsk::testing::Row(point, true);
@@ -84,12 +96,59 @@ TEST(EncodeLineTest, Utf8LineEndsInLineFeedOnly) {
     }
 }
 
-TEST(HeaderTest, PlainAndFull) {
-    EXPECT_EQ(sjtsk::HeaderText(false), "ZD, ZS, XJTSK, YJTSK, X_ArcView, Y_ArcView");
-    EXPECT_EQ(sjtsk::HeaderText(true),
-              "ZD, ZS, XJTSK, YJTSK, X_ArcView, Y_ArcView, H, "
-              "ZM200, ZM200_Z, ZM200_J, ZM100, ZM100_Z, ZM100_J, ZM50, ZM50_Z, ZM50_J, "
-              "ZM25, ZM25_Z, ZM25_J, ZM10, ZM10_Z, ZM10_J, SMO5, SMO5_Z, SMO5_J");
+TEST(HeaderTest, ColumnsOfEachOptionAndCsvWithoutBlanks) {
+    struct Case {
+        bool Id, Full, Etrs89, Csv;
+        std::string_view Header;
+    };
+    const Case cases[] = {
+        {false, false, false, false, "ZD, ZS, XJTSK, YJTSK, X_ArcView, Y_ArcView"},
+        {false, true, false, false,
+         "ZD, ZS, XJTSK, YJTSK, X_ArcView, Y_ArcView, H, "
+         "ZM200, ZM200_Z, ZM200_J, ZM100, ZM100_Z, ZM100_J, ZM50, ZM50_Z, ZM50_J, "
+         "ZM25, ZM25_Z, ZM25_J, ZM10, ZM10_Z, ZM10_J, SMO5, SMO5_Z, SMO5_J"},
+        {true, false, true, false,
+         "ID, ZD, ZS, XJTSK, YJTSK, X_ArcView, Y_ArcView, ETRS89_LON, ETRS89_LAT, ETRS89_H"},
+        {false, false, false, true, "ZD,ZS,XJTSK,YJTSK,X_ArcView,Y_ArcView"},
+        {true, true, true, true,
+         "ID,ZD,ZS,XJTSK,YJTSK,X_ArcView,Y_ArcView,H,"
+         "ZM200,ZM200_Z,ZM200_J,ZM100,ZM100_Z,ZM100_J,ZM50,ZM50_Z,ZM50_J,"
+         "ZM25,ZM25_Z,ZM25_J,ZM10,ZM10_Z,ZM10_J,SMO5,SMO5_Z,SMO5_J,"
+         "ETRS89_LON,ETRS89_LAT,ETRS89_H"},
+    };
+    for (const Case& c : cases) {
+        sjtsk::Options options;
+        options.Id = c.Id;
+        options.Full = c.Full;
+        options.Etrs89 = c.Etrs89;
+        options.Csv = c.Csv;
+        EXPECT_EQ(sjtsk::HeaderText(options), c.Header);
+    }
+}
+
+TEST(IdEncodingFaultTest, BytesThatAreNoUtf8AndLettersTheCodePageLacks) {
+    struct Case {
+        std::string_view Id;
+        bool Windows;
+        std::optional<std::string_view> Fault;
+    };
+    const Case cases[] = {
+        {"Český Krumlov", false, std::nullopt},
+        {"Český Krumlov", true, std::nullopt},
+        {"Ж-1", false, std::nullopt},
+        {"Ж-1", true, "the ID 'Ж-1' holds 'Ж' (U+0416), which Windows-1250 cannot write"},
+        {"pt😀", true, "the ID 'pt😀' holds '😀' (U+1F600), which "
+                               "Windows-1250 cannot write"},
+        // A hidden control that the code page lacks is shown escaped, in the ID and on its own.
+        {"a\xE2\x80\xAE" "b", true, "the ID 'a\\u202Eb' holds '\\u202E' (U+202E), which Windows-1250 "
+                           "cannot write"},
+        {"Brno\xE8", false, "the ID 'Brno\\xE8' is not UTF-8 text"},
+        {"Brno\xE8", true, "the ID 'Brno\\xE8' is not UTF-8 text"},
+    };
+    for (const Case& c : cases) {
+        const std::optional<std::string> fault = sjtsk::IdEncodingFault(c.Id, c.Windows);
+        EXPECT_EQ(fault, c.Fault) << c.Id;
+    }
 }
 
 // The row as first written, from a text per field: the reference for AppendRowText, which appends
@@ -118,9 +177,41 @@ std::string RowTextFromFieldTexts(const sjtsk::ConvertedPoint& point, bool full)
     return row;
 }
 
+// The fields of a CSV line as RFC 4180 reads them: quoted fields lose their quotes, a doubled
+// quote inside one is one quote.
+std::vector<std::string> CsvFields(std::string_view line) {
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+            fields.back() += '"';
+            ++i;
+        } else if (c == '"' && (quoted || fields.back().empty())) {
+            quoted = !quoted;
+        } else if (c == ',' && !quoted) {
+            fields.emplace_back();
+        } else {
+            fields.back() += c;
+        }
+    }
+    return fields;
+}
+
+std::vector<std::string> SplitAtCommas(std::string_view line) {
+    std::vector<std::string> fields;
+    for (std::size_t comma = line.find(','); comma != std::string_view::npos;
+         comma = line.find(',')) {
+        fields.emplace_back(line.substr(0, comma));
+        line.remove_prefix(comma + 1);
+    }
+    fields.emplace_back(line);
+    return fields;
+}
+
 // Random points: coordinates of the country and far beyond it, with and without a height,
 // series with no sheet, one or two, names with blanks and accents, positions of either sign,
-// NaN and infinities.
+// NaN and infinities. The CSV row, read as CSV, holds the same fields.
 TEST(RowTextDifferential, EqualsTheRowOfFieldTexts) {
     using Limits = std::numeric_limits<long double>;
     const long double odd[] = {
@@ -161,9 +252,14 @@ TEST(RowTextDifferential, EqualsTheRowOfFieldTexts) {
             if (row != expected && ++disagreements <= 10) {
                 ADD_FAILURE() << "row [" << row << "] expected [" << expected << "]";
             }
+            const std::string csv = sjtsk::testing::Row(point, full, true);
+            if (CsvFields(csv) != SplitAtCommas(expected) && ++disagreements <= 10) {
+                ADD_FAILURE() << "CSV row [" << csv << "] expected the fields of [" << expected
+                              << "]";
+            }
         }
     }
-    EXPECT_EQ(disagreements, 0) << "of " << 2 * Points << " rows";
+    EXPECT_EQ(disagreements, 0) << "of " << 4 * Points << " rows";
 }
 
 } // namespace

@@ -168,10 +168,12 @@ TEST(EntryTextsTest, NoHeightForBesselInput) {
     EXPECT_EQ(texts->Edit13, "");
 }
 
+// With --full, so that a point's sheets are searched and the full row can be looked at.
 sjtsk::Options OptionsFor(InputSystem system, AngleFormat format) {
     sjtsk::Options options;
     options.System = system;
     options.Format = format;
+    options.Full = true;
     return options;
 }
 
@@ -307,10 +309,15 @@ INSTANTIATE_TEST_SUITE_P(
         SheetCase{"12.088 50.22", mapsheets::Zm10, "11-11-23 + 11-11-22,-185.27,139.61"},
         SheetCase{"12.088 50.22", mapsheets::Smo5, "ŠTÍTARY 2-1,411.10,155.84"}));
 
+// With --full every series is searched, without it only whether some sheet holds the point.
 TEST(NoSheetTest, PointInTheAreaButOnNoSheetFailsWithMessageThree) {
-    const auto converted = Convert("18.9 51.1", OptionsFor(Wgs84, Decimal));
-    ASSERT_TRUE(converted.Failure);
-    EXPECT_EQ(converted.Failure->Message, "Mimo základní mapy ČR");
+    for (const bool full : {true, false}) {
+        sjtsk::Options options = OptionsFor(Wgs84, Decimal);
+        options.Full = full;
+        const auto converted = Convert("18.9 51.1", options);
+        ASSERT_TRUE(converted.Failure) << full;
+        EXPECT_EQ(converted.Failure->Message, "Mimo základní mapy ČR") << full;
+    }
 }
 
 TEST(HeightBoundsTest, HeightsBeyondTheBoundsAreOutOfRange) {

@@ -1,10 +1,13 @@
 #include "conversion/windows1250.h"
 
+#include "geodesy/utf8_text.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -45,6 +48,34 @@ TEST(Utf8ToWindows1250, AsciiUnchangedOtherCharactersBecomeQuestionMarks) {
     EXPECT_EQ(Utf8ToWindows1250("a\x80z"), "a?z");
     EXPECT_EQ(Utf8ToWindows1250("a\xC5"), "a?");
     EXPECT_EQ(Utf8ToWindows1250("\xC0\xAF"), "??");
+}
+
+TEST(AppendWindows1250, StopsAtTheFirstCharacterItCannotWriteAndSaysWhich) {
+    struct Case {
+        std::string_view Utf8;
+        std::string_view Written; // appended after "x" before the stop
+        std::optional<std::size_t> Offset;
+        char32_t CodePoint;
+    };
+    const Case cases[] = {
+        {"\u010Cesk\u00E1", "x\xC8"
+                            "esk\xE1",
+         std::nullopt, 0},
+        {"ab\u0416cd", "xab", 2, 0x416},        // Cyrillic
+        {"\u0159\U0001F600", "x\xF8", 2, 0x1F600}, // an emoji after r caron
+        {"ok\xFF", "xok", 2, geodesy::InvalidUtf8},
+        {"\xC5", "x", 0, geodesy::InvalidUtf8},
+    };
+    for (const Case& c : cases) {
+        std::string bytes = "x";
+        const std::optional<Unencodable> stop = AppendWindows1250(bytes, c.Utf8);
+        EXPECT_EQ(bytes, c.Written);
+        ASSERT_EQ(stop.has_value(), c.Offset.has_value());
+        if (stop) {
+            EXPECT_EQ(stop->Offset, *c.Offset);
+            EXPECT_EQ(stop->CodePoint, c.CodePoint);
+        }
+    }
 }
 
 #ifdef _WIN32

@@ -1,15 +1,19 @@
 // Fuzzes one sjtsk input through the whole batch path (ConvertStream on one thread).
 //
-// The first byte picks the options; the bytes after it are the input. Every line that is not
+// The first two bytes pick the options; the bytes after them are the input. Every line that is not
 // skipped must give exactly one row or one "line N: <reason>" message, in input order; the
 // lines are counted here with the reader's rules: LF, CR LF and a lone CR end a line, a last
 // line needs no line end, a UTF-8 byte-order mark at the very start is no part of the first
 // line, lines of blanks and tabs only and comment lines ('#' first after blanks and tabs) are
-// skipped, and a line longer than MaxLineBytes is reported as too long.
+// skipped, and a line longer than MaxLineBytes is reported as too long. Every row has as many
+// fields as the header, and with --id its first field reads back as the line's ID.
 #include "cli/batch.h"
 #include "cli/line_reader.h"
 #include "cli/options.h"
+#include "cli/point_line.h"
 #include "conversion/input.h"
+#include "conversion/windows1250.h"
+#include "geodesy/official_grids.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -28,24 +32,41 @@ namespace {
     std::abort();
 }
 
-// The first byte: bits 0-1 the system (3 reads as wgs84), bit 2 --dms, bit 3 --full, bit 4
-// --windows, bit 5 --id, bits 6-7 a long first line (below).
-sjtsk::Options OptionsOf(std::uint8_t selector) {
+// The systems of --system in the order the first byte numbers them.
+constexpr trmap::InputSystem Systems[] = {trmap::InputSystem::Wgs84, trmap::InputSystem::Sjtsk,
+                                          trmap::InputSystem::S42, trmap::InputSystem::Etrs89,
+                                          trmap::InputSystem::PlaneYx};
+
+// The first byte: bits 0-2 the system (modulo 5), bit 3 --dms (not with yx), bit 4 --full, bit
+// 5 --windows, bit 6 --id, bit 7 --csv. The second: bit 0 --etrs89, bits 1-2 a long first line
+// (below), bit 3 --ztm.
+sjtsk::Options OptionsOf(std::uint8_t first, std::uint8_t second) {
     sjtsk::Options options;
-    options.System = static_cast<trmap::InputSystem>((selector & 3) % 3);
-    options.Format = (selector & 4) != 0 ? trmap::AngleFormat::Dms : trmap::AngleFormat::Decimal;
-    options.Full = (selector & 8) != 0;
-    options.Windows = (selector & 16) != 0;
-    options.Id = (selector & 32) != 0;
+    options.System = Systems[(first & 7) % std::size(Systems)];
+    options.Format = (first & 8) != 0 && options.System != trmap::InputSystem::PlaneYx
+                         ? trmap::AngleFormat::Dms
+                         : trmap::AngleFormat::Decimal;
+    options.Full = (first & 16) != 0;
+    options.Windows = (first & 32) != 0;
+    options.Id = (first & 64) != 0;
+    options.Csv = (first & 128) != 0;
+    options.Etrs89 = (second & 1) != 0;
+    options.Ztm = (second & 8) != 0;
     options.Jobs = 1;
     return options;
 }
 
-// Bits 6-7 of the first byte, when not 0, put MaxLineBytes - 1, MaxLineBytes or
+// The official route's grids of the source tree, read once.
+const geodesy::OfficialGrids& Grids() {
+    static const geodesy::OfficialGrids grids = geodesy::LoadOfficialGrids(DIRU_FUZZ_GRID_DIR);
+    return grids;
+}
+
+// Bits 1-2 of the second byte, when not 0, put MaxLineBytes - 1, MaxLineBytes or
 // MaxLineBytes + 1 digits before the input, so that its first line is near the bound (and the
 // reader's buffer ends inside it).
 std::string InputOf(std::uint8_t selector, std::string_view rest) {
-    const int longLine = selector >> 6;
+    const int longLine = (selector >> 1) & 3;
     std::string input;
     if (longLine != 0) {
         input.assign(sjtsk::MaxLineBytes - 2 + static_cast<std::size_t>(longLine), '1');
@@ -57,6 +78,7 @@ std::string InputOf(std::uint8_t selector, std::string_view rest) {
 struct ExpectedLine {
     long Number;
     bool TooLong;
+    std::string_view Text;
 };
 
 bool IsSkipped(std::string_view line) {
@@ -83,9 +105,9 @@ std::vector<ExpectedLine> LinesToConvert(std::string_view input) {
             input.remove_prefix(end + (crlf ? 2 : 1));
         }
         if (line.size() > sjtsk::MaxLineBytes) {
-            lines.push_back({number, true});
+            lines.push_back({number, true, line});
         } else if (!IsSkipped(line)) {
-            lines.push_back({number, false});
+            lines.push_back({number, false, line});
         }
     }
     return lines;
@@ -104,10 +126,10 @@ std::vector<std::string_view> LinesOf(std::string_view text) {
     return lines;
 }
 
-bool KnownPointReason(std::string_view reason) {
+bool KnownPointReason(std::string_view reason, const sjtsk::Options& options) {
     return std::find(trmap::ComputeMessages.begin(), trmap::ComputeMessages.end(), reason) !=
                trmap::ComputeMessages.end() ||
-           reason == "Floating point overflow";
+           reason == "Floating point overflow" || (options.Id && reason.starts_with("the ID '"));
 }
 
 struct Message {
@@ -133,6 +155,65 @@ Message ParseMessage(std::string_view text) {
     return {number, text.substr(i + 2)};
 }
 
+// A field of a row from `pos` on, as RFC 4180 reads it, and `pos` after its comma (npos after
+// the last field). A field that does not start with a quote ends at the next comma.
+std::string NextField(std::string_view row, std::size_t& pos) {
+    std::string field;
+    if (pos < row.size() && row[pos] == '"') {
+        for (++pos;; ++pos) {
+            if (pos >= row.size()) {
+                Fail("a quoted field without its closing quote");
+            }
+            if (row[pos] == '"') {
+                if (pos + 1 < row.size() && row[pos + 1] == '"') {
+                    ++pos;
+                } else {
+                    ++pos;
+                    break;
+                }
+            }
+            field += row[pos];
+        }
+        if (pos < row.size() && row[pos] != ',') {
+            Fail("a quoted field followed by more than a comma");
+        }
+    } else {
+        const std::size_t comma = row.find(',', pos);
+        field = row.substr(pos, comma - pos);
+        pos = comma;
+    }
+    if (pos != std::string_view::npos && pos < row.size()) {
+        ++pos;
+    } else {
+        pos = std::string_view::npos;
+    }
+    return field;
+}
+
+// The number of fields of a row: CSV read as CSV; a row of the export line, whose angles
+// hold an unquoted seconds sign, with only its ID read as CSV.
+std::size_t FieldCount(std::string_view row, const sjtsk::Options& options) {
+    std::size_t pos = 0;
+    std::size_t count = 0;
+    if (!options.Csv && options.Id) {
+        NextField(row, pos);
+        ++count;
+        if (pos == std::string_view::npos) {
+            return count;
+        }
+        row.remove_prefix(pos);
+        return count + 1 + static_cast<std::size_t>(std::count(row.begin(), row.end(), ','));
+    }
+    if (!options.Csv) {
+        return 1 + static_cast<std::size_t>(std::count(row.begin(), row.end(), ','));
+    }
+    while (pos != std::string_view::npos) {
+        NextField(row, pos);
+        ++count;
+    }
+    return count;
+}
+
 void CheckRowEnds(const std::vector<std::string_view>& lines, bool windows) {
     for (const std::string_view line : lines) {
         if (windows != line.ends_with('\r') ||
@@ -142,20 +223,52 @@ void CheckRowEnds(const std::vector<std::string_view>& lines, bool windows) {
     }
 }
 
+// Every row has the header's fields, and with --id its first field is the line's ID as the
+// line gave it (in Windows-1250 with --windows).
+void CheckRows(const std::vector<std::string_view>& rows, const std::vector<ExpectedLine>& lines,
+               const std::vector<bool>& failed, const sjtsk::Options& options) {
+    const auto withoutCr = [&](std::string_view row) {
+        return options.Windows ? row.substr(0, row.size() - 1) : row;
+    };
+    const std::size_t columns = FieldCount(withoutCr(rows.front()), options);
+    std::size_t row = 1;
+    std::vector<std::string_view> fields;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (failed[k]) {
+            continue;
+        }
+        const std::string_view text = withoutCr(rows.at(row++));
+        if (FieldCount(text, options) != columns) {
+            Fail("a row without the header's fields", lines[k].Number);
+        }
+        if (!options.Id) {
+            continue;
+        }
+        sjtsk::SplitFieldViews(lines[k].Text, fields);
+        const std::string id = options.Windows ? trmap::Utf8ToWindows1250(fields.front())
+                                               : std::string(fields.front());
+        std::size_t pos = 0;
+        if (NextField(text, pos) != id) {
+            Fail("an ID that does not read back as it was typed", lines[k].Number);
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) {
+    if (size < 2) {
         return 0;
     }
-    const sjtsk::Options options = OptionsOf(data[0]);
+    const sjtsk::Options options = OptionsOf(data[0], data[1]);
     const std::string input =
-        InputOf(data[0], std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
+        InputOf(data[1], std::string_view(reinterpret_cast<const char*>(data + 2), size - 2));
 
     std::istringstream in(input);
     std::ostringstream out;
     std::ostringstream err;
-    const int status = sjtsk::ConvertStream(in, out, err, options);
+    const int status = sjtsk::ConvertStream(in, out, err, options,
+                                            sjtsk::NeedsOfficialGrids(options) ? &Grids() : nullptr);
 
     const std::string outText = out.str();
     const std::string errText = err.str();
@@ -168,6 +281,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckRowEnds(rows, options.Windows);
 
     // Every message names the next failed line in order; the rest of the lines gave rows.
+    std::vector<bool> failed(expected.size(), false);
     std::size_t next = 0;
     for (const std::string_view text : messages) {
         const Message message = ParseMessage(text);
@@ -182,9 +296,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         const bool tooLongReason =
             message.Reason == "longer than " + std::to_string(sjtsk::MaxLineBytes) + " bytes";
-        if (expected[next].TooLong ? !tooLongReason : !KnownPointReason(message.Reason)) {
+        if (expected[next].TooLong ? !tooLongReason
+                                   : !KnownPointReason(message.Reason, options)) {
             Fail("an unexpected reason", message.Number);
         }
+        failed[next] = true;
         ++next;
     }
     for (; next < expected.size(); ++next) {
@@ -198,16 +314,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (status != (messages.empty() ? sjtsk::ExitAllConverted : sjtsk::ExitSomeFailed)) {
         Fail("wrong exit status");
     }
-    // Without IDs, which may hold commas, every row has the header's columns.
-    if (!options.Id) {
-        const auto commas = [](std::string_view line) {
-            return std::count(line.begin(), line.end(), ',');
-        };
-        for (const std::string_view row : rows) {
-            if (commas(row) != commas(rows.front())) {
-                Fail("a row without the header's columns");
-            }
-        }
-    }
+    CheckRows(rows, expected, failed, options);
     return 0;
 }

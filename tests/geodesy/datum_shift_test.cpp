@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <random>
 
 namespace geodesy {
 namespace {
@@ -125,6 +127,30 @@ TEST(Sjtsk05Helmert, DiffersFromTheSignTurnedParameters) {
     const long double miss = Distance(turned, Etrs89ToSjtsk05(etrs89));
     EXPECT_GT(miss, 0.001L);
     EXPECT_LT(miss, 0.01L);
+}
+
+// A place worked out once and put at several heights gives ToGeocentric's bits: random places
+// over Czechia and beyond, at the heights the official way back steps through and others.
+TEST(Geocentric, PlaceAtHeightIsToGeocentricBitForBit) {
+    std::mt19937_64 random(15);
+    const auto unit = [&random] { return static_cast<long double>(random()) * 0x1p-64L; };
+    const auto sameBits = [](const Geocentric& a, const Geocentric& b) {
+        return std::memcmp(&a.X, &b.X, 10) == 0 && std::memcmp(&a.Y, &b.Y, 10) == 0 &&
+               std::memcmp(&a.Z, &b.Z, 10) == 0;
+    };
+    for (const EllipsoidDefinition& ellipsoid : {Grs80, Bessel1841}) {
+        for (int k = 0; k < 20000; ++k) {
+            const long double latitude = (45.0L + 10.0L * unit()) * RadiansPerDegree;
+            const long double longitude = (8.0L + 16.0L * unit()) * RadiansPerDegree;
+            const GeocentricPlace place = PlaceOf(ellipsoid, latitude, longitude);
+            for (const long double height : {0.0L, -0.0L, 45.123456789L, -45.1L, 1602.7L, 9000.0L,
+                                             -1000.0L + 5000.0L * unit()}) {
+                ASSERT_TRUE(sameBits(AtHeight(place, height),
+                                     ToGeocentric(ellipsoid, {latitude, longitude, height})))
+                    << latitude << " " << longitude << " " << height;
+            }
+        }
+    }
 }
 
 TEST(Geocentric, GeodeticRoundTripsOnBothEllipsoids) {

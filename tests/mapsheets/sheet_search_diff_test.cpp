@@ -2,9 +2,10 @@
 // point the same sheets in the same order with the same figures, bit for bit, or SheetOverflow
 // from both.
 //
-// The CI run below takes some 7 000 points. The long run (over a million points, most of them
-// at sheet edges and corners; about 1.5 CPU hours, mostly in the exhaustive search) runs only
-// when the environment sets DIRU_LONG_DIFF=1, and tells its progress, e.g.
+// Also whether a point lies on some sheet (OnSomeSheet) against the six counts, on the same
+// points. The CI run below takes some 7 000 points. The long run (over a million points, most
+// of them at sheet edges and corners; about 1.5 CPU hours, mostly in the exhaustive search)
+// runs only when the environment sets DIRU_LONG_DIFF=1, and tells its progress, e.g.
 //   DIRU_LONG_DIFF=1 build/dev/tests/mapsheets/mapsheets_tests --gtest_filter='*LongRun*'
 #include "diff_points.h"
 #include "lookup.h"
@@ -154,7 +155,8 @@ void ExpectSameEverywhere(const DiffPlan& plan, long progressEvery) {
     }
 }
 
-TEST(SheetSearchDifferential, IndexFindsWhatTestingEveryFrameFinds) {
+// The points of the run in CI.
+DiffPlan CiPlan() {
     DiffPlan plan{};
     plan.UniformPoints = 1500;
     plan.WidePoints = 200;
@@ -166,14 +168,11 @@ TEST(SheetSearchDifferential, IndexFindsWhatTestingEveryFrameFinds) {
     plan.MergedPointsPerSheet = 16;
     plan.Smo5PointsPerBlock = 6;
     plan.Seed = 20240611;
-    ExpectSameEverywhere(plan, 0);
+    return plan;
 }
 
-TEST(SheetSearchDifferential, LongRun) {
-    const char* enabled = std::getenv("DIRU_LONG_DIFF");
-    if (enabled == nullptr || std::strcmp(enabled, "1") != 0) {
-        GTEST_SKIP() << "set DIRU_LONG_DIFF=1 to run";
-    }
+// The points of the long run.
+DiffPlan LongRunPlan() {
     DiffPlan plan{};
     plan.UniformPoints = 100000;
     plan.WidePoints = 10000;
@@ -184,7 +183,57 @@ TEST(SheetSearchDifferential, LongRun) {
     plan.MergedPointsPerSheet = 248;
     plan.Smo5PointsPerBlock = 400;
     plan.Seed = 7;
-    ExpectSameEverywhere(plan, 10000);
+    return plan;
+}
+
+bool LongRunWanted() {
+    const char* enabled = std::getenv("DIRU_LONG_DIFF");
+    return enabled != nullptr && std::strcmp(enabled, "1") == 0;
+}
+
+TEST(SheetSearchDifferential, IndexFindsWhatTestingEveryFrameFinds) {
+    ExpectSameEverywhere(CiPlan(), 0);
+}
+
+TEST(SheetSearchDifferential, LongRun) {
+    if (!LongRunWanted()) {
+        GTEST_SKIP() << "set DIRU_LONG_DIFF=1 to run";
+    }
+    ExpectSameEverywhere(LongRunPlan(), 10000);
+}
+
+// Whether a point lies on some sheet, as sjtsk without --full asks it (OnSomeSheet, of two
+// series), against the six counts of FindMapSheets, which the tests above hold to the
+// exhaustive search. No point of the plans lies on five sheets of one series.
+void ExpectOnSomeSheetAsTheCounts(const DiffPlan& plan) {
+    long points = 0;
+    long onSheets = 0;
+    long differences = 0;
+    SheetResults found;
+    for (const PlanePoint& p : DiffPoints(plan)) {
+        ++points;
+        ASSERT_NO_THROW(FindMapSheets(p, found)) << Describe(p, "on five sheets");
+        const bool want = TotalSheetCount(found) > 0;
+        onSheets += want ? 1 : 0;
+        if (OnSomeSheet(p) != want) {
+            ++differences;
+            ADD_FAILURE() << Describe(p, want ? "on a sheet, OnSomeSheet says no"
+                                              : "on no sheet, OnSomeSheet says yes");
+        }
+    }
+    std::cout << "[ compared ] " << points << " points, " << onSheets << " on some sheet, "
+              << differences << " differences\n";
+}
+
+TEST(SheetSearchDifferential, OnSomeSheetAnswersAsTheSixCounts) {
+    ExpectOnSomeSheetAsTheCounts(CiPlan());
+}
+
+TEST(SheetSearchDifferential, OnSomeSheetLongRun) {
+    if (!LongRunWanted()) {
+        GTEST_SKIP() << "set DIRU_LONG_DIFF=1 to run";
+    }
+    ExpectOnSomeSheetAsTheCounts(LongRunPlan());
 }
 
 } // namespace

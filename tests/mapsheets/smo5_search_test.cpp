@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstring>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -117,6 +119,34 @@ TEST(Smo5Lattice, EverySheetIsTheCellItSitsIn) {
         }
     }
     EXPECT_EQ(sheets, Smo5BlockCount * 100);
+}
+
+// The distances the search records, written for SMO-5's axis-parallel frames, are those of the
+// general EdgeDistancesMm on the frame, bit for bit: at the corners, the edges' midpoints, the
+// centre and the margin of every sheet.
+TEST(Smo5EdgeDistances, AreThoseOfTheFrameBitForBit) {
+    const Smo5LatticeExtent extent = Smo5Extent();
+    const std::array<long double, 7> shifts = {-0.25L,  -0.1L,    0.0L,   0.3L,
+                                               1000.0L, 1999.75L, 2000.2L};
+    for (std::int32_t column = extent.FirstColumn; column <= extent.LastColumn; ++column) {
+        for (std::int32_t row = extent.FirstRow; row <= extent.LastRow; ++row) {
+            const std::optional<Smo5Sheet> sheet = Smo5SheetAtCell(column, row);
+            if (!sheet) {
+                continue;
+            }
+            const Frame f = Smo5SheetFrame(*sheet);
+            for (const long double dX : shifts) {
+                for (const long double dY : shifts) {
+                    const PlanePoint p{.X = f.Ne.X + dX, .Y = f.Ne.Y + dY * 1.25L};
+                    const EdgeDistances want = EdgeDistancesMm(f, Smo5, p);
+                    const EdgeDistances got = Smo5EdgeDistancesMm(*sheet, p);
+                    ASSERT_TRUE(std::memcmp(&want.z, &got.z, 10) == 0 &&
+                                std::memcmp(&want.j, &got.j, 10) == 0)
+                        << Smo5SheetName(*sheet) << " " << dX << " " << dY;
+                }
+            }
+        }
+    }
 }
 
 } // namespace

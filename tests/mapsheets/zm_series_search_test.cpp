@@ -158,26 +158,43 @@ TEST_P(EveryZmSeries, SheetsAreConvexWithTheInnerSidesOfEdgeSideSigns) {
 
 // The points the exact test accepts form the sheet with every edge line moved out by the
 // tolerance t. Each corner of that quadrilateral is the sheet's corner moved by t w, where w
-// is one metre outward from both edges of the corner; |w| at most 2 in X and in Y keeps every
-// accepted point within 2 t of the corner box, inside the search's margin.
+// is one metre outward from both edges of the corner.
+std::array<Vector, 4> CornerShifts(const Frame& f) {
+    // The two edges of each corner, by corner in ring order.
+    constexpr std::array<std::array<std::size_t, 2>, 4> cornerEdges = {
+        {{0, 1}, {0, 2}, {2, 3}, {1, 3}}};
+    std::array<Vector, 4> shifts{};
+    for (std::size_t corner = 0; corner < 4; ++corner) {
+        const Vector n1 = OutwardNormal(f, cornerEdges[corner][0]);
+        const Vector n2 = OutwardNormal(f, cornerEdges[corner][1]);
+        const long double c = n1.X * n2.X + n1.Y * n2.Y;
+        shifts[corner] = {(n1.X + n2.X) / (1 + c), (n1.Y + n2.Y) / (1 + c)};
+    }
+    return shifts;
+}
+
+// |w| at most 2 in X and in Y keeps every accepted point within 2 t of the corner box, inside
+// the search's margin.
 TEST_P(EveryZmSeries, AcceptedPointsLieWithinTwiceTheToleranceOfTheCornerBox) {
     const MapSeries series = GetParam();
     const long double tolerance = ScaleOf(series) * ZmEdgeTolerancePerScale;
     ASSERT_GE(ZmBoxMargin(series), 2 * tolerance + 1e-6L);
-    // The two edges of each corner, by corner in ring order.
-    constexpr std::array<std::array<std::size_t, 2>, 4> cornerEdges = {
-        {{0, 1}, {0, 2}, {2, 3}, {1, 3}}};
     for (const ZmSheetNumber& number : ZmSheetsOf(series)) {
-        const Frame f = ComputeZmFrame(number, series);
-        for (const auto& edges : cornerEdges) {
-            const Vector n1 = OutwardNormal(f, edges[0]);
-            const Vector n2 = OutwardNormal(f, edges[1]);
-            const long double c = n1.X * n2.X + n1.Y * n2.Y;
-            const Vector w{(n1.X + n2.X) / (1 + c), (n1.Y + n2.Y) / (1 + c)};
+        for (const Vector& w : CornerShifts(ComputeZmFrame(number, series))) {
             ASSERT_LE(fabsl(w.X), 2.0L) << ZmDesignation(number, series);
             ASSERT_LE(fabsl(w.Y), 2.0L) << ZmDesignation(number, series);
         }
     }
+}
+
+// The series a sheet of `series` (1:100 000 to 1:10 000) was cut from, and that sheet.
+MapSeries ParentSeries(MapSeries series) {
+    return series == Zm10 ? Zm50 : static_cast<MapSeries>(series - 1);
+}
+
+ZmSheetNumber ParentOf(ZmSheetNumber number, MapSeries series) {
+    (series == Zm100 ? number.Q100 : series == Zm50 ? number.Q50 : number.Last) = 0;
+    return number;
 }
 
 // A quarter's or a cell's corners lie in the corner box of the sheet it was cut from (exactly,
@@ -187,25 +204,48 @@ class EveryCutZmSeries : public ::testing::TestWithParam<MapSeries> {};
 
 TEST_P(EveryCutZmSeries, CornersLieInTheBoxOfTheSheetTheyWereCutFrom) {
     const MapSeries series = GetParam();
-    const MapSeries parentSeries = series == Zm10 ? Zm50 : static_cast<MapSeries>(series - 1);
-    const ZmSheetBoxes boxes;
-    for (ZmSheetNumber number : ZmSheetsOf(series)) {
+    const ZmSeriesIndex parents(ParentSeries(series));
+    for (const ZmSheetNumber& number : ZmSheetsOf(series)) {
         const Frame f = ComputeZmFrame(number, series);
-        ZmSheetNumber parent = number;
-        (series == Zm100 ? parent.Q100 : series == Zm50 ? parent.Q50 : parent.Last) = 0;
-        const CornerBox& box = boxes.Of(parentSeries, parent);
+        const CornerBox& box = parents.Of(ParentOf(number, series));
         for (const PlanePoint& corner : Corners(f)) {
             ASSERT_TRUE(HoldsWidened(box, 0.0L, corner)) << ZmDesignation(number, series);
         }
     }
 }
 
+// The corners of the quadrilateral of a sheet's accepted points lie within the accepted points
+// of the sheet it was cut from, with a millimetre to spare for rounding; that quadrilateral is
+// convex, so all its points do. By induction every point on a sheet of any ZM series lies on
+// a 1:200 000 sheet, which SheetLocator::OnSomeSheet relies on.
+TEST_P(EveryCutZmSeries, AcceptedPointsLieInThoseOfTheSheetTheyWereCutFrom) {
+    const MapSeries series = GetParam();
+    const MapSeries parentSeries = ParentSeries(series);
+    const long double tolerance = ScaleOf(series) * ZmEdgeTolerancePerScale;
+    const long double parentReach = ScaleOf(parentSeries) * ZmEdgeTolerancePerScale - 0.001L;
+    for (const ZmSheetNumber& number : ZmSheetsOf(series)) {
+        const Frame f = ComputeZmFrame(number, series);
+        const Frame parent = ComputeZmFrame(ParentOf(number, series), parentSeries);
+        const std::array<PlanePoint, 4> corners = Corners(f);
+        const std::array<Vector, 4> shifts = CornerShifts(f);
+        for (std::size_t c = 0; c < 4; ++c) {
+            const PlanePoint accepted{.X = corners[c].X + tolerance * shifts[c].X,
+                                      .Y = corners[c].Y + tolerance * shifts[c].Y};
+            for (std::size_t k = 0; k < 4; ++k) {
+                const long double inside =
+                    EdgeSideSigns[k] * SignedDistance(EdgeLine(parent, k), accepted);
+                ASSERT_GE(inside, -parentReach) << ZmDesignation(number, series) << " corner " << c;
+            }
+        }
+    }
+}
+
 TEST_P(EveryZmSeries, IndexHoldsTheCornerBoxOfEachSheet) {
     const MapSeries series = GetParam();
-    const ZmSheetBoxes boxes;
+    const ZmSeriesIndex index(series);
     for (const ZmSheetNumber& number : ZmSheetsOf(series)) {
         const CornerBox want = CornerBoxOf(ComputeZmFrame(number, series));
-        const CornerBox& got = boxes.Of(series, number);
+        const CornerBox& got = index.Of(number);
         ASSERT_TRUE(want.MinX == got.MinX && want.MaxX == got.MaxX && want.MinY == got.MinY &&
                     want.MaxY == got.MaxY)
             << ZmDesignation(number, series);
