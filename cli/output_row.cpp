@@ -51,20 +51,15 @@ void AppendSheetColumns(std::string& row, const mapsheets::SheetResults& sheets,
 
 // The first `count` fields of `line` from `start` on, which hold no comma, each in quotes.
 void QuoteLeadingFields(std::string& line, std::size_t start, int count) {
-    std::size_t end = start;
-    for (int k = 0; k < count; ++k) {
-        end = line.find(',', end) + 1;
-    }
-    const std::string fields = line.substr(start, end - start);
     std::string quoted;
-    std::string_view rest = fields;
+    std::size_t from = start;
     for (int k = 0; k < count; ++k) {
-        const std::size_t comma = rest.find(',');
-        AppendQuotedField(quoted, rest.substr(0, comma));
+        const std::size_t comma = line.find(',', from);
+        AppendQuotedField(quoted, std::string_view(line).substr(from, comma - from));
         quoted += ',';
-        rest.remove_prefix(comma + 1);
+        from = comma + 1;
     }
-    line.replace(start, end - start, quoted);
+    line.replace(start, from - start, quoted);
 }
 
 } // namespace
