@@ -1,6 +1,7 @@
 #include "geodesy/krovak.h"
 
 #include <cmath>
+#include <optional>
 
 namespace geodesy {
 
@@ -85,21 +86,35 @@ Sphere PlaneToSphere(const KrovakDefinition& definition, const PlanePoint& plane
 //                ((1 + e sin phi) / (1 - e sin phi))^(e / 2)) - pi / 4),
 // starting from U. Each step shrinks the error about a hundredfold; the iteration stops when a
 // step moves the latitude by no more than a few units in the last place.
-long double IteratedLatitude(const KrovakDefinition& definition, long double gaussianLatitude) {
+//
+// With `kept`, a step whose latitude the step before moved by no more than 2^-52 rad (likely the
+// last: the next move is a hundredth of that) takes the sine from sincosl and leaves the angle,
+// its sine and cosine in *kept; sincosl gives the bits of sinl and cosl
+// (tests/geodesy/sincos_test.cpp), so the latitude is the same either way.
+long double IteratedLatitude(const KrovakDefinition& definition, long double gaussianLatitude,
+                             std::optional<AngleSines>* kept = nullptr) {
     constexpr int maximumSteps = 40;
-    constexpr long double StillAngle = 0x1p-62L; // rad, about 1e-12 m on the ground
+    constexpr long double StillAngle = 0x1p-62L;  // rad, about 1e-12 m on the ground
+    constexpr long double NearlyStill = 0x1p-52L; // rad
     const long double e = definition.Eccentricity;
     const long double base = Power(Tan(gaussianLatitude * 0.5L + krovak::QuarterPi) / definition.K,
                                    definition.InverseAlpha);
     long double latitude = gaussianLatitude;
+    long double lastMove = HUGE_VALL;
     for (int step = 0; step < maximumSteps; ++step) {
-        const long double s = sinl(latitude);
+        long double s = 0.0L;
+        if (kept != nullptr && lastMove <= NearlyStill) {
+            *kept = SinesOf(latitude);
+            s = (*kept)->Sin;
+        } else {
+            s = sinl(latitude);
+        }
         const long double next =
             2.0L *
             (atanl(base * Power((1.0L + e * s) / (1.0L - e * s), e * 0.5L)) - krovak::QuarterPi);
-        const bool still = fabsl(next - latitude) <= StillAngle;
+        lastMove = fabsl(next - latitude);
         latitude = next;
-        if (still) {
+        if (lastMove <= StillAngle) {
             break;
         }
     }
@@ -140,6 +155,15 @@ PlanePoint KrovakForward(long double latitude, long double longitudeFerro) {
 KrovakGeographic KrovakInverse(const KrovakDefinition& definition, const PlanePoint& plane) {
     const Sphere sphere = PlaneToSphere(definition, plane);
     return {IteratedLatitude(definition, sphere.U), sphere.V * definition.InverseAlpha};
+}
+
+KrovakGeographicSines KrovakInverseWithSines(const KrovakDefinition& definition,
+                                             const PlanePoint& plane) {
+    const Sphere sphere = PlaneToSphere(definition, plane);
+    std::optional<AngleSines> kept;
+    const long double latitude = IteratedLatitude(definition, sphere.U, &kept);
+    const AngleSines sines = SinesOf(latitude, kept);
+    return {{latitude, sphere.V * definition.InverseAlpha}, sines.Sin, sines.Cos};
 }
 
 GeographicDegrees KrovakInverseDegrees(const PlanePoint& plane) {

@@ -150,6 +150,16 @@ struct KrovakGeographic {
 };
 KrovakGeographic KrovakInverse(const KrovakDefinition& definition, const PlanePoint& plane);
 
+// KrovakInverse with the sine and cosine of the latitude, the bits of sinl and cosl: mostly
+// those its last step took, so that no other argument reduction is needed.
+struct KrovakGeographicSines {
+    KrovakGeographic Geographic;
+    long double SinLatitude;
+    long double CosLatitude;
+};
+KrovakGeographicSines KrovakInverseWithSines(const KrovakDefinition& definition,
+                                             const PlanePoint& plane);
+
 // The same inverse as numbers: latitude and longitude east of Greenwich, in decimal degrees.
 // The latitude comes from a fixed series around 49.5 deg, not by iteration.
 struct GeographicDegrees {
