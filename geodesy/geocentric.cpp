@@ -103,13 +103,17 @@ Geodetic ToGeodeticPlain(const EllipsoidDefinition& ellipsoid, const Geocentric&
 }
 
 Geodetic ToGeodetic(const EllipsoidDefinition& ellipsoid, const Geocentric& point) {
+    return ToGeodeticWithSine(ellipsoid, point).Point;
+}
+
+GeodeticWithSine ToGeodeticWithSine(const EllipsoidDefinition& ellipsoid, const Geocentric& point) {
     const long double p = hypotl(point.X, point.Y);
     std::optional<AngleSines> kept;
     const long double latitude = IteratedLatitude(ellipsoid, p, point.Z, &kept);
     // The last step's sine and cosine where it left the latitude as it was (the usual end).
     const AngleSines sines = SinesOf(latitude, kept);
     const long double height = HeightAlongNormal(ellipsoid, p, point.Z, sines.Sin, sines.Cos);
-    return {latitude, atan2l(point.Y, point.X), height};
+    return {{latitude, atan2l(point.Y, point.X), height}, sines.Sin};
 }
 
 } // namespace geodesy

@@ -78,6 +78,14 @@ Geocentric AtHeight(const GeocentricPlace& place, long double height);
 // Earth's centre.
 Geodetic ToGeodetic(const EllipsoidDefinition& ellipsoid, const Geocentric& point);
 
+// ToGeodetic with the sine of the latitude it gives, the bits of sinl, for a caller that needs
+// it next (the official route projects the Bessel latitude).
+struct GeodeticWithSine {
+    Geodetic Point;
+    long double SinLatitude;
+};
+GeodeticWithSine ToGeodeticWithSine(const EllipsoidDefinition& ellipsoid, const Geocentric& point);
+
 // ToGeodetic as first written, with a sine and a cosine of the latitude it ends with taken
 // afresh: ToGeodetic takes them from the iteration's last step where it can, and must give the
 // bits of this one (tests/geodesy/datum_shift_test.cpp).

@@ -19,10 +19,11 @@ struct Cartographic {
 };
 
 // Conformal mapping of the ellipsoid onto the Gaussian sphere.
+// sinLatitude is sinl(latitude), bit for bit.
 Sphere EllipsoidToSphere(const KrovakDefinition& definition, long double latitude,
-                         long double longitudeFerro) {
+                         long double sinLatitude, long double longitudeFerro) {
     const long double e = definition.Eccentricity;
-    const long double s = sinl(latitude);
+    const long double s = sinLatitude;
     const long double q = Power((1.0L - s * e) / (s * e + 1.0L), definition.AlphaEccentricityHalf);
     const long double t = Power(Tan(latitude * 0.5L + krovak::QuarterPi), definition.Alpha);
     const long double u = 2.0L * (atanl(t * (q * definition.K)) - krovak::QuarterPi);
@@ -143,9 +144,15 @@ long double LongitudeDegrees(long double gaussianLongitude) {
 
 PlanePoint KrovakForward(const KrovakDefinition& definition, long double latitude,
                          long double longitudeFerro) {
+    return KrovakForwardWithSine(definition, latitude, sinl(latitude), longitudeFerro);
+}
+
+PlanePoint KrovakForwardWithSine(const KrovakDefinition& definition, long double latitude,
+                                 long double sinLatitude, long double longitudeFerro) {
     return CartographicToPlane(
         definition,
-        SphereToCartographic(definition, EllipsoidToSphere(definition, latitude, longitudeFerro)));
+        SphereToCartographic(definition,
+                             EllipsoidToSphere(definition, latitude, sinLatitude, longitudeFerro)));
 }
 
 PlanePoint KrovakForward(long double latitude, long double longitudeFerro) {

@@ -142,6 +142,11 @@ PlanePoint KrovakForward(long double latitude, long double longitudeFerro);
 PlanePoint KrovakForward(const KrovakDefinition& definition, long double latitude,
                          long double longitudeFerro);
 
+// The same with the sine of the latitude given, as sinl gives it (ToGeodeticWithSine's), so that
+// it is not taken again.
+PlanePoint KrovakForwardWithSine(const KrovakDefinition& definition, long double latitude,
+                                 long double sinLatitude, long double longitudeFerro);
+
 // The inverse with the given definition: latitude (rad, north positive) and longitude east of
 // Ferro (rad). The latitude is iterated from the Gaussian latitude until it stands still.
 struct KrovakGeographic {

@@ -16,11 +16,12 @@ namespace {
 
 constexpr long double EpsgFerroOffset = EpsgFerroOffsetDegrees * RadiansPerDegree;
 
-// ETRS89 to S-JTSK/05 geodetic on Bessel 1841 (longitude east of Greenwich).
-Geodetic Etrs89ToBessel(const Etrs89Point& point) {
+// ETRS89 to S-JTSK/05 geodetic on Bessel 1841 (longitude east of Greenwich), with the sine of
+// the latitude.
+GeodeticWithSine Etrs89ToBessel(const Etrs89Point& point) {
     const Geodetic etrs89{point.Latitude * RadiansPerDegree, point.Longitude * RadiansPerDegree,
                           point.Height};
-    return ToGeodetic(Bessel1841, Etrs89ToSjtsk05(ToGeocentric(Grs80, etrs89)));
+    return ToGeodeticWithSine(Bessel1841, Etrs89ToSjtsk05(ToGeocentric(Grs80, etrs89)));
 }
 
 // ETRS89 of a Bessel latitude and longitude (`bessel`, from PlaceOf) at a Bessel height.
@@ -29,9 +30,10 @@ Geodetic BesselToEtrs89(const GeocentricPlace& bessel, long double height) {
 }
 
 // S-JTSK/05 plane coordinates (without the false origin) of a Bessel point.
-PlanePoint BesselToSjtsk05(const Geodetic& bessel) {
+PlanePoint BesselToSjtsk05(const GeodeticWithSine& bessel) {
     return ModifiedKrovakFromKrovak(
-        KrovakForward(EpsgKrovak(), bessel.Latitude, bessel.Longitude + EpsgFerroOffset));
+        KrovakForwardWithSine(EpsgKrovak(), bessel.Point.Latitude, bessel.SinLatitude,
+                              bessel.Point.Longitude + EpsgFerroOffset));
 }
 
 // The Bessel 1841 place (latitude and longitude, for any height) of an S-JTSK/05 plane point,

@@ -168,11 +168,14 @@ TEST(Geocentric, GeodeticRoundTripsOnBothEllipsoids) {
 }
 
 // ToGeodetic takes the sine and cosine of the latitude it ends with from its iteration's last
-// step; it must give ToGeodeticPlain's bits everywhere: random points over Czechia at the heights
+// step; it must give ToGeodeticPlain's bits everywhere, and ToGeodeticWithSine the sine of
+// sinl too: random points over Czechia at the heights
 // the official way back steps through (which move the latitude by a few units in the last place
 // from step to step), random points of the whole Earth from deep below to far above the surface,
 // and the special points (the poles, the equator, the axis, the centre).
 TEST(Geocentric, GeodeticIsThePlainIterationBitForBit) {
+    // Through a volatile pointer, so that the sine is asked of the library as it stands.
+    long double (*volatile const librarySin)(long double) = sinl;
     std::mt19937_64 random(17);
     const auto unit = [&random] { return static_cast<long double>(random()) * 0x1p-64L; };
     const auto sameBits = [](const Geodetic& a, const Geodetic& b) {
@@ -202,8 +205,12 @@ TEST(Geocentric, GeodeticIsThePlainIterationBitForBit) {
                         RadiansPerDegree,
                     area.LowHeight + (area.HighHeight - area.LowHeight) * unit()};
                 const Geocentric geocentric = ToGeocentric(ellipsoid, point);
-                ASSERT_TRUE(sameBits(ToGeodetic(ellipsoid, geocentric),
-                                     ToGeodeticPlain(ellipsoid, geocentric)))
+                const Geodetic plain = ToGeodeticPlain(ellipsoid, geocentric);
+                const GeodeticWithSine withSine = ToGeodeticWithSine(ellipsoid, geocentric);
+                const long double sine = librarySin(plain.Latitude);
+                ASSERT_TRUE(sameBits(ToGeodetic(ellipsoid, geocentric), plain) &&
+                            sameBits(withSine.Point, plain) &&
+                            std::memcmp(&withSine.SinLatitude, &sine, 10) == 0)
                     << point.Latitude << " " << point.Longitude << " " << point.Height;
             }
         }
