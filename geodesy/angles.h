@@ -68,6 +68,12 @@ struct AngleSines {
 };
 AngleSines SinesOf(long double angle);
 
+// The sine of the angle an iteration has reached, when the step before moved it by lastMove:
+// from sincosl, and kept with the cosine in *kept, where lastMove is at most 2^-52 rad, so that
+// the next step likely leaves the angle where it is and the caller can take both from *kept;
+// from sinl otherwise, or always where kept is null.
+long double IterationSine(long double angle, long double lastMove, std::optional<AngleSines>* kept);
+
 // The kept sines when they are of this very angle (the same bits, not merely an equal value),
 // otherwise SinesOf(angle).
 AngleSines SinesOf(long double angle, const std::optional<AngleSines>& kept);

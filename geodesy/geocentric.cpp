@@ -20,26 +20,18 @@ long double PrimeVerticalRadius(const EllipsoidDefinition& ellipsoid, long doubl
 // surface until a step moves it by no more than a few units in the last place; each step
 // shrinks the error by about e^2 cos^2(latitude).
 //
-// With `kept`, a step whose latitude the step before moved by no more than 2^-52 rad (likely the
-// last: the next move is a few thousandths of that) takes the sine from sincosl and leaves the
-// angle, its sine and cosine in *kept; sincosl gives the bits of sinl and cosl
-// (tests/geodesy/sincos_test.cpp), so the latitude is the same either way.
+// With `kept`, the steps likely to be the last leave their latitude's sine and cosine there
+// (IterationSine; a step moves the latitude a few thousandths of the move before it); the
+// latitude is the same either way.
 long double IteratedLatitude(const EllipsoidDefinition& ellipsoid, long double p, long double z,
                              std::optional<AngleSines>* kept = nullptr) {
     constexpr int maximumSteps = 40;
-    constexpr long double stillAngle = 0x1p-62L;  // rad
-    constexpr long double nearlyStill = 0x1p-52L; // rad
+    constexpr long double stillAngle = 0x1p-62L; // rad
     const long double e2 = ellipsoid.SquaredEccentricity();
     long double latitude = atan2l(z, p * (1.0L - e2));
     long double lastMove = HUGE_VALL;
     for (int step = 0; step < maximumSteps; ++step) {
-        long double sinLatitude = 0.0L;
-        if (kept != nullptr && lastMove <= nearlyStill) {
-            *kept = SinesOf(latitude);
-            sinLatitude = (*kept)->Sin;
-        } else {
-            sinLatitude = sinl(latitude);
-        }
+        const long double sinLatitude = IterationSine(latitude, lastMove, kept);
         const long double n = PrimeVerticalRadius(ellipsoid, sinLatitude);
         const long double next = atan2l(z + e2 * n * sinLatitude, p);
         lastMove = fabsl(next - latitude);

@@ -88,28 +88,20 @@ Sphere PlaneToSphere(const KrovakDefinition& definition, const PlanePoint& plane
 // starting from U. Each step shrinks the error about a hundredfold; the iteration stops when a
 // step moves the latitude by no more than a few units in the last place.
 //
-// With `kept`, a step whose latitude the step before moved by no more than 2^-52 rad (likely the
-// last: the next move is a hundredth of that) takes the sine from sincosl and leaves the angle,
-// its sine and cosine in *kept; sincosl gives the bits of sinl and cosl
-// (tests/geodesy/sincos_test.cpp), so the latitude is the same either way.
+// With `kept`, the steps likely to be the last leave their latitude's sine and cosine there
+// (IterationSine; a step moves the latitude a hundredth of the move before it); the latitude is
+// the same either way.
 long double IteratedLatitude(const KrovakDefinition& definition, long double gaussianLatitude,
                              std::optional<AngleSines>* kept = nullptr) {
     constexpr int maximumSteps = 40;
-    constexpr long double StillAngle = 0x1p-62L;  // rad, about 1e-12 m on the ground
-    constexpr long double NearlyStill = 0x1p-52L; // rad
+    constexpr long double StillAngle = 0x1p-62L; // rad, about 1e-12 m on the ground
     const long double e = definition.Eccentricity;
     const long double base = Power(Tan(gaussianLatitude * 0.5L + krovak::QuarterPi) / definition.K,
                                    definition.InverseAlpha);
     long double latitude = gaussianLatitude;
     long double lastMove = HUGE_VALL;
     for (int step = 0; step < maximumSteps; ++step) {
-        long double s = 0.0L;
-        if (kept != nullptr && lastMove <= NearlyStill) {
-            *kept = SinesOf(latitude);
-            s = (*kept)->Sin;
-        } else {
-            s = sinl(latitude);
-        }
+        const long double s = IterationSine(latitude, lastMove, kept);
         const long double next =
             2.0L *
             (atanl(base * Power((1.0L + e * s) / (1.0L - e * s), e * 0.5L)) - krovak::QuarterPi);
