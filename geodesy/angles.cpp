@@ -22,6 +22,26 @@ long double Tan(long double x) {
     return sinl(x) / cosl(x);
 }
 
+AngleSines SinesOf(long double angle) {
+    AngleSines sines{angle, 0.0L, 0.0L};
+    sincosl(angle, &sines.Sin, &sines.Cos);
+    return sines;
+}
+
+AngleSines SinesOf(long double angle, const std::optional<AngleSines>& kept) {
+    return kept && SameBits(kept->Angle, angle) ? *kept : SinesOf(angle);
+}
+
+long double IterationSine(long double angle, long double lastMove,
+                          std::optional<AngleSines>* kept) {
+    constexpr long double nearlyStill = 0x1p-52L; // rad
+    if (kept == nullptr || !(lastMove <= nearlyStill)) {
+        return sinl(angle);
+    }
+    *kept = SinesOf(angle);
+    return (*kept)->Sin;
+}
+
 int Sign(long double x) {
     if (x == 0.0L) {
         return 0;

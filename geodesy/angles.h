@@ -4,6 +4,7 @@
 // All geodetic arithmetic is done in the x87 80-bit extended format: long double with a
 // 64-bit significand. Nothing may pass through double.
 #include <limits>
+#include <optional>
 
 static_assert(std::numeric_limits<long double>::digits == 64,
               "long double must be the 80-bit extended format (64-bit significand)");
@@ -56,6 +57,26 @@ long double Tan(long double x);
 
 // -1, 0 or +1.
 int Sign(long double x);
+
+// An angle (rad) with its sine and cosine from one sincosl, whose bits are those of sinl and
+// cosl (tests/geodesy/sincos_test.cpp holds the C library to that): kept by an iteration for
+// the caller that asks the sine and cosine of the angle it ends with.
+struct AngleSines {
+    long double Angle;
+    long double Sin;
+    long double Cos;
+};
+AngleSines SinesOf(long double angle);
+
+// The sine of the angle an iteration has reached, when the step before moved it by lastMove:
+// from sincosl, and kept with the cosine in *kept, where lastMove is at most 2^-52 rad, so that
+// the next step likely leaves the angle where it is and the caller can take both from *kept;
+// from sinl otherwise, or always where kept is null.
+long double IterationSine(long double angle, long double lastMove, std::optional<AngleSines>* kept);
+
+// The kept sines when they are of this very angle (the same bits, not merely an equal value),
+// otherwise SinesOf(angle).
+AngleSines SinesOf(long double angle, const std::optional<AngleSines>& kept);
 
 // Whole degrees, whole minutes and seconds of an angle in decimal degrees, after the carry
 // rules (seconds above 59.99999 carry into minutes, 60 minutes into degrees, 360 degrees to 0).

@@ -35,6 +35,12 @@ ExtendedFields FieldsOf(long double value) {
     return fields;
 }
 
+bool SameBits(long double a, long double b) {
+    const ExtendedFields x = FieldsOf(a);
+    const ExtendedFields y = FieldsOf(b);
+    return x.Significand == y.Significand && x.SignAndExponent == y.SignAndExponent;
+}
+
 long double WholePart(long double value) {
     ExtendedFields fields = FieldsOf(value);
     const int biasedExponent = fields.SignAndExponent & ExponentMask;

@@ -19,6 +19,10 @@ ExtendedFields FieldsOf(long double value);
 // truncl(value), bit for bit, for every value: the whole part, the sign kept (-0.5 gives -0).
 long double WholePart(long double value);
 
+// Whether a and b hold the same 80 bits (the padding aside): the same value, not merely an equal
+// one (0 and -0 differ, a NaN equals its own bits).
+bool SameBits(long double a, long double b);
+
 // floorl(value) as an integer; |value| must be below 2^62.
 std::int64_t FloorToInteger(long double value);
 

@@ -1,6 +1,9 @@
 #include "geodesy/geocentric.h"
 
+#include "geodesy/angles.h"
+
 #include <cmath>
+#include <optional>
 
 namespace geodesy {
 
@@ -10,6 +13,42 @@ namespace {
 long double PrimeVerticalRadius(const EllipsoidDefinition& ellipsoid, long double sinLatitude) {
     return ellipsoid.SemiMajorAxis /
            sqrtl(1.0L - ellipsoid.SquaredEccentricity() * sinLatitude * sinLatitude);
+}
+
+// The latitude of a point at distance p (metres) from the axis and Z from the equator:
+// tan(latitude) = (Z + e^2 N sin(latitude)) / p, iterated from the latitude of a point on the
+// surface until a step moves it by no more than a few units in the last place; each step
+// shrinks the error by about e^2 cos^2(latitude).
+//
+// With `kept`, the steps likely to be the last leave their latitude's sine and cosine there
+// (IterationSine; a step moves the latitude a few thousandths of the move before it); the
+// latitude is the same either way.
+long double IteratedLatitude(const EllipsoidDefinition& ellipsoid, long double p, long double z,
+                             std::optional<AngleSines>* kept = nullptr) {
+    constexpr int maximumSteps = 40;
+    constexpr long double stillAngle = 0x1p-62L; // rad
+    const long double e2 = ellipsoid.SquaredEccentricity();
+    long double latitude = atan2l(z, p * (1.0L - e2));
+    long double lastMove = HUGE_VALL;
+    for (int step = 0; step < maximumSteps; ++step) {
+        const long double sinLatitude = IterationSine(latitude, lastMove, kept);
+        const long double n = PrimeVerticalRadius(ellipsoid, sinLatitude);
+        const long double next = atan2l(z + e2 * n * sinLatitude, p);
+        lastMove = fabsl(next - latitude);
+        latitude = next;
+        if (lastMove <= stillAngle) {
+            break;
+        }
+    }
+    return latitude;
+}
+
+// The distance along the normal, valid at every latitude.
+long double HeightAlongNormal(const EllipsoidDefinition& ellipsoid, long double p, long double z,
+                              long double sinLatitude, long double cosLatitude) {
+    const long double e2 = ellipsoid.SquaredEccentricity();
+    return p * cosLatitude + z * sinLatitude -
+           ellipsoid.SemiMajorAxis * sqrtl(1.0L - e2 * sinLatitude * sinLatitude);
 }
 
 } // namespace
@@ -28,10 +67,14 @@ Geocentric ToGeocentric(const EllipsoidDefinition& ellipsoid, const Geodetic& po
 
 GeocentricPlace PlaceOf(const EllipsoidDefinition& ellipsoid, long double latitude,
                         long double longitude) {
+    return PlaceOf(ellipsoid, sinl(latitude), cosl(latitude), longitude);
+}
+
+GeocentricPlace PlaceOf(const EllipsoidDefinition& ellipsoid, long double sinLatitude,
+                        long double cosLatitude, long double longitude) {
     const long double e2 = ellipsoid.SquaredEccentricity();
-    const long double sinLatitude = sinl(latitude);
     const long double n = PrimeVerticalRadius(ellipsoid, sinLatitude);
-    return {n, n * (1.0L - e2), sinLatitude, cosl(latitude), sinl(longitude), cosl(longitude)};
+    return {n, n * (1.0L - e2), sinLatitude, cosLatitude, sinl(longitude), cosl(longitude)};
 }
 
 // The products in ToGeocentric's order.
@@ -43,30 +86,26 @@ Geocentric AtHeight(const GeocentricPlace& place, long double height) {
     };
 }
 
-Geodetic ToGeodetic(const EllipsoidDefinition& ellipsoid, const Geocentric& point) {
-    constexpr int maximumSteps = 40;
-    constexpr long double stillAngle = 0x1p-62L; // rad
-    const long double e2 = ellipsoid.SquaredEccentricity();
+Geodetic ToGeodeticPlain(const EllipsoidDefinition& ellipsoid, const Geocentric& point) {
     const long double p = hypotl(point.X, point.Y);
-    // tan(latitude) = (Z + e^2 N sin(latitude)) / p, from the latitude of a point on the surface;
-    // each step shrinks the error by about e^2 cos^2(latitude).
-    long double latitude = atan2l(point.Z, p * (1.0L - e2));
-    for (int step = 0; step < maximumSteps; ++step) {
-        const long double sinLatitude = sinl(latitude);
-        const long double n = PrimeVerticalRadius(ellipsoid, sinLatitude);
-        const long double next = atan2l(point.Z + e2 * n * sinLatitude, p);
-        const bool still = fabsl(next - latitude) <= stillAngle;
-        latitude = next;
-        if (still) {
-            break;
-        }
-    }
-    const long double sinLatitude = sinl(latitude);
-    // The distance along the normal, valid at every latitude.
+    const long double latitude = IteratedLatitude(ellipsoid, p, point.Z);
     const long double height =
-        p * cosl(latitude) + point.Z * sinLatitude -
-        ellipsoid.SemiMajorAxis * sqrtl(1.0L - e2 * sinLatitude * sinLatitude);
+        HeightAlongNormal(ellipsoid, p, point.Z, sinl(latitude), cosl(latitude));
     return {latitude, atan2l(point.Y, point.X), height};
+}
+
+Geodetic ToGeodetic(const EllipsoidDefinition& ellipsoid, const Geocentric& point) {
+    return ToGeodeticWithSine(ellipsoid, point).Point;
+}
+
+GeodeticWithSine ToGeodeticWithSine(const EllipsoidDefinition& ellipsoid, const Geocentric& point) {
+    const long double p = hypotl(point.X, point.Y);
+    std::optional<AngleSines> kept;
+    const long double latitude = IteratedLatitude(ellipsoid, p, point.Z, &kept);
+    // The last step's sine and cosine where it left the latitude as it was (the usual end).
+    const AngleSines sines = SinesOf(latitude, kept);
+    const long double height = HeightAlongNormal(ellipsoid, p, point.Z, sines.Sin, sines.Cos);
+    return {{latitude, atan2l(point.Y, point.X), height}, sines.Sin};
 }
 
 } // namespace geodesy

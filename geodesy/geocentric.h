@@ -67,6 +67,9 @@ struct GeocentricPlace {
 };
 GeocentricPlace PlaceOf(const EllipsoidDefinition& ellipsoid, long double latitude,
                         long double longitude);
+// The same with the sine and cosine of the latitude given, as sinl and cosl give them.
+GeocentricPlace PlaceOf(const EllipsoidDefinition& ellipsoid, long double sinLatitude,
+                        long double cosLatitude, long double longitude);
 
 // ToGeocentric of the place at `height` metres, bit for bit.
 Geocentric AtHeight(const GeocentricPlace& place, long double height);
@@ -74,5 +77,18 @@ Geocentric AtHeight(const GeocentricPlace& place, long double height);
 // The latitude is iterated until it stands still (to about 1e-12 m); valid away from the
 // Earth's centre.
 Geodetic ToGeodetic(const EllipsoidDefinition& ellipsoid, const Geocentric& point);
+
+// ToGeodetic with the sine of the latitude it gives, the bits of sinl, for a caller that needs
+// it next (the official route projects the Bessel latitude).
+struct GeodeticWithSine {
+    Geodetic Point;
+    long double SinLatitude;
+};
+GeodeticWithSine ToGeodeticWithSine(const EllipsoidDefinition& ellipsoid, const Geocentric& point);
+
+// ToGeodetic as first written, with a sine and a cosine of the latitude it ends with taken
+// afresh: ToGeodetic takes them from the iteration's last step where it can, and must give the
+// bits of this one (tests/geodesy/datum_shift_test.cpp).
+Geodetic ToGeodeticPlain(const EllipsoidDefinition& ellipsoid, const Geocentric& point);
 
 } // namespace geodesy

@@ -1,6 +1,7 @@
 #include "geodesy/krovak.h"
 
 #include <cmath>
+#include <optional>
 
 namespace geodesy {
 
@@ -18,10 +19,11 @@ struct Cartographic {
 };
 
 // Conformal mapping of the ellipsoid onto the Gaussian sphere.
+// sinLatitude is sinl(latitude), bit for bit.
 Sphere EllipsoidToSphere(const KrovakDefinition& definition, long double latitude,
-                         long double longitudeFerro) {
+                         long double sinLatitude, long double longitudeFerro) {
     const long double e = definition.Eccentricity;
-    const long double s = sinl(latitude);
+    const long double s = sinLatitude;
     const long double q = Power((1.0L - s * e) / (s * e + 1.0L), definition.AlphaEccentricityHalf);
     const long double t = Power(Tan(latitude * 0.5L + krovak::QuarterPi), definition.Alpha);
     const long double u = 2.0L * (atanl(t * (q * definition.K)) - krovak::QuarterPi);
@@ -85,21 +87,27 @@ Sphere PlaneToSphere(const KrovakDefinition& definition, const PlanePoint& plane
 //                ((1 + e sin phi) / (1 - e sin phi))^(e / 2)) - pi / 4),
 // starting from U. Each step shrinks the error about a hundredfold; the iteration stops when a
 // step moves the latitude by no more than a few units in the last place.
-long double IteratedLatitude(const KrovakDefinition& definition, long double gaussianLatitude) {
+//
+// With `kept`, the steps likely to be the last leave their latitude's sine and cosine there
+// (IterationSine; a step moves the latitude a hundredth of the move before it); the latitude is
+// the same either way.
+long double IteratedLatitude(const KrovakDefinition& definition, long double gaussianLatitude,
+                             std::optional<AngleSines>* kept = nullptr) {
     constexpr int maximumSteps = 40;
     constexpr long double StillAngle = 0x1p-62L; // rad, about 1e-12 m on the ground
     const long double e = definition.Eccentricity;
     const long double base = Power(Tan(gaussianLatitude * 0.5L + krovak::QuarterPi) / definition.K,
                                    definition.InverseAlpha);
     long double latitude = gaussianLatitude;
+    long double lastMove = HUGE_VALL;
     for (int step = 0; step < maximumSteps; ++step) {
-        const long double s = sinl(latitude);
+        const long double s = IterationSine(latitude, lastMove, kept);
         const long double next =
             2.0L *
             (atanl(base * Power((1.0L + e * s) / (1.0L - e * s), e * 0.5L)) - krovak::QuarterPi);
-        const bool still = fabsl(next - latitude) <= StillAngle;
+        lastMove = fabsl(next - latitude);
         latitude = next;
-        if (still) {
+        if (lastMove <= StillAngle) {
             break;
         }
     }
@@ -128,9 +136,15 @@ long double LongitudeDegrees(long double gaussianLongitude) {
 
 PlanePoint KrovakForward(const KrovakDefinition& definition, long double latitude,
                          long double longitudeFerro) {
+    return KrovakForwardWithSine(definition, latitude, sinl(latitude), longitudeFerro);
+}
+
+PlanePoint KrovakForwardWithSine(const KrovakDefinition& definition, long double latitude,
+                                 long double sinLatitude, long double longitudeFerro) {
     return CartographicToPlane(
         definition,
-        SphereToCartographic(definition, EllipsoidToSphere(definition, latitude, longitudeFerro)));
+        SphereToCartographic(definition,
+                             EllipsoidToSphere(definition, latitude, sinLatitude, longitudeFerro)));
 }
 
 PlanePoint KrovakForward(long double latitude, long double longitudeFerro) {
@@ -140,6 +154,15 @@ PlanePoint KrovakForward(long double latitude, long double longitudeFerro) {
 KrovakGeographic KrovakInverse(const KrovakDefinition& definition, const PlanePoint& plane) {
     const Sphere sphere = PlaneToSphere(definition, plane);
     return {IteratedLatitude(definition, sphere.U), sphere.V * definition.InverseAlpha};
+}
+
+KrovakGeographicSines KrovakInverseWithSines(const KrovakDefinition& definition,
+                                             const PlanePoint& plane) {
+    const Sphere sphere = PlaneToSphere(definition, plane);
+    std::optional<AngleSines> kept;
+    const long double latitude = IteratedLatitude(definition, sphere.U, &kept);
+    const AngleSines sines = SinesOf(latitude, kept);
+    return {{latitude, sphere.V * definition.InverseAlpha}, sines.Sin, sines.Cos};
 }
 
 GeographicDegrees KrovakInverseDegrees(const PlanePoint& plane) {

@@ -142,6 +142,11 @@ PlanePoint KrovakForward(long double latitude, long double longitudeFerro);
 PlanePoint KrovakForward(const KrovakDefinition& definition, long double latitude,
                          long double longitudeFerro);
 
+// The same with the sine of the latitude given, as sinl gives it (ToGeodeticWithSine's), so that
+// it is not taken again.
+PlanePoint KrovakForwardWithSine(const KrovakDefinition& definition, long double latitude,
+                                 long double sinLatitude, long double longitudeFerro);
+
 // The inverse with the given definition: latitude (rad, north positive) and longitude east of
 // Ferro (rad). The latitude is iterated from the Gaussian latitude until it stands still.
 struct KrovakGeographic {
@@ -149,6 +154,16 @@ struct KrovakGeographic {
     long double LongitudeFerro;
 };
 KrovakGeographic KrovakInverse(const KrovakDefinition& definition, const PlanePoint& plane);
+
+// KrovakInverse with the sine and cosine of the latitude, the bits of sinl and cosl: mostly
+// those its last step took, so that no other argument reduction is needed.
+struct KrovakGeographicSines {
+    KrovakGeographic Geographic;
+    long double SinLatitude;
+    long double CosLatitude;
+};
+KrovakGeographicSines KrovakInverseWithSines(const KrovakDefinition& definition,
+                                             const PlanePoint& plane);
 
 // The same inverse as numbers: latitude and longitude east of Greenwich, in decimal degrees.
 // The latitude comes from a fixed series around 49.5 deg, not by iteration.

@@ -16,11 +16,12 @@ namespace {
 
 constexpr long double EpsgFerroOffset = EpsgFerroOffsetDegrees * RadiansPerDegree;
 
-// ETRS89 to S-JTSK/05 geodetic on Bessel 1841 (longitude east of Greenwich).
-Geodetic Etrs89ToBessel(const Etrs89Point& point) {
+// ETRS89 to S-JTSK/05 geodetic on Bessel 1841 (longitude east of Greenwich), with the sine of
+// the latitude.
+GeodeticWithSine Etrs89ToBessel(const Etrs89Point& point) {
     const Geodetic etrs89{point.Latitude * RadiansPerDegree, point.Longitude * RadiansPerDegree,
                           point.Height};
-    return ToGeodetic(Bessel1841, Etrs89ToSjtsk05(ToGeocentric(Grs80, etrs89)));
+    return ToGeodeticWithSine(Bessel1841, Etrs89ToSjtsk05(ToGeocentric(Grs80, etrs89)));
 }
 
 // ETRS89 of a Bessel latitude and longitude (`bessel`, from PlaceOf) at a Bessel height.
@@ -28,20 +29,19 @@ Geodetic BesselToEtrs89(const GeocentricPlace& bessel, long double height) {
     return ToGeodetic(Grs80, Sjtsk05ToEtrs89(AtHeight(bessel, height)));
 }
 
-GeocentricPlace BesselPlace(const Geodetic& bessel) {
-    return PlaceOf(Bessel1841, bessel.Latitude, bessel.Longitude);
-}
-
 // S-JTSK/05 plane coordinates (without the false origin) of a Bessel point.
-PlanePoint BesselToSjtsk05(const Geodetic& bessel) {
+PlanePoint BesselToSjtsk05(const GeodeticWithSine& bessel) {
     return ModifiedKrovakFromKrovak(
-        KrovakForward(EpsgKrovak(), bessel.Latitude, bessel.Longitude + EpsgFerroOffset));
+        KrovakForwardWithSine(EpsgKrovak(), bessel.Point.Latitude, bessel.SinLatitude,
+                              bessel.Point.Longitude + EpsgFerroOffset));
 }
 
-// Latitude and longitude (rad) on Bessel 1841 of an S-JTSK/05 plane point; the height is left 0.
-Geodetic Sjtsk05ToBessel(const PlanePoint& sjtsk05) {
-    const KrovakGeographic geographic = KrovakInverse(EpsgKrovak(), sjtsk05);
-    return {geographic.Latitude, geographic.LongitudeFerro - EpsgFerroOffset, 0.0L};
+// The Bessel 1841 place (latitude and longitude, for any height) of an S-JTSK/05 plane point,
+// with the sines and cosines of the Krovak inverse's last step.
+GeocentricPlace Sjtsk05ToBessel(const PlanePoint& sjtsk05) {
+    const KrovakGeographicSines geographic = KrovakInverseWithSines(EpsgKrovak(), sjtsk05);
+    return PlaceOf(Bessel1841, geographic.SinLatitude, geographic.CosLatitude,
+                   geographic.Geographic.LongitudeFerro - EpsgFerroOffset);
 }
 
 // The official S-JTSK of an S-JTSK/05 plane point: the correction grid inverted, or the point
@@ -51,11 +51,10 @@ std::optional<PlanePoint> SjtskOf(const OfficialGrids& grids, const PlanePoint& 
     return correction == GridCorrection::Apply ? grids.Table.FromSjtsk05(sjtsk05) : sjtsk05;
 }
 
-// The Bessel latitude and longitude (rad, the height left 0) of an official S-JTSK point: the
-// correction grid (unless skipped), then the modified Krovak and the Krovak inverted. Empty off
-// the grid.
-std::optional<Geodetic> BesselOf(const OfficialGrids& grids, const PlanePoint& sjtsk,
-                                 GridCorrection correction) {
+// The Bessel place of an official S-JTSK point: the correction grid (unless skipped), then the
+// modified Krovak and the Krovak inverted. Empty off the grid.
+std::optional<GeocentricPlace> BesselOf(const OfficialGrids& grids, const PlanePoint& sjtsk,
+                                        GridCorrection correction) {
     const std::optional<PlanePoint> sjtsk05 =
         correction == GridCorrection::Apply ? grids.Table.ToSjtsk05(sjtsk) : sjtsk;
     if (!sjtsk05) {
@@ -97,8 +96,8 @@ SjtskResult Etrs89ToSjtskHorizontal(const OfficialGrids& grids, const Etrs89Poin
 
 Etrs89Result SjtskToEtrs89(const OfficialGrids& grids, const SjtskPoint& point,
                            GridCorrection correction) {
-    const std::optional<Geodetic> bessel = BesselOf(grids, point.Plane, correction);
-    if (!bessel) {
+    const std::optional<GeocentricPlace> place = BesselOf(grids, point.Plane, correction);
+    if (!place) {
         return {OfficialOutcome::OutsideCorrectionGrid, {}};
     }
 
@@ -108,10 +107,9 @@ Etrs89Result SjtskToEtrs89(const OfficialGrids& grids, const SjtskPoint& point,
     constexpr int maximumSteps = 20;
     constexpr long double stillHeight = 1e-10L; // metres
     // Only the height changes from step to step; the place's sines and cosines are taken once.
-    const GeocentricPlace place = BesselPlace(*bessel);
     long double besselHeight = point.Height;
     for (int step = 0; step < maximumSteps; ++step) {
-        const Geodetic etrs89 = BesselToEtrs89(place, besselHeight);
+        const Geodetic etrs89 = BesselToEtrs89(*place, besselHeight);
         const std::optional<long double> geoid = grids.Geoid.HeightAt(
             etrs89.Latitude / RadiansPerDegree, etrs89.Longitude / RadiansPerDegree);
         if (!geoid) {
@@ -128,12 +126,12 @@ Etrs89Result SjtskToEtrs89(const OfficialGrids& grids, const SjtskPoint& point,
 
 Etrs89Result SjtskToEtrs89Horizontal(const OfficialGrids& grids, const PlanePoint& plane,
                                      GridCorrection correction) {
-    const std::optional<Geodetic> bessel = BesselOf(grids, plane, correction);
-    if (!bessel) {
+    const std::optional<GeocentricPlace> place = BesselOf(grids, plane, correction);
+    if (!place) {
         return {OfficialOutcome::OutsideCorrectionGrid, {}};
     }
-    return {OfficialOutcome::Converted,
-            InDegrees(BesselToEtrs89(BesselPlace(*bessel), bessel->Height))};
+    // At the Bessel height 0 m.
+    return {OfficialOutcome::Converted, InDegrees(BesselToEtrs89(*place, 0.0L))};
 }
 
 } // namespace geodesy

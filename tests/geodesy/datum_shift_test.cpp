@@ -167,5 +167,63 @@ TEST(Geocentric, GeodeticRoundTripsOnBothEllipsoids) {
     }
 }
 
+// ToGeodetic takes the sine and cosine of the latitude it ends with from its iteration's last
+// step; it must give ToGeodeticPlain's bits everywhere, and ToGeodeticWithSine the sine of
+// sinl too: random points over Czechia at the heights
+// the official way back steps through (which move the latitude by a few units in the last place
+// from step to step), random points of the whole Earth from deep below to far above the surface,
+// and the special points (the poles, the equator, the axis, the centre).
+TEST(Geocentric, GeodeticIsThePlainIterationBitForBit) {
+    // Through a volatile pointer, so that the sine is asked of the library as it stands.
+    long double (*volatile const librarySin)(long double) = sinl;
+    std::mt19937_64 random(17);
+    const auto unit = [&random] { return static_cast<long double>(random()) * 0x1p-64L; };
+    const auto sameBits = [](const Geodetic& a, const Geodetic& b) {
+        return std::memcmp(&a.Latitude, &b.Latitude, 10) == 0 &&
+               std::memcmp(&a.Longitude, &b.Longitude, 10) == 0 &&
+               std::memcmp(&a.Height, &b.Height, 10) == 0;
+    };
+    struct Area {
+        long double LowLatitude, HighLatitude; // degrees
+        long double LowLongitude, HighLongitude;
+        long double LowHeight, HighHeight; // metres
+    };
+    constexpr Area areas[] = {
+        {48.5L, 51.1L, 12.0L, 19.0L, -100.0L, 1700.0L},       // Czechia
+        {48.5L, 51.1L, 12.0L, 19.0L, 40.0L, 40.001L},         // the way back's height steps
+        {-90.0L, 90.0L, -180.0L, 180.0L, -6.3e6L, 4e7L},      // anywhere
+        {-1e-6L, 1e-6L, -180.0L, 180.0L, -1000.0L, 1000.0L},  // at the equator
+        {89.999L, 90.0L, -180.0L, 180.0L, -1000.0L, 1000.0L}, // at the pole
+    };
+    for (const EllipsoidDefinition& ellipsoid : {Grs80, Bessel1841}) {
+        for (const Area& area : areas) {
+            for (int k = 0; k < 20000; ++k) {
+                const Geodetic point{
+                    (area.LowLatitude + (area.HighLatitude - area.LowLatitude) * unit()) *
+                        RadiansPerDegree,
+                    (area.LowLongitude + (area.HighLongitude - area.LowLongitude) * unit()) *
+                        RadiansPerDegree,
+                    area.LowHeight + (area.HighHeight - area.LowHeight) * unit()};
+                const Geocentric geocentric = ToGeocentric(ellipsoid, point);
+                const Geodetic plain = ToGeodeticPlain(ellipsoid, geocentric);
+                const GeodeticWithSine withSine = ToGeodeticWithSine(ellipsoid, geocentric);
+                const long double sine = librarySin(plain.Latitude);
+                ASSERT_TRUE(sameBits(ToGeodetic(ellipsoid, geocentric), plain) &&
+                            sameBits(withSine.Point, plain) &&
+                            std::memcmp(&withSine.SinLatitude, &sine, 10) == 0)
+                    << point.Latitude << " " << point.Longitude << " " << point.Height;
+            }
+        }
+        for (const Geocentric& special :
+             {Geocentric{0.0L, 0.0L, 6356752.3L}, Geocentric{0.0L, 0.0L, -6356752.3L},
+              Geocentric{6378137.0L, 0.0L, 0.0L}, Geocentric{-0.0L, 0.0L, -0.0L},
+              Geocentric{0.0L, 0.0L, 0.0L}}) {
+            EXPECT_TRUE(
+                sameBits(ToGeodetic(ellipsoid, special), ToGeodeticPlain(ellipsoid, special)))
+                << special.X << " " << special.Y << " " << special.Z;
+        }
+    }
+}
+
 } // namespace
 } // namespace geodesy

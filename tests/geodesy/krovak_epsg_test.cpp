@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <random>
 
 namespace geodesy {
 namespace {
@@ -58,6 +60,40 @@ TEST(KrovakEpsg, InversesReturnToTheStart) {
             const PlanePoint unmodified = KrovakFromModifiedKrovak(modified);
             EXPECT_NEAR(unmodified.X, krovak.X, 1e-9L);
             EXPECT_NEAR(unmodified.Y, krovak.Y, 1e-9L);
+        }
+    }
+}
+
+// The inverse with the sines gives KrovakInverse's latitude and longitude and the sine and cosine
+// of that latitude, bit for bit, with both definitions: random points over the area of S-JTSK and
+// far beyond it.
+TEST(KrovakInverse, SinesAreThoseOfTheLatitude) {
+    // Through volatile pointers, so that the pair is asked of the library as it stands.
+    long double (*volatile const librarySin)(long double) = sinl;
+    long double (*volatile const libraryCos)(long double) = cosl;
+    std::mt19937_64 random(23);
+    const auto unit = [&random] { return static_cast<long double>(random()) * 0x1p-64L; };
+    const auto sameBits = [](long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; };
+    struct Area {
+        long double LowX, HighX, LowY, HighY; // metres
+    };
+    constexpr Area areas[] = {
+        {930000.0L, 1250000.0L, 420000.0L, 910000.0L}, // Czechia
+        {100000.0L, 3000000.0L, -2000000.0L, 2000000.0L},
+    };
+    for (const KrovakDefinition* definition : {&RoundedKrovak, &EpsgKrovak()}) {
+        for (const Area& area : areas) {
+            for (int k = 0; k < 30000; ++k) {
+                const PlanePoint plane{.X = area.LowX + (area.HighX - area.LowX) * unit(),
+                                       .Y = area.LowY + (area.HighY - area.LowY) * unit()};
+                const KrovakGeographic plain = KrovakInverse(*definition, plane);
+                const KrovakGeographicSines fast = KrovakInverseWithSines(*definition, plane);
+                ASSERT_TRUE(sameBits(fast.Geographic.Latitude, plain.Latitude) &&
+                            sameBits(fast.Geographic.LongitudeFerro, plain.LongitudeFerro) &&
+                            sameBits(fast.SinLatitude, librarySin(plain.Latitude)) &&
+                            sameBits(fast.CosLatitude, libraryCos(plain.Latitude)))
+                    << plane.X << " " << plane.Y;
+            }
         }
     }
 }

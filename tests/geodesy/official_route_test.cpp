@@ -1,13 +1,20 @@
 #include "geodesy/official_route.h"
 
+#include "geodesy/datum_shift.h"
+#include "geodesy/geocentric.h"
+#include "geodesy/krovak_epsg.h"
+#include "geodesy/modified_krovak.h"
 #include "rounded.h"
 #include "tests/golden_points.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <random>
 #include <utility>
 
 namespace geodesy {
@@ -171,6 +178,135 @@ TEST(OfficialRoute, AHeightThatCannotSettleIsNotConverged) {
     const OfficialGrids smooth =
         GridsWithQuasigeoid(there.Point, [](std::size_t, std::size_t) { return 45.0f; });
     EXPECT_EQ(SjtskToEtrs89(smooth, point).Outcome, OfficialOutcome::Converted);
+}
+
+// The route step by step, each step taking its sines and cosines afresh: what the route must
+// give bit for bit where it hands a latitude's sine and cosine from one step to the next.
+namespace plain {
+
+constexpr long double FerroOffset = EpsgFerroOffsetDegrees * RadiansPerDegree;
+
+SjtskResult Forward(const OfficialGrids& grids, const Etrs89Point& point,
+                    GridCorrection correction) {
+    const Geodetic bessel = ToGeodeticPlain(
+        Bessel1841,
+        Etrs89ToSjtsk05(ToGeocentric(Grs80, {point.Latitude * RadiansPerDegree,
+                                             point.Longitude * RadiansPerDegree, point.Height})));
+    const PlanePoint sjtsk05 = ModifiedKrovakFromKrovak(
+        KrovakForward(EpsgKrovak(), bessel.Latitude, bessel.Longitude + FerroOffset));
+    const std::optional<PlanePoint> sjtsk =
+        correction == GridCorrection::Apply ? grids.Table.FromSjtsk05(sjtsk05) : sjtsk05;
+    if (!sjtsk) {
+        return {OfficialOutcome::OutsideCorrectionGrid, {}};
+    }
+    const std::optional<long double> geoid = grids.Geoid.HeightAt(point.Latitude, point.Longitude);
+    if (!geoid) {
+        return {OfficialOutcome::OutsideQuasigeoid, {}};
+    }
+    return {OfficialOutcome::Converted, {*sjtsk, point.Height - *geoid}};
+}
+
+// Without iterateHeight, the horizontal way back: the Bessel height taken as 0 m.
+Etrs89Result Back(const OfficialGrids& grids, const SjtskPoint& point, GridCorrection correction,
+                  bool iterateHeight) {
+    const std::optional<PlanePoint> sjtsk05 =
+        correction == GridCorrection::Apply ? grids.Table.ToSjtsk05(point.Plane) : point.Plane;
+    if (!sjtsk05) {
+        return {OfficialOutcome::OutsideCorrectionGrid, {}};
+    }
+    const KrovakGeographic bessel = KrovakInverse(EpsgKrovak(), KrovakFromModifiedKrovak(*sjtsk05));
+    const GeocentricPlace place =
+        PlaceOf(Bessel1841, bessel.Latitude, bessel.LongitudeFerro - FerroOffset);
+    const auto etrs89At = [&place](long double height) {
+        return ToGeodeticPlain(Grs80, Sjtsk05ToEtrs89(AtHeight(place, height)));
+    };
+    const auto inDegrees = [](const Geodetic& etrs89) {
+        return Etrs89Point{etrs89.Latitude / RadiansPerDegree, etrs89.Longitude / RadiansPerDegree,
+                           etrs89.Height};
+    };
+    if (!iterateHeight) {
+        return {OfficialOutcome::Converted, inDegrees(etrs89At(0.0L))};
+    }
+    long double besselHeight = point.Height;
+    for (int step = 0; step < 20; ++step) {
+        const Geodetic etrs89 = etrs89At(besselHeight);
+        const std::optional<long double> geoid = grids.Geoid.HeightAt(
+            etrs89.Latitude / RadiansPerDegree, etrs89.Longitude / RadiansPerDegree);
+        if (!geoid) {
+            return {OfficialOutcome::OutsideQuasigeoid, {}};
+        }
+        const long double miss = point.Height + *geoid - etrs89.Height;
+        if (fabsl(miss) <= 1e-10L) {
+            return {OfficialOutcome::Converted, inDegrees(etrs89)};
+        }
+        besselHeight += miss;
+    }
+    return {OfficialOutcome::NotConverged, {}};
+}
+
+} // namespace plain
+
+bool SameBits(long double a, long double b) {
+    return std::memcmp(&a, &b, 10) == 0;
+}
+
+// The same outcome and, where converted, the same bits.
+bool SameResult(const Etrs89Result& a, const Etrs89Result& b) {
+    return a.Outcome == b.Outcome && (a.Outcome != OfficialOutcome::Converted ||
+                                      (SameBits(a.Point.Latitude, b.Point.Latitude) &&
+                                       SameBits(a.Point.Longitude, b.Point.Longitude) &&
+                                       SameBits(a.Point.Height, b.Point.Height)));
+}
+
+bool SameResult(const SjtskResult& a, const SjtskResult& b) {
+    return a.Outcome == b.Outcome && (a.Outcome != OfficialOutcome::Converted ||
+                                      (SameBits(a.Point.Plane.X, b.Point.Plane.X) &&
+                                       SameBits(a.Point.Plane.Y, b.Point.Plane.Y) &&
+                                       SameBits(a.Point.Height, b.Point.Height)));
+}
+
+// Random points over Czechia and well beyond it (off the correction grid and off the
+// quasigeoid), with and without the grid, both ways and the horizontal way back; then a
+// quasigeoid on which the height cannot settle (NotConverged) and a smooth one.
+TEST(OfficialRoute, IsThePlainRouteBitForBit) {
+    std::mt19937_64 random(29);
+    const auto between = [&random](long double low, long double high) {
+        return low + (high - low) * static_cast<long double>(random()) * 0x1p-64L;
+    };
+    int converted = 0;
+    for (int k = 0; k < 6000; ++k) {
+        const GridCorrection correction = k % 4 == 3 ? GridCorrection::Skip : GridCorrection::Apply;
+        const SjtskPoint sjtsk{
+            {.X = between(880000.0L, 1300000.0L), .Y = between(380000.0L, 960000.0L)},
+            between(-300.0L, 2000.0L)};
+        const Etrs89Result back = SjtskToEtrs89(Grids(), sjtsk, correction);
+        ASSERT_TRUE(SameResult(back, plain::Back(Grids(), sjtsk, correction, true)))
+            << sjtsk.Plane.X << " " << sjtsk.Plane.Y << " " << sjtsk.Height;
+        ASSERT_TRUE(SameResult(SjtskToEtrs89Horizontal(Grids(), sjtsk.Plane, correction),
+                               plain::Back(Grids(), sjtsk, correction, false)))
+            << sjtsk.Plane.X << " " << sjtsk.Plane.Y;
+        converted += back.Outcome == OfficialOutcome::Converted ? 1 : 0;
+
+        const Etrs89Point etrs89{between(47.5L, 52.0L), between(11.0L, 20.0L),
+                                 between(-300.0L, 2000.0L)};
+        ASSERT_TRUE(SameResult(Etrs89ToSjtsk(Grids(), etrs89, correction),
+                               plain::Forward(Grids(), etrs89, correction)))
+            << etrs89.Latitude << " " << etrs89.Longitude << " " << etrs89.Height;
+    }
+    EXPECT_GT(converted, 2000);
+
+    const SjtskPoint point{{.X = 1058147.294L, .Y = 703011.900L}, 55.562L};
+    const Etrs89Result there = SjtskToEtrs89(Grids(), point);
+    const OfficialGrids checkerboard =
+        GridsWithQuasigeoid(there.Point, [](std::size_t column, std::size_t row) {
+            return (column + row) % 2 == 0 ? 0.0f : 100.0f;
+        });
+    const OfficialGrids smooth =
+        GridsWithQuasigeoid(there.Point, [](std::size_t, std::size_t) { return 45.0f; });
+    for (const OfficialGrids* grids : {&checkerboard, &smooth}) {
+        EXPECT_TRUE(SameResult(SjtskToEtrs89(*grids, point),
+                               plain::Back(*grids, point, GridCorrection::Apply, true)));
+    }
 }
 
 // Metres on the ground per degree, enough to judge a tenth of a millimetre.
