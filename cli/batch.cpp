@@ -5,6 +5,7 @@
 #include "cli/line_reader.h"
 #include "cli/output_row.h"
 #include "cli/point_line.h"
+#include "mapsheets/sheet_locator.h"
 
 #include <algorithm>
 #include <atomic>
@@ -100,8 +101,8 @@ LineOutcome ConvertPointLine(std::string_view line, const RunSettings& run, Work
     if (failure) {
         return {true, std::move(failure->Message)};
     }
-    if (std::optional<std::string> fault = options.Id ? IdEncodingFault(id, options.Windows)
-                                                      : std::nullopt) {
+    if (std::optional<std::string> fault =
+            options.Id ? IdEncodingFault(id, options.Windows) : std::nullopt) {
         return {true, std::move(*fault)};
     }
     std::string text;
@@ -225,6 +226,14 @@ int ConvertStream(std::istream& in, OutputSink& out, std::ostream& err, const Op
     const RunSettings run{options,
                           NeedsOfficialGrids(options) ? &geodesy::RequireGrids(grids) : nullptr};
     const int jobs = options.Jobs > 0 ? options.Jobs : DefaultJobs();
+    // Every series is searched: their indexes are built on the worker threads' cores while the
+    // header is written and the first lines are read, not one after the other by the first
+    // point's search.
+    std::jthread indexes;
+    if (options.Full && jobs > 1) {
+        indexes =
+            std::jthread([jobs] { mapsheets::BuildSheetIndexes(static_cast<unsigned>(jobs)); });
+    }
     bool anyFailed = false;
     std::string header = HeaderText(options);
     EncodeLine(header, options.Windows);

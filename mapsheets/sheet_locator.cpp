@@ -3,7 +3,11 @@
 #include "mapsheets/smo5_search.h"
 #include "mapsheets/zm_series_search.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <thread>
+#include <vector>
 
 namespace mapsheets {
 
@@ -32,6 +36,22 @@ bool SheetLocator::OnSomeSheet(const PlanePoint& point) const {
     return OnZmSheet(Index(Zm200), point) || OnSmo5Sheet(point);
 }
 
+void SheetLocator::BuildIndexes(unsigned threads) const {
+    // Largest first: 1:10 000 alone takes about as long as the four others together.
+    constexpr std::array<MapSeries, Zm10> bySize{Zm10, Zm25, Zm50, Zm100, Zm200};
+    std::atomic<std::size_t> next{0};
+    const auto buildNext = [&] {
+        for (std::size_t k = next++; k < bySize.size(); k = next++) {
+            Index(bySize[k]);
+        }
+    };
+    std::vector<std::jthread> helpers;
+    for (unsigned t = 1; t < std::min<unsigned>(threads, bySize.size()); ++t) {
+        helpers.emplace_back(buildNext);
+    }
+    buildNext();
+}
+
 namespace {
 
 // Thread-safe, as it is never changed but for the series indexes it builds once each.
@@ -48,6 +68,10 @@ void FindMapSheets(const PlanePoint& point, SheetResults& found) {
 
 bool OnSomeSheet(const PlanePoint& point) {
     return TheLocator().OnSomeSheet(point);
+}
+
+void BuildSheetIndexes(unsigned threads) {
+    TheLocator().BuildIndexes(threads);
 }
 
 } // namespace mapsheets

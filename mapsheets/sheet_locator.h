@@ -38,6 +38,11 @@ public:
     // ZM 1:200 000 and SMO-5 answer for all six.
     bool OnSomeSheet(const PlanePoint& point) const;
 
+    // Builds the index of every ZM series now, on `threads` threads (the calling one among
+    // them), the largest series first, rather than each at its first search: a run that
+    // searches every series has them all sooner. What a search finds does not change.
+    void BuildIndexes(unsigned threads) const;
+
 private:
     const ZmSeriesIndex& Index(MapSeries series) const;
 
@@ -49,5 +54,6 @@ private:
 // The same through the one locator of the process.
 void FindMapSheets(const PlanePoint& point, SheetResults& found);
 bool OnSomeSheet(const PlanePoint& point);
+void BuildSheetIndexes(unsigned threads);
 
 } // namespace mapsheets

@@ -1,6 +1,9 @@
 // The lookup over all six series.
+#include "diff_points.h"
 #include "lookup.h"
+#include "reference_sheet_search.h"
 
+#include "mapsheets/sheet_locator.h"
 #include "mapsheets/zm_sheet.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +82,39 @@ TEST(FindMapSheets, MergedNameIsJoinedInTheResultOnly) {
     for (const SheetResults& results : {first, second}) {
         EXPECT_EQ(NamesOf(ResultOf(results, Zm10)),
                   std::vector<std::string>{"11-11-23 + 11-11-22"});
+    }
+}
+
+// Indexes built ahead on several threads, each series by whichever thread takes it, serve the
+// searches as those built one by one at the first search of each series do.
+TEST(FindMapSheets, IndexesBuiltAheadOnThreadsFindWhatLazyOnesFind) {
+    testing::DiffPlan plan{};
+    plan.UniformPoints = 2000;
+    plan.WidePoints = 50;
+    for (testing::ZmSampling& sampling : plan.Zm) {
+        sampling = {40, 1, 1};
+    }
+    plan.Seed = 17;
+    const SheetLocator ahead;
+    ahead.BuildIndexes(3);
+    const SheetLocator lazy;
+    for (const PlanePoint& point : testing::DiffPoints(plan)) {
+        // A point on too many sheets throws SheetOverflow from both.
+        const auto find = [&point](const SheetLocator& locator, SheetResults& found) {
+            try {
+                locator.FindMapSheets(point, found);
+                return true;
+            } catch (const SheetOverflow&) {
+                return false;
+            }
+        };
+        SheetResults want;
+        SheetResults got;
+        const bool wantFound = find(lazy, want);
+        ASSERT_EQ(find(ahead, got), wantFound) << point.X << ' ' << point.Y;
+        if (wantFound) {
+            ASSERT_EQ(testing::FirstDifference(want, got), "") << point.X << ' ' << point.Y;
+        }
     }
 }
 
