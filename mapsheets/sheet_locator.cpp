@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <exception>
 #include <thread>
 #include <vector>
 
@@ -37,17 +38,26 @@ bool SheetLocator::OnSomeSheet(const PlanePoint& point) const {
 }
 
 void SheetLocator::BuildIndexes(unsigned threads) const {
-    // Largest first: 1:10 000 alone takes about as long as the four others together.
+    // Largest first: 1:10 000 takes some two thirds of the time of all five.
     constexpr std::array<MapSeries, Zm10> bySize{Zm10, Zm25, Zm50, Zm100, Zm200};
     std::atomic<std::size_t> next{0};
+    // An index that fails to build (out of memory) is left unbuilt: the first search of its
+    // series tries again and reports the failure where a point's failure is reported.
     const auto buildNext = [&] {
         for (std::size_t k = next++; k < bySize.size(); k = next++) {
-            Index(bySize[k]);
+            try {
+                Index(bySize[k]);
+            } catch (const std::exception&) {
+            }
         }
     };
     std::vector<std::jthread> helpers;
-    for (unsigned t = 1; t < std::min<unsigned>(threads, bySize.size()); ++t) {
-        helpers.emplace_back(buildNext);
+    try {
+        for (unsigned t = 1; t < std::min<unsigned>(threads, bySize.size()); ++t) {
+            helpers.emplace_back(buildNext);
+        }
+    } catch (const std::exception&) {
+        // No thread to spare: those started and this one build them all.
     }
     buildNext();
 }
