@@ -166,15 +166,27 @@ ZmCandidateGrid::ZmCandidateGrid(std::span<const ZmSheetShape> sheets, long doub
     };
     const long double clearance = tolerance + RoundingMargin;
     const CellLayout layout{OriginX, OriginY, Side, InverseSide};
+    // The rows of a sheet's widened box (first > last: none).
+    const auto rowsOf = [&](const CornerBox& box) {
+        return ColumnRun{std::max<std::int64_t>(CellOf(box.MinX - margin, OriginX), 0),
+                         std::min(CellOf(box.MaxX + margin, OriginX), Rows - 1)};
+    };
+    std::size_t runCount = 0;
+    for (const ZmSheetShape& sheet : sheets) {
+        const ColumnRun rows = rowsOf(sheet.Box);
+        runCount += static_cast<std::size_t>(std::max<std::int64_t>(rows.Last - rows.First + 1, 0));
+    }
+    // Reserved: memory is costly here less for its size than for its first touch, and a growing
+    // vector would touch about twice as much.
     std::vector<SheetRow> runs;
+    runs.reserve(runCount);
     for (std::size_t sheet = 0; sheet < sheets.size(); ++sheet) {
         const CornerBox& box = sheets[sheet].Box;
         const InnerDistances inner = InnerDistancesOf(sheets[sheet].Edges);
         const ColumnRun columns{std::max<std::int64_t>(CellOf(box.MinY - margin, OriginY), 0),
                                 std::min(CellOf(box.MaxY + margin, OriginY), Columns - 1)};
-        const std::int64_t firstRow = std::max<std::int64_t>(CellOf(box.MinX - margin, OriginX), 0);
-        const std::int64_t lastRow = std::min(CellOf(box.MaxX + margin, OriginX), Rows - 1);
-        for (std::int64_t row = firstRow; row <= lastRow; ++row) {
+        const ColumnRun rows = rowsOf(box);
+        for (std::int64_t row = rows.First; row <= rows.Last; ++row) {
             const RowRuns r = RunsInRow(layout, inner, row, columns, clearance);
             runs.push_back(
                 {static_cast<std::uint16_t>(sheet), static_cast<std::int32_t>(row),
