@@ -1,5 +1,7 @@
 #include "cli/csv_field.h"
 
+#include <algorithm>
+
 namespace sjtsk {
 
 void AppendCsvField(std::string& line, std::string_view text) {
@@ -21,10 +23,26 @@ void AppendQuotedField(std::string& line, std::string_view text) {
     line += '"';
 }
 
+std::size_t QuoteFieldAt(std::string& line, std::size_t start, std::size_t end) {
+    const auto quotes =
+        static_cast<std::size_t>(std::count(line.begin() + start, line.begin() + end, '"'));
+    const std::size_t quotedEnd = end + quotes + 2;
+    line.insert(end, quotes + 2, '"');
+    // From the back, so that every character moves once and before its place is written.
+    std::size_t to = quotedEnd - 1; // the closing quote, in place already
+    for (std::size_t from = end; from > start;) {
+        const char c = line[--from];
+        line[--to] = c;
+        if (c == '"') {
+            line[--to] = '"';
+        }
+    }
+    line[start] = '"';
+    return quotedEnd;
+}
+
 void QuoteFieldFrom(std::string& line, std::size_t start) {
-    const std::string text = line.substr(start);
-    line.resize(start);
-    AppendQuotedField(line, text);
+    QuoteFieldAt(line, start, line.size());
 }
 
 } // namespace sjtsk

@@ -15,6 +15,10 @@ void AppendCsvField(std::string& line, std::string_view text);
 // by their content (GDAL's QUOTED_FIELDS_AS_STRING) keeps sheet "03" and ID "007" as texts.
 void AppendQuotedField(std::string& line, std::string_view text);
 
+// The text of `line` from `start` to `end` becomes one field as AppendQuotedField writes it, in
+// place, without a copy of the line; returns where the quoted field ends.
+std::size_t QuoteFieldAt(std::string& line, std::size_t start, std::size_t end);
+
 // The text appended to `line` since `start` becomes one field as AppendQuotedField writes it.
 void QuoteFieldFrom(std::string& line, std::size_t start);
 

@@ -51,15 +51,10 @@ void AppendSheetColumns(std::string& row, const mapsheets::SheetResults& sheets,
 
 // The first `count` fields of `line` from `start` on, which hold no comma, each in quotes.
 void QuoteLeadingFields(std::string& line, std::size_t start, int count) {
-    std::string quoted;
     std::size_t from = start;
     for (int k = 0; k < count; ++k) {
-        const std::size_t comma = line.find(',', from);
-        AppendQuotedField(quoted, std::string_view(line).substr(from, comma - from));
-        quoted += ',';
-        from = comma + 1;
+        from = QuoteFieldAt(line, from, line.find(',', from)) + 1;
     }
-    line.replace(start, from - start, quoted);
 }
 
 } // namespace
@@ -142,9 +137,8 @@ std::optional<std::string> IdEncodingFault(std::string_view id, bool windows) {
     }
     std::size_t end = stop->Offset;
     geodesy::NextCodePoint(id, end);
-    return shown() + " holds '" +
-           geodesy::ShownText(id.substr(stop->Offset, end - stop->Offset)) + "' (" +
-           geodesy::CodePointName(stop->CodePoint) + "), which Windows-1250 cannot write";
+    return shown() + " holds '" + geodesy::ShownText(id.substr(stop->Offset, end - stop->Offset)) +
+           "' (" + geodesy::CodePointName(stop->CodePoint) + "), which Windows-1250 cannot write";
 }
 
 void EncodeLine(std::string& line, bool windows) {

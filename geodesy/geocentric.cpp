@@ -54,15 +54,7 @@ long double HeightAlongNormal(const EllipsoidDefinition& ellipsoid, long double 
 } // namespace
 
 Geocentric ToGeocentric(const EllipsoidDefinition& ellipsoid, const Geodetic& point) {
-    const long double e2 = ellipsoid.SquaredEccentricity();
-    const long double sinLatitude = sinl(point.Latitude);
-    const long double cosLatitude = cosl(point.Latitude);
-    const long double n = PrimeVerticalRadius(ellipsoid, sinLatitude);
-    return {
-        (n + point.Height) * cosLatitude * cosl(point.Longitude),
-        (n + point.Height) * cosLatitude * sinl(point.Longitude),
-        (n * (1.0L - e2) + point.Height) * sinLatitude,
-    };
+    return AtHeight(PlaceOf(ellipsoid, point.Latitude, point.Longitude), point.Height);
 }
 
 GeocentricPlace PlaceOf(const EllipsoidDefinition& ellipsoid, long double latitude,
@@ -77,7 +69,6 @@ GeocentricPlace PlaceOf(const EllipsoidDefinition& ellipsoid, long double sinLat
     return {n, n * (1.0L - e2), sinLatitude, cosLatitude, sinl(longitude), cosl(longitude)};
 }
 
-// The products in ToGeocentric's order.
 Geocentric AtHeight(const GeocentricPlace& place, long double height) {
     return {
         (place.N + height) * place.CosLatitude * place.CosLongitude,

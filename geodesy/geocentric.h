@@ -71,7 +71,7 @@ GeocentricPlace PlaceOf(const EllipsoidDefinition& ellipsoid, long double latitu
 GeocentricPlace PlaceOf(const EllipsoidDefinition& ellipsoid, long double sinLatitude,
                         long double cosLatitude, long double longitude);
 
-// ToGeocentric of the place at `height` metres, bit for bit.
+// The geocentric point of the place at `height` metres (ToGeocentric is this of PlaceOf).
 Geocentric AtHeight(const GeocentricPlace& place, long double height);
 
 // The latitude is iterated until it stands still (to about 1e-12 m); valid away from the

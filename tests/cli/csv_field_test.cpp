@@ -47,6 +47,10 @@ TEST(CsvFieldTest, QuotedAlwaysOrFromAPlaceInTheLine) {
         std::string appended = "x," + std::string(c.Text);
         sjtsk::QuoteFieldFrom(appended, 2);
         EXPECT_EQ(appended, line);
+        // Quoted where it stands, with the rest of the line after it.
+        std::string inside = "x," + std::string(c.Text) + ",\"rest\"";
+        EXPECT_EQ(sjtsk::QuoteFieldAt(inside, 2, 2 + c.Text.size()), line.size());
+        EXPECT_EQ(inside, line + ",\"rest\"");
     }
 }
 
