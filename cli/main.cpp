@@ -1,5 +1,5 @@
 // sjtsk: batch conversion of geographic coordinates to S-JTSK plane coordinates.
-#include "cli/batch.h"
+#include "batch/batch.h"
 #include "cli/command_line.h"
 #include "cli/options.h"
 #include "cli/replacing_file_sink.h"

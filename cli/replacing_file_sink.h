@@ -1,6 +1,6 @@
 #pragma once
 // The output written to a named file that it replaces only when the run is complete.
-#include "cli/output_sink.h"
+#include "batch/output_sink.h"
 
 #include <filesystem>
 #include <memory>

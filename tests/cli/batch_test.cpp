@@ -1,6 +1,7 @@
-#include "cli/batch.h"
+#include "batch/batch.h"
 
-#include "cli/line_reader.h"
+#include "batch/line_reader.h"
+#include "cli/options.h"
 #include "conversion/windows1250.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
-#include "cli/point_line.h"
+#include "batch/point_line.h"
 
+#include "cli/options.h"
 #include "conversion/number_format.h"
 #include "converted_line.h"
 #include "tests/golden_points.h"

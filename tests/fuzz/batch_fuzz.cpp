@@ -7,10 +7,10 @@
 // line, lines of blanks and tabs only and comment lines ('#' first after blanks and tabs) are
 // skipped, and a line longer than MaxLineBytes is reported as too long. Every row has as many
 // fields as the header, and with --id its first field reads back as the line's ID.
-#include "cli/batch.h"
-#include "cli/line_reader.h"
+#include "batch/batch.h"
+#include "batch/line_reader.h"
+#include "batch/point_line.h"
 #include "cli/options.h"
-#include "cli/point_line.h"
 #include "conversion/input.h"
 #include "conversion/windows1250.h"
 #include "geodesy/official_grids.h"

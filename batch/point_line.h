@@ -1,7 +1,7 @@
 #pragma once
 // One input line as a point: its fields, the texts of the window's entry fields they fill, and
 // the compute action on them.
-#include "cli/options.h"
+#include "batch/batch_options.h"
 #include "conversion/compute_point.h"
 
 #include <optional>
@@ -57,7 +57,7 @@ struct PointFailure {
 // With `decimalComma` (TakesDecimalComma) a comma in a number is its decimal point.
 std::optional<PointFailure> ConvertFieldViewsInto(ConvertedPoint& point,
                                                   std::span<const std::string_view> fields,
-                                                  const Options& options,
+                                                  const BatchOptions& options,
                                                   const geodesy::OfficialGrids* grids = nullptr,
                                                   bool decimalComma = false);
 

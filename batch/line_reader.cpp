@@ -1,4 +1,4 @@
-#include "cli/line_reader.h"
+#include "batch/line_reader.h"
 
 #include "conversion/windows1250.h"
 #include "geodesy/utf8_text.h"

@@ -1,4 +1,4 @@
-#include "cli/point_line.h"
+#include "batch/point_line.h"
 
 #include "conversion/chain.h"
 #include "mapsheets/reclist.h"
@@ -87,7 +87,7 @@ PointFailure MessageFailure(int number) {
 // The compute action on the entry texts; whatever it refuses or raises is the line's failure.
 // Without --full no sheet is written, and only whether the point lies on one matters.
 std::optional<PointFailure> ConvertEntryInto(ConvertedPoint& point, const trmap::EntryTexts& texts,
-                                             const Options& options,
+                                             const BatchOptions& options,
                                              const geodesy::OfficialGrids* grids) {
     const trmap::SheetSearch search =
         options.Full ? trmap::SheetSearch::EverySeries : trmap::SheetSearch::OnSomeSheet;
@@ -155,7 +155,7 @@ std::optional<trmap::EntryTexts> EntryTextsFromFieldViews(std::span<const std::s
 
 std::optional<PointFailure> ConvertFieldViewsInto(ConvertedPoint& point,
                                                   std::span<const std::string_view> fields,
-                                                  const Options& options,
+                                                  const BatchOptions& options,
                                                   const geodesy::OfficialGrids* grids,
                                                   bool decimalComma) {
     const std::optional<trmap::EntryTexts> texts =
