@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <windows.h>
 #else
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -46,6 +47,16 @@ int OpenExisting(const std::filesystem::path& path) {
     return _wopen(path.c_str(), _O_WRONLY | _O_BINARY);
 #else
     return ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+#endif
+}
+
+// Whether an open file is a file on a disk (not a device, a pipe or a console).
+bool IsRegularFile(int descriptor) {
+#ifdef _WIN32
+    return GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(descriptor))) == FILE_TYPE_DISK;
+#else
+    struct stat state {};
+    return ::fstat(descriptor, &state) == 0 && S_ISREG(state.st_mode);
 #endif
 }
 
@@ -113,19 +124,22 @@ ReplacingFileSink::Create(std::string_view name) {
     const std::string shown = geodesy::ShownText(name, geodesy::ShownPathLength);
     std::filesystem::path target = geodesy::PathFromUtf8(name);
     std::error_code error;
-    const std::filesystem::file_status state = std::filesystem::status(target, error);
-    if (std::filesystem::is_directory(state)) {
+    if (std::filesystem::is_directory(target, error)) {
         return "cannot write '" + shown + "': it is a directory";
     }
-    if (std::filesystem::exists(state) && !std::filesystem::is_regular_file(state)) {
-        // A device or a pipe (/dev/null, NUL) is written to as it is: it cannot be replaced.
-        errno = 0;
-        const int descriptor = OpenExisting(target);
-        if (descriptor < 0) {
-            return CannotWrite(shown, std::generic_category().message(errno));
+    // An existing FILE must be one that may be written: a read-only file is not replaced, as
+    // the shell's '>' would not write it. A device or a pipe (/dev/null, NUL) cannot be
+    // replaced and is written to as it is.
+    errno = 0;
+    const int existing = OpenExisting(target);
+    if (existing >= 0) {
+        if (!IsRegularFile(existing)) {
+            return std::unique_ptr<ReplacingFileSink>(
+                new ReplacingFileSink(shown, target, {}, existing));
         }
-        return std::unique_ptr<ReplacingFileSink>(
-            new ReplacingFileSink(shown, target, {}, descriptor));
+        CloseDescriptor(existing);
+    } else if (errno != ENOENT) {
+        return CannotWrite(shown, std::generic_category().message(errno));
     }
     if (std::filesystem::is_symlink(std::filesystem::symlink_status(target, error))) {
         // The file the link names is replaced; the link stays.
@@ -134,15 +148,6 @@ ReplacingFileSink::Create(std::string_view name) {
             return CannotWrite(shown, error.message());
         }
     }
-#ifndef _WIN32
-    // A file its owner made read-only is not replaced, as the shell's '>' would not write it
-    // (on Windows the rename itself refuses).
-    errno = 0;
-    if (std::filesystem::exists(target, error) && ::access(target.c_str(), W_OK) != 0 &&
-        errno == EACCES) {
-        return CannotWrite(shown, std::generic_category().message(EACCES));
-    }
-#endif
     const std::filesystem::path folder = target.parent_path();
     const std::filesystem::path base = target.filename();
     int cause = 0;

@@ -14,7 +14,8 @@ namespace sjtsk {
 // one volume), which Commit puts in FILE's place: FILE then holds every byte written, and until
 // then what it held before. Destroyed without a Commit (a failed write, an unreadable input, an
 // error that stops the run), it removes the new file and FILE stays as it was. A FILE that
-// is a device or a pipe is written to directly; a symbolic link's file is replaced, not the link.
+// is a device or a pipe is written to directly; a symbolic link's file is replaced, not the link;
+// a FILE that cannot be opened for writing (read-only) is not replaced.
 class ReplacingFileSink final : public OutputSink {
 public:
     // The sink for FILE named by UTF-8 `name`, or why its new file cannot be made, e.g.
