@@ -120,7 +120,7 @@ TEST_F(WindowsExportFile, MissingFolderFailsWithTheSystemsReasonAndWritesNothing
         FAIL() << "no failure";
     } catch (const trmap::form::FileAccessError& failure) {
         EXPECT_FALSE(std::string(failure.what()).empty());
-        EXPECT_EQ(std::string(failure.what()).find("System error"), std::string::npos)
+        EXPECT_EQ(std::string(failure.what()).find("Chyba systému"), std::string::npos)
             << failure.what();
     }
     EXPECT_FALSE(fs::exists(Path(u8"missing")));

@@ -137,7 +137,7 @@ const form::ControlIndex& MainWindow::CreateControls() {
                              CW_USEDEFAULT, CW_USEDEFAULT, Window, nullptr, Instance, nullptr);
     for (const Made& made : Controls) {
         if (!made.Layout->Hint.empty()) {
-            AddHint(made.Control->Handle(), Wide(made.Layout->Hint));
+            made.Control->SetHint(Tips, Window, Wide(made.Layout->Hint));
         }
     }
     // Focus rectangles always, not only once the keyboard has been used.
@@ -224,17 +224,6 @@ void MainWindow::StackLikeTheLayout() {
                            SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         }
     }
-}
-
-void MainWindow::AddHint(HWND control, std::wstring_view text) {
-    HintTexts.emplace_back(text);
-    TOOLINFOW tool{};
-    tool.cbSize = TTTOOLINFOW_V2_SIZE;
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    tool.hwnd = Window;
-    tool.uId = reinterpret_cast<UINT_PTR>(control);
-    tool.lpszText = HintTexts.back().data();
-    ::SendMessageW(Tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 void MainWindow::SetWindowHint(std::wstring_view text) {
