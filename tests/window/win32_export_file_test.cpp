@@ -126,6 +126,19 @@ TEST_F(WindowsExportFile, MissingFolderFailsWithTheSystemsReasonAndWritesNothing
     EXPECT_FALSE(fs::exists(Path(u8"missing")));
 }
 
+// The form asks whether a chosen file exists, and names files by their full paths.
+TEST_F(WindowsExportFile, ExistenceAndFullPathOfNamesWithCzechLetters) {
+    Write(Path(u8"výsledky.txt"), "earlier\r\n");
+    EXPECT_TRUE(trmap::form::Exists(Name(u8"výsledky.txt")));
+    EXPECT_FALSE(trmap::form::Exists(Name(u8"jiné výsledky.txt")));
+
+    const fs::path former = fs::current_path();
+    fs::current_path(Folder);
+    EXPECT_EQ(trmap::form::FullPathOf("kampelot.txt"), Name(u8"kampelot.txt"));
+    EXPECT_EQ(trmap::form::FullPathOf("měření/../výsledky.txt"), Name(u8"výsledky.txt"));
+    fs::current_path(former);
+}
+
 // A text with the nulls inside it, the literal's own last one left out.
 template <std::size_t Size> std::wstring WithNulls(const wchar_t (&text)[Size]) {
     return std::wstring(text, Size - 1);
