@@ -46,9 +46,8 @@ const TypedPoint PointPraha{TypedPoint::Decimal, TypedPoint::Sjtsk, "14.57039805
 const QString ExportHint = QStringLiteral("Výstup do textového souboru");
 
 QString ExistingFileQuestion(const QString& path) {
-    return "Soubor " + path +
-           " již existuje.\n\nPřidat body na jeho konec (Ano), nahradit ho (Ne), nebo vybrat "
-           "jiný (Storno)?";
+    return "Soubor již existuje:\n" + path +
+           "\n\nPřidat body na jeho konec (Ano), nahradit ho (Ne), nebo vybrat jiný (Storno)?";
 }
 
 // The system's reason for an error number, in the language of the C library's messages.
@@ -57,7 +56,7 @@ QString Reason(int error) {
 }
 
 QString FailureText(const QString& path, int error) {
-    return "Do souboru " + path + " nelze zapsat.\n\n" + Reason(error);
+    return "Do souboru nelze zapsat:\n" + path + "\n\n" + Reason(error);
 }
 
 QByteArray Contents(const QString& name) {
@@ -167,7 +166,7 @@ private slots:
         QCOMPARE(Form->BitBtn2->toolTip(), ExportHint);
         Export();
         QVERIFY(Dialogs.Questions.empty());
-        QCOMPARE(Form->BitBtn2->toolTip(), ExportHint + " " + InFolder("results.txt"));
+        QCOMPARE(Form->BitBtn2->toolTip(), ExportHint + "\n" + InFolder("results.txt"));
         QCOMPARE(Dialogs.FileDialogs.size(), std::size_t{1});
         QCOMPARE(Dialogs.FileDialogs[0].Title, QStringLiteral("Výstupní textový soubor"));
         QCOMPARE(Dialogs.FileDialogs[0].Filter, QStringLiteral("Textový soubor (*.txt *.TXT)"));
@@ -264,7 +263,7 @@ private slots:
         QCOMPARE(Contents(InFolder("results.txt")), after);
         QCOMPARE(Contents(InFolder("other.txt")), other);
         QCOMPARE(Form->BitBtn2->toolTip(),
-                 ExportHint + " " + InFolder(again ? "other.txt" : "results.txt"));
+                 ExportHint + "\n" + InFolder(again ? "other.txt" : "results.txt"));
 
         // The later exports of the run add to the file without asking.
         Compute(*Form, Point1550);
@@ -391,7 +390,7 @@ private slots:
         QVERIFY(Dialogs.Questions.empty());
         QVERIFY(Form->Form1.ExportStarted);
         QCOMPARE(Contents(InFolder("kampelot.txt")), after);
-        QCOMPARE(Form->BitBtn2->toolTip(), ExportHint + " " + InFolder("kampelot.txt"));
+        QCOMPARE(Form->BitBtn2->toolTip(), ExportHint + "\n" + InFolder("kampelot.txt"));
     }
 
     // Where the working directory cannot be written (a program started from the Start menu runs
@@ -432,7 +431,7 @@ private slots:
         if (documentsWritable) {
             QVERIFY(Dialogs.Boxes.empty());
             QCOMPARE(Contents(documents + "/kampelot.txt"), Header + Line1550);
-            QCOMPARE(Form->BitBtn2->toolTip(), ExportHint + " " + documents + "/kampelot.txt");
+            QCOMPARE(Form->BitBtn2->toolTip(), ExportHint + "\n" + documents + "/kampelot.txt");
             QVERIFY(Form->Form1.ExportStarted);
         } else {
             QCOMPARE(Dialogs.Boxes.size(), std::size_t{1});
@@ -554,8 +553,9 @@ private slots:
         Export();
         std::setlocale(LC_MESSAGES, former.c_str());
         QCOMPARE(Dialogs.Boxes.size(), std::size_t{1});
-        QCOMPARE(Dialogs.Boxes[0].Text, "Do souboru " + InFolder("missing/results.txt") +
-                                            " nelze zapsat.\n\nAdresář nebo soubor neexistuje");
+        QCOMPARE(Dialogs.Boxes[0].Text, "Do souboru nelze zapsat:\n" +
+                                            InFolder("missing/results.txt") +
+                                            "\n\nAdresář nebo soubor neexistuje");
     }
 
     // Not the format switch, the next control in the tab order, where an arrow key would

@@ -21,14 +21,15 @@ struct ExportTarget {
     FileStart Start;
 };
 
+// The path on a line of its own: a message box breaks its lines at blanks, and a long path
+// would be cut rather than broken.
 std::string ExistingFileQuestion(std::string_view path) {
-    return "Soubor " + std::string(path) +
-           " již existuje.\n\nPřidat body na jeho konec (Ano), nahradit ho (Ne), nebo vybrat "
-           "jiný (Storno)?";
+    return "Soubor již existuje:\n" + std::string(path) +
+           "\n\nPřidat body na jeho konec (Ano), nahradit ho (Ne), nebo vybrat jiný (Storno)?";
 }
 
 std::string ExportFailureText(std::string_view path, std::string_view reason) {
-    return "Do souboru " + std::string(path) + " nelze zapsat.\n\n" + std::string(reason);
+    return "Do souboru nelze zapsat:\n" + std::string(path) + "\n\n" + std::string(reason);
 }
 
 // The export button's hint as the layout gives it.
@@ -112,7 +113,8 @@ void TForm1::BitBtn2Click() {
         const std::optional<ExportTarget> chosen = ChosenTarget(Dialogs, OpenDialog1);
         AppendTo(ExportFile, chosen ? *chosen : FallbackTarget(Dialogs), row);
         ExportStarted = true;
-        BitBtn2.SetHint(std::string(LayoutHint("BitBtn2")) + " " + ExportFile.Name());
+        // The path on a line of its own, so that the hint stays narrow enough for the screen.
+        BitBtn2.SetHint(std::string(LayoutHint("BitBtn2")) + "\n" + ExportFile.Name());
     }
     BitBtn2.Disable();
     // Not on the next control in the tab order, the format switch, where an arrow key would

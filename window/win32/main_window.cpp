@@ -6,6 +6,7 @@
 
 #include <commctrl.h>
 
+#include <climits>
 #include <exception>
 
 namespace trmap::win32 {
@@ -135,6 +136,8 @@ const form::ControlIndex& MainWindow::CreateControls() {
     Tips = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                              WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
                              CW_USEDEFAULT, CW_USEDEFAULT, Window, nullptr, Instance, nullptr);
+    // A hint's lines break only where its text breaks them (the export's hint names a file).
+    ::SendMessageW(Tips, TTM_SETMAXTIPWIDTH, 0, SHRT_MAX);
     for (const Made& made : Controls) {
         if (!made.Layout->Hint.empty()) {
             made.Control->SetHint(Tips, Window, Wide(made.Layout->Hint));
