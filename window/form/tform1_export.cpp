@@ -1,5 +1,5 @@
 // The export of the shown point: one comma-separated line per click, appended to the file of
-// the run, whose name is asked for at the first export.
+// the run, whose name is asked for at the first export (and what to do with it, when it exists).
 #include "conversion/export_line.h"
 #include "window/form/form_layout.h"
 #include "window/form/tform1.h"
@@ -32,7 +32,7 @@ std::string ExportFailureText(std::string_view path, std::string_view reason) {
     return "Do souboru nelze zapsat:\n" + std::string(path) + "\n\n" + std::string(reason);
 }
 
-// The export button's hint as the layout gives it.
+// A control's hint as the layout gives it.
 std::string_view LayoutHint(std::string_view control) {
     for (const ControlLayout& layout : FormControls()) {
         if (layout.Name == control) {
