@@ -89,7 +89,7 @@ struct WorkerRoom {
 LineOutcome ConvertPointLine(std::string_view line, const RunSettings& run, WorkerRoom& room) {
     std::vector<std::string_view>& fields = room.Fields;
     const BatchOptions& options = run.Chosen;
-    SplitFieldViews(line, fields);
+    const bool decimalComma = TakesDecimalComma(SplitFieldViews(line, fields));
     std::span<const std::string_view> pointFields(fields);
     std::string_view id;
     if (options.Id && !pointFields.empty()) {
@@ -97,7 +97,7 @@ LineOutcome ConvertPointLine(std::string_view line, const RunSettings& run, Work
         pointFields = pointFields.subspan(1);
     }
     std::optional<PointFailure> failure =
-        ConvertFieldViewsInto(room.Point, pointFields, options, run.Grids);
+        ConvertFieldViewsInto(room.Point, pointFields, options, run.Grids, decimalComma);
     if (failure) {
         return {true, std::move(failure->Message)};
     }
@@ -238,7 +238,7 @@ int ConvertStream(std::istream& in, OutputSink& out, std::ostream& err, const Ba
     std::string header = HeaderText(options);
     EncodeLine(header, options.Windows);
     bool written = out.Write(header);
-    LineReader reader(in);
+    LineReader reader(in, options.Windows);
     // While `current` is converted, the batch before it is written and the one after it read.
     Batch done;
     Batch current;

@@ -3,6 +3,8 @@
 #include "conversion/chain.h"
 #include "mapsheets/reclist.h"
 
+#include <algorithm>
+
 namespace sjtsk {
 namespace {
 
@@ -51,14 +53,22 @@ template <class Add> void SplitAtBlanks(std::string_view line, Add add) {
     }
 }
 
-template <class Add> void ForEachField(std::string_view line, Add add) {
+template <class Add> FieldSeparator ForEachField(std::string_view line, Add add) {
     if (line.find(';') != std::string_view::npos) {
         SplitAt(line, ';', add);
-    } else if (line.find(',') != std::string_view::npos) {
-        SplitAt(line, ',', add);
-    } else {
-        SplitAtBlanks(line, add);
+        return FieldSeparator::Semicolon;
     }
+    if (line.find(',') != std::string_view::npos) {
+        SplitAt(line, ',', add);
+        return FieldSeparator::Comma;
+    }
+    SplitAtBlanks(line, add);
+    return FieldSeparator::Blanks;
+}
+
+// The decimal commas of a number's text as the decimal points that ParseNumber reads.
+void WithDecimalPoints(std::string& number) {
+    std::replace(number.begin(), number.end(), ',', '.');
 }
 
 std::size_t AngleFieldCount(trmap::AngleFormat format) {
@@ -102,14 +112,15 @@ bool IsSkippedLine(std::string_view line) {
     return content.empty() || content.front() == '#';
 }
 
-void SplitFieldViews(std::string_view line, std::vector<std::string_view>& fields) {
+FieldSeparator SplitFieldViews(std::string_view line, std::vector<std::string_view>& fields) {
     fields.clear();
-    ForEachField(line, [&fields](std::string_view field) { fields.push_back(field); });
+    return ForEachField(line, [&fields](std::string_view field) { fields.push_back(field); });
 }
 
 std::optional<trmap::EntryTexts> EntryTextsFromFieldViews(std::span<const std::string_view> fields,
                                                           trmap::AngleFormat format,
-                                                          trmap::InputSystem system) {
+                                                          trmap::InputSystem system,
+                                                          bool decimalComma) {
     const std::size_t angleFields = AngleFieldCount(format);
     const bool takesHeight = trmap::TakesHeight(system);
     const bool countFits =
@@ -132,15 +143,23 @@ std::optional<trmap::EntryTexts> EntryTextsFromFieldViews(std::span<const std::s
     if (takesHeight) {
         texts.Edit13 = HeightText(fields, angleFields);
     }
+    if (decimalComma) {
+        for (std::string* number :
+             {&texts.Edit1, &texts.Edit2, &texts.Edit3, &texts.Edit8, &texts.Edit9, &texts.Edit10,
+              &texts.Edit11, &texts.Edit12, &texts.Edit13}) {
+            WithDecimalPoints(*number);
+        }
+    }
     return texts;
 }
 
 std::optional<PointFailure> ConvertFieldViewsInto(ConvertedPoint& point,
                                                   std::span<const std::string_view> fields,
                                                   const BatchOptions& options,
-                                                  const geodesy::OfficialGrids* grids) {
+                                                  const geodesy::OfficialGrids* grids,
+                                                  bool decimalComma) {
     const std::optional<trmap::EntryTexts> texts =
-        EntryTextsFromFieldViews(fields, options.Format, options.System);
+        EntryTextsFromFieldViews(fields, options.Format, options.System, decimalComma);
     if (!texts) {
         // A wrong number of fields counts as wrong or missing values.
         return MessageFailure(trmap::InvalidValuesMessage);

@@ -37,6 +37,9 @@ struct Options : BatchOptions {
     bool Help = false;
     bool Version = false;            // print the version and exit
     std::optional<std::string> File; // standard input when absent or "-"
+    // -o FILE: the file the output replaces when the run is complete; standard output when
+    // absent or "-".
+    std::optional<std::string> Output;
     // The sheet index instead of points: --sheet NAME (CSV of its corners, or GeoJSON with
     // --geojson) or --sheets SERIES --geojson. Neither goes with any option that reads points.
     std::optional<std::string> Sheet;

@@ -19,9 +19,10 @@ struct ConvertedLine {
 inline ConvertedLine Convert(std::string_view line, const BatchOptions& options,
                              const geodesy::OfficialGrids* grids = nullptr) {
     std::vector<std::string_view> fields;
-    SplitFieldViews(line, fields);
+    const bool decimalComma = TakesDecimalComma(SplitFieldViews(line, fields));
     ConvertedLine converted;
-    converted.Failure = ConvertFieldViewsInto(converted.Point, fields, options, grids);
+    converted.Failure =
+        ConvertFieldViewsInto(converted.Point, fields, options, grids, decimalComma);
     return converted;
 }
 
