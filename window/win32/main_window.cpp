@@ -6,6 +6,7 @@
 
 #include <commctrl.h>
 
+#include <climits>
 #include <exception>
 
 namespace trmap::win32 {
@@ -135,9 +136,11 @@ const form::ControlIndex& MainWindow::CreateControls() {
     Tips = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                              WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
                              CW_USEDEFAULT, CW_USEDEFAULT, Window, nullptr, Instance, nullptr);
+    // A hint's lines break only where its text breaks them (the export's hint names a file).
+    ::SendMessageW(Tips, TTM_SETMAXTIPWIDTH, 0, SHRT_MAX);
     for (const Made& made : Controls) {
         if (!made.Layout->Hint.empty()) {
-            AddHint(made.Control->Handle(), Wide(made.Layout->Hint));
+            made.Control->SetHint(Tips, Window, Wide(made.Layout->Hint));
         }
     }
     // Focus rectangles always, not only once the keyboard has been used.
@@ -224,17 +227,6 @@ void MainWindow::StackLikeTheLayout() {
                            SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         }
     }
-}
-
-void MainWindow::AddHint(HWND control, std::wstring_view text) {
-    HintTexts.emplace_back(text);
-    TOOLINFOW tool{};
-    tool.cbSize = TTTOOLINFOW_V2_SIZE;
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    tool.hwnd = Window;
-    tool.uId = reinterpret_cast<UINT_PTR>(control);
-    tool.lpszText = HintTexts.back().data();
-    ::SendMessageW(Tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 void MainWindow::SetWindowHint(std::wstring_view text) {

@@ -49,7 +49,6 @@ private:
     void StyleControl(NativeControl& control, const form::ControlLayout& layout);
     void GroupRadioButtons();
     void StackLikeTheLayout();
-    void AddHint(HWND control, std::wstring_view text);
     void Paint();
 
     // Tab and Shift+Tab, the arrow keys in a radio group, Enter on a button; true when the key
@@ -65,7 +64,6 @@ private:
     HWND Tips = nullptr;
     HWND LastFocus = nullptr;
     std::wstring WindowHint;
-    std::vector<std::wstring> HintTexts;
     FontSet Fonts;
     std::vector<Made> Controls;
     std::vector<NativeControl*> TabStops;
