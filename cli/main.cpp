@@ -120,7 +120,11 @@ int Run(int argc, char** argv) {
         std::cerr << sjtsk::ConsoleInputHint();
     }
     const int status = sjtsk::ConvertStream(in, output.Sink(), std::cerr, options, official);
-    return Finished(output, status, !in.bad() && output.Sink().FailureReason().empty());
+    const bool inputRead = !in.bad();
+    // Closed before FILE is replaced: Windows replaces no file that is open, and FILE may be
+    // the input itself ("sjtsk -o points.txt points.txt").
+    file.close();
+    return Finished(output, status, inputRead && output.Sink().FailureReason().empty());
 }
 
 } // namespace
