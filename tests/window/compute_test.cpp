@@ -7,6 +7,7 @@
 #include "window/qt/main_window.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -80,6 +81,17 @@ private slots:
         QTest::newRow("S-42, dms")
             << TypedPoint{TypedPoint::Dms, TypedPoint::S42, "15 0 0", "50 0 0", ""}
             << QStringList{"          703146.274", "         1058173.920", "", "", ""} << true;
+        // As sjtsk --system etrs89 --full writes it for "15 50 300": Y, X, the S-JTSK angles of
+        // the official route and the Bpv height.
+        const QStringList official{"          703011.902", "         1058147.297",
+                                   QStringLiteral("  15° 00' 04.20\""),
+                                   QStringLiteral("  50° 00' 02.71\""), "  255.562"};
+        QTest::newRow("ETRS89, decimal")
+            << TypedPoint{TypedPoint::Decimal, TypedPoint::Etrs89, "15", "50", "300"} << official
+            << false;
+        QTest::newRow("ETRS89, dms")
+            << TypedPoint{TypedPoint::Dms, TypedPoint::Etrs89, "14 60 0", "49 59 60", "300"}
+            << official << false;
     }
     void outputsOfOnePoint() {
         QFETCH(TypedPoint, point);
@@ -209,6 +221,9 @@ private slots:
             << TypedPoint{TypedPoint::Decimal, TypedPoint::Sjtsk, "15", "51.3", ""} << outside;
         QTest::newRow("longitude past 19")
             << TypedPoint{TypedPoint::Dms, TypedPoint::S42, "19 0 0.001", "50 0 0", ""} << outside;
+        QTest::newRow("ETRS89 off the official grids")
+            << TypedPoint{TypedPoint::Decimal, TypedPoint::Etrs89, "18.9", "48.6", "300"}
+            << outside;
         QTest::newRow("on no sheet")
             << TypedPoint{TypedPoint::Decimal, TypedPoint::Sjtsk, "12", "48.5", ""}
             << QStringLiteral("Mimo základní mapy ČR");
@@ -229,6 +244,24 @@ private slots:
         QVERIFY(Form->Panel11->isVisible());
         QVERIFY(trmap::qt::BackgroundOf(*Form->Edit14) != Grey);
         QVERIFY(Form->BitBtn2->isEnabled());
+    }
+
+    // Without the grids ETRS89 cannot be converted: the box names the folder, and the other
+    // systems go on.
+    void missingGridsAreAnErrorBoxNamingTheFolder() {
+        const QString folder = QDir::temp().filePath(QStringLiteral("no-grids-here"));
+        Form->Form1.GridDirectory = folder.toStdString();
+        Compute(*Form, {TypedPoint::Decimal, TypedPoint::Etrs89, "15", "50", "300"});
+        QCOMPARE(Dialogs.Boxes.size(), std::size_t{1});
+        QCOMPARE(Dialogs.Boxes[0].Caption, QStringLiteral("Chyba"));
+        QVERIFY2(Dialogs.Boxes[0].Text.contains(folder), qPrintable(Dialogs.Boxes[0].Text));
+        QCOMPARE(Form->Edit4->text(), QString());
+        QVERIFY(!Form->BitBtn2->isEnabled());
+
+        Dialogs.Boxes.clear();
+        Compute(*Form, {TypedPoint::Decimal, TypedPoint::Wgs84, "15", "50", "0"});
+        QVERIFY(Dialogs.Boxes.empty());
+        QCOMPARE(Form->Edit4->text(), QStringLiteral("          703017.192"));
     }
 
     // A height far beyond any on Earth would give a row that looks right and is not, or no

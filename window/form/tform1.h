@@ -4,11 +4,14 @@
 // shown points to a file. The form works on the controls a toolkit made for it (controls.h);
 // it knows no toolkit.
 #include "conversion/input.h"
+#include "geodesy/official_grids.h"
 #include "mapsheets/reclist.h"
 #include "window/form/controls.h"
 #include "window/form/export_file.h"
 #include "window/form/user_dialogs.h"
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +40,7 @@ public:
     RadioButton& RadioButton3; // WGS84
     RadioButton& RadioButton4; // S-JTSK
     RadioButton& RadioButton5; // S-42
+    RadioButton& RadioButton8; // ETRS89 by the official route
     RadioButton& RadioButton6; // decimal degrees
     RadioButton& RadioButton7; // degrees, minutes, seconds
     TextField& Edit1;          // longitude degrees
@@ -51,8 +55,8 @@ public:
     TextField& Edit10;         // latitude seconds
     TextField& Edit11;         // longitude, decimal degrees
     TextField& Edit12;         // latitude, decimal degrees
-    TextField& Edit13;         // WGS84 height, metres
-    TextField& Edit14;         // Bessel height, metres
+    TextField& Edit13;         // WGS84 or ETRS89 ellipsoidal height, metres
+    TextField& Edit14;         // Bessel height, or Bpv normal height for ETRS89, metres
     Button& Button1;
     Button& BitBtn2;
     LineList& ListBox9;
@@ -67,6 +71,8 @@ public:
     // The export file of the run, bound at the first export that gets its line written.
     ExportTextFile ExportFile;
     bool ExportStarted = false;
+    // Where ČÚZK's grids of the official route are read from, at the first ETRS89 point.
+    std::filesystem::path GridDirectory;
 
     // Handlers.
     void FormCreate();
@@ -77,6 +83,7 @@ public:
     void RadioButton3Click(); // WGS84
     void RadioButton4Click(); // S-JTSK
     void RadioButton5Click(); // S-42
+    void RadioButton8Click(); // ETRS89
     void Edit1KeyPress(char32_t Key);
     void Edit2KeyPress(char32_t Key);
     void Edit3KeyPress(char32_t Key);
@@ -103,6 +110,11 @@ private:
     EntryTexts EnteredTexts() const;
     // Edit1, or Edit11 when the angles are typed in decimal degrees.
     TextField& FirstEntryField() const;
+    // The official grids, read from GridDirectory when first needed; nothing, after an error
+    // box that names the folder, when they cannot be read.
+    const geodesy::OfficialGrids* OfficialGrids();
+
+    std::optional<geodesy::OfficialGrids> LoadedGrids;
 
     UserDialogs& Dialogs;
     const RegionalSettings& Regional;

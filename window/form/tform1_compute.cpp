@@ -16,7 +16,14 @@ constexpr int LastZmSeries = mapsheets::Zm10;
 
 void TForm1::Button1Click() {
     const InputSystem system = SelectedSystem();
-    ComputeOutcome outcome = ComputePoint(SelectedFormat(), system, EnteredTexts());
+    const geodesy::OfficialGrids* grids = nullptr;
+    if (system == InputSystem::Etrs89) {
+        grids = OfficialGrids();
+        if (grids == nullptr) {
+            return;
+        }
+    }
+    ComputeOutcome outcome = ComputePoint(SelectedFormat(), system, EnteredTexts(), grids);
     if (const int* message = std::get_if<int>(&outcome)) {
         ShowComputeMessage(*message);
         return;

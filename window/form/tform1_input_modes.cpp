@@ -47,6 +47,11 @@ void TForm1::RadioButton3Click() {
     Edit13.SetNormalBackground();
 }
 
+// The height typed with ETRS89 is the ellipsoidal one, as with WGS84.
+void TForm1::RadioButton8Click() {
+    RadioButton3Click();
+}
+
 void TForm1::RadioButton4Click() {
     Edit13.Disable();
     Edit13.SetBackground(ScrollBarGrey);
@@ -73,9 +78,9 @@ void TForm1::Edit9KeyPress(char32_t Key) {
     FocusOnEnter(Key, Edit10);
 }
 
-// The height is asked for only when WGS84 is the input system.
+// The height is asked for only when the input system takes one: WGS84 and ETRS89.
 void TForm1::Edit10KeyPress(char32_t Key) {
-    FocusOnEnter(Key, RadioButton3.Checked() ? static_cast<Control&>(Edit13) : Button1);
+    FocusOnEnter(Key, TakesHeight(SelectedSystem()) ? static_cast<Control&>(Edit13) : Button1);
 }
 
 void TForm1::Edit11KeyPress(char32_t Key) {
@@ -83,7 +88,7 @@ void TForm1::Edit11KeyPress(char32_t Key) {
 }
 
 void TForm1::Edit12KeyPress(char32_t Key) {
-    FocusOnEnter(Key, RadioButton3.Checked() ? static_cast<Control&>(Edit13) : Button1);
+    FocusOnEnter(Key, TakesHeight(SelectedSystem()) ? static_cast<Control&>(Edit13) : Button1);
 }
 
 void TForm1::Edit13KeyPress(char32_t Key) {

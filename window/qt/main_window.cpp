@@ -126,6 +126,7 @@ const form::ControlIndex& MainWindow::CreateControls() {
     RadioButton5 = Named<SwitchButton>("RadioButton5");
     RadioButton6 = Named<SwitchButton>("RadioButton6");
     RadioButton7 = Named<SwitchButton>("RadioButton7");
+    RadioButton8 = Named<SwitchButton>("RadioButton8");
     Edit1 = Named<EntryField>("Edit1");
     Edit2 = Named<EntryField>("Edit2");
     Edit3 = Named<EntryField>("Edit3");

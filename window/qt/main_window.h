@@ -40,6 +40,7 @@ public:
     SwitchButton* RadioButton5;
     SwitchButton* RadioButton6;
     SwitchButton* RadioButton7;
+    SwitchButton* RadioButton8;
     EntryField* Edit1;
     EntryField* Edit2;
     EntryField* Edit3;
