@@ -51,6 +51,9 @@ const ExpectedControl Controls[] = {
     {"RadioButton4", "GroupBox2", 16,  52, 113,  18, "S-JTSK",                11, false, Black},
     {"RadioButton5", "GroupBox2", 17,  80, 113,  17, "S-42",                  11, false, Black},
     {"RadioButton8", "GroupBox2", 16, 108, 120,  17, "ETRS89 (ČÚZK)",         11, false, Black},
+    {"GroupBox4",    "Form1",     17, 186, 346,  36, "Mapové listy",          11, false, Black},
+    {"RadioButton9", "GroupBox4", 16,  14,  90,  17, "ZM",                    11, false, Black},
+    {"RadioButton10", "GroupBox4", 120, 14, 90,  17, "ZTM",                   11, false, Black},
     {"Bevel1",       "Form1",     17, 225, 346,  97, nullptr,           NoFont, false, Black},
     {"Label1",       "Form1",     32, 235, AutoSize, AutoSize, "Délka:",  13, true, Maroon},
     {"Edit1",        "Form1",     86, 234,  44,  21, "",                    11, true, Black},
@@ -219,10 +222,11 @@ private slots:
 
     void tabWalksTheFieldsInTheirOrder() {
         const QWidget* expected[] = {
-            Form->Edit1,        Form->Edit2,    Form->Edit3,   Form->Edit8,     Form->Edit9,
-            Form->Edit10,       Form->ListBox9, Form->Button1, Form->ListBox10, Form->ListBox11,
-            Form->Edit4,        Form->Edit5,    Form->Edit6,   Form->Edit7,     Form->RadioButton7,
-            Form->RadioButton3, Form->Edit13,   Form->Edit14};
+            Form->Edit1,        Form->Edit2,     Form->Edit3,        Form->Edit8,
+            Form->Edit9,        Form->Edit10,    Form->ListBox9,     Form->Button1,
+            Form->ListBox10,    Form->ListBox11, Form->Edit4,        Form->Edit5,
+            Form->Edit6,        Form->Edit7,     Form->RadioButton7, Form->RadioButton3,
+            Form->RadioButton9, Form->Edit13,    Form->Edit14};
         // The export button is disabled and the SMO-5 panel and decimal fields hidden at start,
         // so Tab passes them by; each radio group takes the focus once, at its checked button.
         for (std::size_t i = 0; i + 1 < std::size(expected); ++i) {

@@ -14,6 +14,8 @@ TForm1::TForm1(const ControlIndex& controls, UserDialogs& dialogs, const Regiona
       RadioButton4(controls.Get<RadioButton>("RadioButton4")),
       RadioButton5(controls.Get<RadioButton>("RadioButton5")),
       RadioButton8(controls.Get<RadioButton>("RadioButton8")),
+      RadioButton9(controls.Get<RadioButton>("RadioButton9")),
+      RadioButton10(controls.Get<RadioButton>("RadioButton10")),
       RadioButton6(controls.Get<RadioButton>("RadioButton6")),
       RadioButton7(controls.Get<RadioButton>("RadioButton7")),
       Edit1(controls.Get<TextField>("Edit1")), Edit2(controls.Get<TextField>("Edit2")),
@@ -49,6 +51,8 @@ void TForm1::ConnectHandlers() {
     RadioButton4.OnClick = onClick(&TForm1::RadioButton4Click);
     RadioButton5.OnClick = onClick(&TForm1::RadioButton5Click);
     RadioButton8.OnClick = onClick(&TForm1::RadioButton8Click);
+    RadioButton9.OnClick = onClick(&TForm1::RadioButton9Click);
+    RadioButton10.OnClick = onClick(&TForm1::RadioButton10Click);
 
     const auto onKeyPress = [this](void (TForm1::*handler)(char32_t)) {
         return [this, handler](char32_t key) { Guarded([&] { (this->*handler)(key); }); };

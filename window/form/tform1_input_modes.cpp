@@ -20,8 +20,7 @@ void FocusOnEnter(char32_t key, Control& next) {
 
 void TForm1::FormCreate() {
     ApplicationTitle = "DIRUDEVIVUDA";
-    ListBox9.Clear();
-    ListBox9.Append(ZmListHeader);
+    ShowListHeader();
 }
 
 void TForm1::RadioButton1Click() {
@@ -60,6 +59,18 @@ void TForm1::RadioButton4Click() {
 void TForm1::RadioButton5Click() {
     Edit13.Disable();
     Edit13.SetBackground(ScrollBarGrey);
+}
+
+// The lists of the point shown are drawn again for the chosen series, without computing it anew.
+void TForm1::RadioButton9Click() {
+    ShowListHeader();
+    if (DisplayedPlane) {
+        ShowSheetLists();
+    }
+}
+
+void TForm1::RadioButton10Click() {
+    RadioButton9Click();
 }
 
 void TForm1::Edit1KeyPress(char32_t Key) {
