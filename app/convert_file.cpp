@@ -1,7 +1,7 @@
 // The window's conversion of a file, without the window: FileConversion from INPUT to OUTPUT
 // as the window starts it (--full --windows, each line's format by its count of fields, every
 // processor core), polled ten times a second as the window's timer polls it. For
-// bench/compare_window_file, which times it beside sjtsk.
+// bench/compare_window_file, which times it beside sjtsk. Not installed.
 //
 //   convert_file INPUT OUTPUT
 #include "window/form/file_conversion.h"
