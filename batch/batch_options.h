@@ -19,6 +19,9 @@ struct BatchOptions {
     bool Csv = false;     // RFC 4180 CSV instead of the window's export line
     bool Ztm = false;     // append the sheets of the current map series and TM33
     int Jobs = 0;         // threads that convert points; 0 means one per processor core
+    // Each line in decimal degrees or in degrees, minutes and seconds by its count of fields
+    // (two or three, six or seven), whatever Format says: the window's conversion of a file.
+    bool FormatByFieldCount = false;
 };
 
 // True when converting the points needs the official route's grids.

@@ -87,13 +87,13 @@ PointFailure MessageFailure(int number) {
 // The compute action on the entry texts; whatever it refuses or raises is the line's failure.
 // Without --full no sheet is written, and only whether the point lies on one matters.
 std::optional<PointFailure> ConvertEntryInto(ConvertedPoint& point, const trmap::EntryTexts& texts,
-                                             const BatchOptions& options,
+                                             trmap::AngleFormat format, const BatchOptions& options,
                                              const geodesy::OfficialGrids* grids) {
     const trmap::SheetSearch search =
         options.Full ? trmap::SheetSearch::EverySeries : trmap::SheetSearch::OnSomeSheet;
     try {
         const int message =
-            trmap::ComputePointInto(point, options.Format, options.System, texts, grids, search);
+            trmap::ComputePointInto(point, format, options.System, texts, grids, search);
         if (message != 0) {
             return MessageFailure(message);
         }
@@ -158,13 +158,18 @@ std::optional<PointFailure> ConvertFieldViewsInto(ConvertedPoint& point,
                                                   const BatchOptions& options,
                                                   const geodesy::OfficialGrids* grids,
                                                   bool decimalComma) {
+    // Six fields or more can only be degrees, minutes and seconds.
+    const trmap::AngleFormat format = !options.FormatByFieldCount ? options.Format
+                                      : fields.size() >= AngleFieldCount(trmap::AngleFormat::Dms)
+                                          ? trmap::AngleFormat::Dms
+                                          : trmap::AngleFormat::Decimal;
     const std::optional<trmap::EntryTexts> texts =
-        EntryTextsFromFieldViews(fields, options.Format, options.System, decimalComma);
+        EntryTextsFromFieldViews(fields, format, options.System, decimalComma);
     if (!texts) {
         // A wrong number of fields counts as wrong or missing values.
         return MessageFailure(trmap::InvalidValuesMessage);
     }
-    return ConvertEntryInto(point, *texts, options, grids);
+    return ConvertEntryInto(point, *texts, format, options, grids);
 }
 
 } // namespace sjtsk

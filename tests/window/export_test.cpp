@@ -160,6 +160,17 @@ private slots:
         Folder.reset();
     }
 
+    // The line of an ETRS89 point is the one sjtsk --system etrs89 writes for "15 50 300".
+    void etrs89PointExportsTheOfficialRoutesLine() {
+        Dialogs.FileAnswer = InFolder("official");
+        Compute(*Form, {TypedPoint::Decimal, TypedPoint::Etrs89, "15", "50", "300"});
+        Export();
+        QCOMPARE(Contents(InFolder("official.txt")), Header + "15\xB0"
+                                                              "00'04.20\",50\xB0"
+                                                              "00'02.71\",1058147.297,703011.902,"
+                                                              "-703011.902,-1058147.297\r\n");
+    }
+
     void firstExportAsksCreatesAndLaterOnesAppend() {
         Dialogs.FileAnswer = InFolder("results");
         Compute(*Form, Point1550);
