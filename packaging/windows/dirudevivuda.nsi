@@ -29,7 +29,8 @@ ManifestSupportedOS Win10
 !define START_MENU_LINK "$SMPROGRAMS\${TITLE}.lnk"
 !define DESKTOP_LINK "$DESKTOP\${TITLE}.lnk"
 
-Name "${TITLE} (${PRODUCT} ${VERSION})"
+Name "${TITLE} ${VERSION}"
+BrandingText "${PRODUCT} ${VERSION}"
 OutFile "${OUTFILE}"
 ; The user's own programs folder, which needs no administrator (as per-user installs of
 ; Windows 10 and 11 use); a later install goes where the earlier one went.
@@ -55,7 +56,12 @@ VIAddVersionKey /LANG=0 LegalCopyright "© autoři ${PRODUCT}; mřížky © ČÚ
 !define MUI_LANGDLL_REGISTRY_ROOT HKCU
 !define MUI_LANGDLL_REGISTRY_KEY "${UNINSTALL_KEY}"
 !define MUI_LANGDLL_REGISTRY_VALUENAME "Installer Language"
+!define MUI_LANGDLL_WINDOWTITLE "Jazyk / Language"
+!define MUI_LANGDLL_INFO "Zvolte jazyk instalace. / Please choose a language."
+!define MUI_WELCOMEPAGE_TITLE_3LINES
+!define MUI_FINISHPAGE_TITLE_3LINES
 !define MUI_FINISHPAGE_RUN
+!define MUI_FINISHPAGE_RUN_TEXT "$(RunWindowText)"
 !define MUI_FINISHPAGE_RUN_FUNCTION RunWindow
 
 !insertmacro MUI_PAGE_WELCOME
@@ -69,10 +75,12 @@ VIAddVersionKey /LANG=0 LegalCopyright "© autoři ${PRODUCT}; mřížky © ČÚ
 !insertmacro MUI_LANGUAGE "Czech"
 !insertmacro MUI_LANGUAGE "English"
 
-LangString SectionPrograms ${LANG_CZECH} "Programy, mřížky ČÚZK a zástupce v nabídce Start"
-LangString SectionPrograms ${LANG_ENGLISH} "The programs, ČÚZK's grids and a Start-menu shortcut"
+LangString SectionPrograms ${LANG_CZECH} "Programy a zástupce v nabídce Start"
+LangString SectionPrograms ${LANG_ENGLISH} "The programs and a Start-menu shortcut"
 LangString SectionDesktop ${LANG_CZECH} "Zástupce na ploše"
 LangString SectionDesktop ${LANG_ENGLISH} "Desktop shortcut"
+LangString RunWindowText ${LANG_CZECH} "Spustit program"
+LangString RunWindowText ${LANG_ENGLISH} "Start the program"
 
 Function .onInit
   !insertmacro MUI_LANGDLL_DISPLAY
