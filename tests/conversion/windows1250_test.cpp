@@ -150,7 +150,10 @@ TEST(AppendUtf8OfWindows1250, AgreesWithTheSystemConverterOnTheWholeCodePage) {
         }
         std::string utf8 = "x";
         AppendUtf8OfWindows1250(utf8, std::string(1, static_cast<char>(byte)));
-        EXPECT_EQ(utf8, "x" + expected.value_or("\uFFFD")) << "byte " << byte;
+        // Compared after the "x" rather than as "x" + expected: g++ 12 at -O3 warns of an
+        // overlap that cannot happen in that concatenation (-Wrestrict).
+        EXPECT_EQ(utf8.substr(1), expected.value_or("\uFFFD")) << "byte " << byte;
+        EXPECT_EQ(utf8.front(), 'x') << "byte " << byte;
     }
     std::string utf8;
     AppendUtf8OfWindows1250(utf8, "Ko\xE8ka \x8Ailh\xE1");
