@@ -254,6 +254,11 @@ void CheckRows(const std::vector<std::string_view>& rows, const std::vector<Expe
     }
 }
 
+// A UTF-16 byte-order mark, little- or big-endian, at the start of the input.
+bool StartsWithUtf16Mark(std::string_view input) {
+    return input.starts_with("\xFF\xFE") || input.starts_with("\xFE\xFF");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -274,11 +279,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string errText = err.str();
     const std::vector<std::string_view> rows = LinesOf(outText);
     const std::vector<std::string_view> messages = LinesOf(errText);
-    const std::vector<ExpectedLine> expected = LinesToConvert(input);
     if (rows.empty()) {
         Fail("no header");
     }
     CheckRowEnds(rows, options.Windows);
+    // Behind a UTF-16 byte-order mark the lines are those of the decoded text, which the model
+    // of lines below does not know (the line reader's tests hold the decoding to tables): the
+    // run must only end, with a header and rows ended alike.
+    if (StartsWithUtf16Mark(input)) {
+        return 0;
+    }
+    const std::vector<ExpectedLine> expected = LinesToConvert(input);
 
     // Every message names the next failed line in order; the rest of the lines gave rows.
     std::vector<bool> failed(expected.size(), false);
