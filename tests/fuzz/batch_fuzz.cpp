@@ -14,6 +14,7 @@
 #include "conversion/input.h"
 #include "conversion/windows1250.h"
 #include "geodesy/official_grids.h"
+#include "geodesy/utf8_text.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -225,8 +226,22 @@ void CheckRowEnds(const std::vector<std::string_view>& lines, bool windows) {
 
 // Every row has the header's fields, and with --id its first field is the line's ID as the
 // line gave it (in Windows-1250 with --windows).
+// With --windows the rows are in Windows-1250, and a line of a file without a UTF-8 mark that is
+// not UTF-8 is read as Windows-1250.
+std::string IdAsWritten(std::string_view id, std::string_view line, bool windows, bool utf8Marked) {
+    if (!windows) {
+        return std::string(id);
+    }
+    if (utf8Marked || geodesy::IsUtf8(line)) {
+        return trmap::Utf8ToWindows1250(id);
+    }
+    std::string utf8;
+    trmap::AppendUtf8OfWindows1250(utf8, id);
+    return trmap::Utf8ToWindows1250(utf8);
+}
+
 void CheckRows(const std::vector<std::string_view>& rows, const std::vector<ExpectedLine>& lines,
-               const std::vector<bool>& failed, const sjtsk::Options& options) {
+               const std::vector<bool>& failed, const sjtsk::Options& options, bool utf8Marked) {
     const auto withoutCr = [&](std::string_view row) {
         return options.Windows ? row.substr(0, row.size() - 1) : row;
     };
@@ -245,8 +260,7 @@ void CheckRows(const std::vector<std::string_view>& rows, const std::vector<Expe
             continue;
         }
         sjtsk::SplitFieldViews(lines[k].Text, fields);
-        const std::string id = options.Windows ? trmap::Utf8ToWindows1250(fields.front())
-                                               : std::string(fields.front());
+        const std::string id = IdAsWritten(fields.front(), lines[k].Text, options.Windows, utf8Marked);
         std::size_t pos = 0;
         if (NextField(text, pos) != id) {
             Fail("an ID that does not read back as it was typed", lines[k].Number);
@@ -325,6 +339,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (status != (messages.empty() ? sjtsk::ExitAllConverted : sjtsk::ExitSomeFailed)) {
         Fail("wrong exit status");
     }
-    CheckRows(rows, expected, failed, options);
+    CheckRows(rows, expected, failed, options, input.starts_with("\xEF\xBB\xBF"));
     return 0;
 }
