@@ -72,8 +72,9 @@ public:
 
     // The sheets found for the last point that passed the input check, series s at s - 1.
     mapsheets::SheetResults DisplayedResults{};
-    // That point in S-JTSK, and its ETRS89 position when it was typed in ETRS89; nothing before
-    // the first point.
+    // That point in S-JTSK, and its ETRS89 position: the typed one for ETRS89, for another system
+    // that of the official way back once the ZTM lists have needed it; nothing before the first
+    // point.
     std::optional<geodesy::PlanePoint> DisplayedPlane;
     std::optional<geodesy::Etrs89Position> DisplayedEtrs89;
     // The export file of the run, bound at the first export that gets its line written.

@@ -70,19 +70,19 @@ void TForm1::ShowCurrentSheetLists() {
     if (!DisplayedPlane) {
         return;
     }
-    std::optional<geodesy::Etrs89Position> etrs89 = DisplayedEtrs89;
-    if (!etrs89) {
+    // The way back is taken once for the point shown; switching the lists again reuses it.
+    if (!DisplayedEtrs89) {
         if (const geodesy::OfficialGrids* grids = OfficialGrids()) {
             sjtsk::ConvertedPoint shown;
             static_cast<geodesy::PlanePoint&>(shown) = *DisplayedPlane;
             if (const auto back = sjtsk::WayBackOf(*grids, shown, false)) {
-                etrs89 = geodesy::Etrs89Position{.Latitude = back->Latitude,
-                                                 .Longitude = back->Longitude};
+                DisplayedEtrs89 = geodesy::Etrs89Position{.Latitude = back->Latitude,
+                                                          .Longitude = back->Longitude};
             }
         }
     }
     const CurrentSheetLines lines =
-        CurrentSheetListLines(*DisplayedPlane, etrs89, Regional.DecimalSeparator());
+        CurrentSheetListLines(*DisplayedPlane, DisplayedEtrs89, Regional.DecimalSeparator());
     ListBox10.Clear();
     ListBox11.Clear();
     for (const std::string& line : lines.Designations) {
