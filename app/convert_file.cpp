@@ -15,10 +15,8 @@ int main(int argc, char** argv) {
         std::cerr << "usage: convert_file INPUT OUTPUT\n";
         return 2;
     }
-    sjtsk::BatchOptions options;
-    options.Full = true;
-    options.Windows = true;
-    options.FormatByFieldCount = true;
+    const sjtsk::BatchOptions options =
+        trmap::form::FileConversionOptions(trmap::InputSystem::Wgs84, false);
     trmap::form::FileConversion conversion(argv[1], argv[2], options, nullptr);
     while (!conversion.Finished()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));

@@ -60,6 +60,15 @@ QRadioButton& FormatButton(trmap::qt::MainWindow& form, TypedPoint::Format forma
     return format == TypedPoint::Dms ? *form.RadioButton7 : *form.RadioButton6;
 }
 
+void TypeDms(QWidget& degrees, QWidget& minutes, QWidget& seconds, const QString& dms) {
+    const QStringList parts = dms.split(QLatin1Char(' '));
+    TypeInto(degrees, parts.value(0));
+    TypeInto(minutes, parts.value(1));
+    TypeInto(seconds, parts.value(2));
+}
+
+} // namespace
+
 QRadioButton& SystemButton(trmap::qt::MainWindow& form, TypedPoint::System system) {
     switch (system) {
     case TypedPoint::Sjtsk:
@@ -72,15 +81,6 @@ QRadioButton& SystemButton(trmap::qt::MainWindow& form, TypedPoint::System syste
         return *form.RadioButton3;
     }
 }
-
-void TypeDms(QWidget& degrees, QWidget& minutes, QWidget& seconds, const QString& dms) {
-    const QStringList parts = dms.split(QLatin1Char(' '));
-    TypeInto(degrees, parts.value(0));
-    TypeInto(minutes, parts.value(1));
-    TypeInto(seconds, parts.value(2));
-}
-
-} // namespace
 
 void Compute(trmap::qt::MainWindow& form, const TypedPoint& point) {
     Click(FormatButton(form, point.AngleFormat));

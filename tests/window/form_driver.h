@@ -33,6 +33,9 @@ struct TypedPoint {
 };
 Q_DECLARE_METATYPE(TypedPoint)
 
+// The radio button of an input system.
+QRadioButton& SystemButton(trmap::qt::MainWindow& form, TypedPoint::System system);
+
 // Chooses the format and the system with the mouse, types the point and presses "VÝPOČET".
 void Compute(trmap::qt::MainWindow& form, const TypedPoint& point);
 

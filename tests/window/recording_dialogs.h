@@ -1,6 +1,6 @@
 #pragma once
-// Stands in for the user at the window's modal boxes and file dialog: records what the window
-// shows, answers the file dialog with a prepared name or a cancel and the questions with
+// Stands in for the user at the window's modal boxes and file dialogs: records what the window
+// shows, answers the file dialogs with prepared names or a cancel and the questions with
 // prepared answers, and names a Documents folder of the test's own.
 #include "window/form/user_dialogs.h"
 
@@ -24,6 +24,7 @@ struct AskedFileDialog {
     QString Title;
     QString Filter;
     QString DefaultSuffix;
+    QString Suggested;
 };
 
 // The name Qt's save dialog returns for a typed one: the default suffix is added when the file
@@ -45,6 +46,9 @@ public:
     void ShowErrorBox(std::string_view caption, std::string_view text) override {
         Boxes.push_back({Text(caption), Text(text)});
     }
+    void ShowInformationBox(std::string_view caption, std::string_view text) override {
+        Informations.push_back({Text(caption), Text(text)});
+    }
     YesNoCancel AskYesNoCancel(std::string_view caption, std::string_view text) override {
         Questions.push_back({Text(caption), Text(text)});
         if (Answers.empty()) {
@@ -56,8 +60,9 @@ public:
     }
     // The user types the first of FileAnswers, or FileAnswer when there are none left.
     std::optional<std::string> AskSaveFileName(std::string_view title, std::string_view filter,
-                                               std::string_view defaultSuffix) override {
-        FileDialogs.push_back({Text(title), Text(filter), Text(defaultSuffix)});
+                                               std::string_view defaultSuffix,
+                                               std::string_view suggested) override {
+        FileDialogs.push_back({Text(title), Text(filter), Text(defaultSuffix), Text(suggested)});
         std::optional<QString> answer = FileAnswer;
         if (!FileAnswers.empty()) {
             answer = FileAnswers.front();
@@ -68,11 +73,25 @@ public:
         }
         return WithDefaultSuffix(*answer, Text(defaultSuffix)).toStdString();
     }
+    // The user picks the first of OpenAnswers; cancels when there are none left.
+    std::optional<std::string> AskOpenFileName(std::string_view title,
+                                               std::string_view filter) override {
+        OpenDialogs.push_back({Text(title), Text(filter), {}, {}});
+        if (OpenAnswers.empty()) {
+            return std::nullopt;
+        }
+        const QString answer = OpenAnswers.front();
+        OpenAnswers.pop_front();
+        return answer.toStdString();
+    }
     std::string DocumentsFolder() const override { return Documents.toStdString(); }
 
     std::vector<ShownBox> Boxes;
     std::vector<ShownBox> Questions;
+    std::vector<ShownBox> Informations;
     std::vector<AskedFileDialog> FileDialogs;
+    std::vector<AskedFileDialog> OpenDialogs;
+    std::deque<QString> OpenAnswers;
     std::optional<QString> FileAnswer; // nothing: the user cancels
     std::deque<std::optional<QString>> FileAnswers;
     // The answers to the questions, in order; No (replace the file) once they are used up.

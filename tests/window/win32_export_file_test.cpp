@@ -148,6 +148,8 @@ TEST(SaveDialogFilter, NameThenItsPatternsJoinedBySemicolons) {
     EXPECT_EQ(trmap::win32::SaveDialogFilter("Textový soubor (*.txt *.TXT)"),
               WithNulls(L"Textový soubor (*.txt *.TXT)\0*.txt;*.TXT\0\0"));
     EXPECT_EQ(trmap::win32::SaveDialogFilter("Everything"), WithNulls(L"Everything\0*.*\0\0"));
+    EXPECT_EQ(trmap::win32::SaveDialogFilter("Soubor CSV (*.csv);;Všechny soubory (*)"),
+              WithNulls(L"Soubor CSV (*.csv)\0*.csv\0Všechny soubory (*)\0*\0\0"));
 }
 
 TEST(WideText, CzechTextsSurviveTheRoundTrip) {

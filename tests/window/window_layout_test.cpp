@@ -94,6 +94,11 @@ const ExpectedControl Controls[] = {
     {"Edit7",        "Form1",    521, 272, 191,  21, "",                    11, true, Black},
     {"Label14",      "Form1",    409, 299, AutoSize, AutoSize, "Nadmořská výška", 11, true, Olive},
     {"Edit14",       "Form1",    521, 296, 191,  21, "",                    11, true, Black},
+    {"Panel12",      "Form1",     17, 225, 262,  97, nullptr,           NoFont, false, Black},
+    {"Label15",      "Panel12",   14,  10, AutoSize, AutoSize, "Vstupní soubor:", 11, true, Maroon},
+    {"Edit15",       "Panel12",   14,  28, 212,  21, "",                    11, false, Black},
+    {"Button2",      "Panel12",  229,  28,  23,  21, "…",                   11, true, Black},
+    {"ProgressBar1", "Panel12",   14,  62, 238,  17, nullptr,           NoFont, false, Black},
 };
 // clang-format on
 
@@ -179,7 +184,8 @@ private slots:
     void initialStateIsDmsWgs84WithEmptyFields() {
         QVERIFY(Form->RadioButton7->isChecked());
         QVERIFY(Form->RadioButton3->isChecked());
-        QVERIFY(!Form->RadioButton1->isEnabled());
+        QVERIFY(Form->RadioButton1->isEnabled() && !Form->RadioButton1->isChecked());
+        QVERIFY(!Form->Panel12->isVisible());
         for (QWidget* field : {Form->Edit1, Form->Edit2, Form->Edit3, Form->Edit8, Form->Edit9,
                                Form->Edit10, Form->Edit13}) {
             QVERIFY(field->isVisible());
@@ -327,13 +333,23 @@ private slots:
         QVERIFY(Form->ListBox10->grab().toImage() != before);
     }
 
-    void soubor_can_never_be_selected() {
+    // "Soubor" covers the entry of one point with the input file's field up to the compute
+    // button; either other format uncovers it with every typed text kept.
+    void souborCoversTheEntryWithTheInputFile() {
+        TypeInto(*Form->Edit1, QStringLiteral("14"));
         Click(*Form->RadioButton1);
-        QVERIFY(!Form->RadioButton1->isChecked());
-        Form->RadioButton7->setFocus();
-        QTest::keyClick(Form->RadioButton7, Qt::Key_Down);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-        QVERIFY(!Form->RadioButton1->isChecked());
+        QVERIFY(Form->RadioButton1->isChecked());
+        QVERIFY(Form->Panel12->isVisible() && Form->Edit15->isVisible());
+        QVERIFY(Form->Edit15->isReadOnly() && Form->Edit15->text().isEmpty());
+        QVERIFY(Form->Button1->isVisible() && !Form->ProgressBar1->isVisible());
+        QCOMPARE(QApplication::focusWidget(), Form->Button2);
+        QCOMPARE(Form->Panel12->geometry().right() + 1, 279); // ends before the compute button
+        QCOMPARE(Form->Button2->toolTip(), QStringLiteral("Vybrat vstupní soubor"));
+        Click(*Form->RadioButton6);
+        QVERIFY(!Form->Panel12->isVisible() && Form->Edit11->isVisible());
+        Click(*Form->RadioButton7);
+        QVERIFY(!Form->Panel12->isVisible());
+        QCOMPARE(Form->Edit1->text(), QStringLiteral("14"));
     }
 
     void enterChain_data() {

@@ -8,6 +8,7 @@ int RunWindowLayoutTests(int argc, char** argv);
 int RunComputeTests(int argc, char** argv);
 int RunExportTests(int argc, char** argv);
 int RunFileConversionTests(int argc, char** argv);
+int RunFileModeTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -18,5 +19,6 @@ int main(int argc, char** argv) {
     failures += RunComputeTests(argc, argv);
     failures += RunExportTests(argc, argv);
     failures += RunFileConversionTests(argc, argv);
+    failures += RunFileModeTests(argc, argv);
     return failures == 0 ? 0 : 1;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The controls the form works with, in its own terms, whatever toolkit draws them: a text
-// field, a list of lines, a radio button, a button and a panel. Texts are UTF-8. A toolkit's
-// control runs its On... event when the user acts on it; the form sets the events.
+// field, a list of lines, a radio button, a button, a panel and a progress bar, and the one
+// component that is not seen, a timer. Texts are UTF-8. A toolkit's control runs its On...
+// event when the user acts on it; the form sets the events.
 #include "window/form/colours.h"
 
 #include <functional>
@@ -13,9 +14,14 @@
 
 namespace trmap::form {
 
-class Control {
+// Anything the window holds by a designer name, seen or not.
+class Component {
 public:
-    virtual ~Control() = default;
+    virtual ~Component() = default;
+};
+
+class Control : public Component {
+public:
     virtual void Show() = 0;
     virtual void Hide() = 0;
     virtual void Enable() = 0;
@@ -49,6 +55,8 @@ public:
 class RadioButton : public Control {
 public:
     virtual bool Checked() const = 0;
+    // Checks it and unchecks the others of its group, as the program does: OnClick does not run.
+    virtual void Select() = 0;
     // When the user selects it, by the mouse or by an arrow key.
     std::function<void()> OnClick;
 };
@@ -57,6 +65,7 @@ class Button : public Control {
 public:
     // The hint shown while the mouse rests on the button.
     virtual void SetHint(std::string_view utf8) = 0;
+    virtual void SetCaption(std::string_view utf8) = 0;
 
     std::function<void()> OnClick;
 };
@@ -64,10 +73,28 @@ public:
 // A container: showing or hiding it shows or hides what it holds.
 class Panel : public Control {};
 
+// A bar that fills from left to right with the share of a task done.
+class ProgressBar : public Control {
+public:
+    // 0 (empty) to 1000 (full).
+    virtual void SetPosition(int perMille) = 0;
+};
+
+// Runs OnTimer every interval while it is started, on the thread of the window's events.
+class Timer : public Component {
+public:
+    virtual void Start(int milliseconds) = 0;
+    virtual void Stop() = 0;
+
+    std::function<void()> OnTimer;
+};
+
 // The controls of one window, by their designer names.
 class ControlIndex {
 public:
-    void Add(std::string_view name, Control& control) { Controls.emplace_back(name, &control); }
+    void Add(std::string_view name, Component& component) {
+        Controls.emplace_back(name, &component);
+    }
 
     // The control of that name, of that kind; a window that lacks it is a fault of the program.
     template <class Kind> Kind& Get(std::string_view name) const {
@@ -82,7 +109,7 @@ public:
     }
 
 private:
-    std::vector<std::pair<std::string_view, Control*>> Controls;
+    std::vector<std::pair<std::string_view, Component*>> Controls;
 };
 
 } // namespace trmap::form

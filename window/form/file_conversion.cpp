@@ -103,6 +103,17 @@ void RemoveQuietly(const std::filesystem::path& path) {
 
 } // namespace
 
+sjtsk::BatchOptions FileConversionOptions(trmap::InputSystem system, bool currentSheets) {
+    sjtsk::BatchOptions options;
+    options.System = system;
+    options.FormatByFieldCount = true;
+    options.Full = true;
+    options.Windows = true;
+    options.Ztm = currentSheets;
+    options.Etrs89 = system == trmap::InputSystem::Etrs89;
+    return options;
+}
+
 std::filesystem::path RefusedLinesPath(const std::filesystem::path& output) {
     std::filesystem::path path = output;
     path.replace_filename(output.stem().native() + std::filesystem::path("_chyby.txt").native());

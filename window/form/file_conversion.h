@@ -20,6 +20,11 @@ struct FileConversionOutcome {
     std::string Failure;        // why the run broke down (UTF-8); empty when it did not
 };
 
+// The rows sjtsk --full --windows writes for a file of points in `system`, each line read by its
+// count of fields; with the columns of the current sheets (--ztm) when `currentSheets`, and with
+// the ETRS89 columns (--etrs89) for points typed in ETRS89. Every processor core converts.
+sjtsk::BatchOptions FileConversionOptions(trmap::InputSystem system, bool currentSheets);
+
 // The file beside `output` that lists the refused lines: "<output's stem>_chyby.txt".
 std::filesystem::path RefusedLinesPath(const std::filesystem::path& output);
 

@@ -16,7 +16,7 @@ constexpr ControlLayout Controls[] = {
     {"GroupBox3",    GroupBox,      "GroupBox1",  24,  21, 153, 141, "Formát", Default, 11, false, Black},
     {"RadioButton7", RadioButton,   "GroupBox3",  16,  23, 129,  17, "Stupně/minuty/vteřiny", Default, 11, false, Black, Checked},
     {"RadioButton6", RadioButton,   "GroupBox3",  16,  50, 113,  17, "Dekadicky", Default, 11, false, Black},
-    {"RadioButton1", RadioButton,   "GroupBox3",  16,  80, 113,  17, "Soubor", Default, 11, false, Black, Disabled},
+    {"RadioButton1", RadioButton,   "GroupBox3",  16,  80, 113,  17, "Soubor", Default, 11, false, Black},
     {"GroupBox2",    GroupBox,      "GroupBox1", 184,  21, 145, 141, "Systém", Default, 11, false, Black},
     {"RadioButton3", RadioButton,   "GroupBox2",  16,  24, 113,  17, "WGS84", Default, 11, false, Black, Checked},
     {"RadioButton4", RadioButton,   "GroupBox2",  16,  52, 113,  18, "S-JTSK", Default, 11, false, Black},
@@ -68,10 +68,18 @@ constexpr ControlLayout Controls[] = {
     {"Edit6",        ReadOnlyField, "Form1",     521, 248, 191,  21, "", Default, 11, true, Black},
     {"Edit7",        ReadOnlyField, "Form1",     521, 272, 191,  21, "", Default, 11, true, Black},
     {"Edit14",       ReadOnlyField, "Form1",     521, 296, 191,  21, "", Default, 11, true, Black},
+    // With "Soubor", over the entry of one point up to the compute button: the input file and
+    // the progress of its conversion.
+    {"Panel12",      Panel,         "Form1",      17, 225, 262,  97, "", Default, 0, false, Black, Hidden},
+    {"Label15",      Label,         "Panel12",    14,  10, Auto, Auto, "Vstupní soubor:", Default, 11, true, Maroon},
+    {"Edit15",       ReadOnlyField, "Panel12",    14,  28, 212,  21, "", Default, 11, false, Black},
+    {"Button2",      Button,        "Panel12",   229,  28,  23,  21, "…", Default, 11, true, Black, Plain, "Vybrat vstupní soubor"},
+    {"ProgressBar1", ProgressBar,   "Panel12",    14,  62, 238,  17, "", Default, 0, false, Black, Hidden},
 };
 
 constexpr std::string_view Tabs[] = {
     "Edit1", "Edit2", "Edit3", "Edit8", "Edit9", "Edit10",
+    "Edit15", "Button2",
     "ListBox9",
     "Button1",
     "ListBox10", "ListBox11", "ListBox12",

@@ -23,6 +23,7 @@ enum class ControlKind {
     Panel,         // a panel with a lowered bevel, holding controls of its own
     Bevel,         // a lowered bevel box around a group of controls, passive
     DrawEdge,      // a raised inner three-dimensional edge around its rectangle, passive
+    ProgressBar,   // a bar that fills from left to right
 };
 
 // "MS Sans Serif", the window's default font, or Arial.

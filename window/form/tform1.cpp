@@ -44,15 +44,22 @@ TForm1::TForm1(const ControlIndex& controls, UserDialogs& dialogs, const Regiona
       Button1(controls.Get<Button>("Button1")), BitBtn2(controls.Get<Button>("BitBtn2")),
       ListBox9(controls.Get<LineList>("ListBox9")), ListBox10(controls.Get<LineList>("ListBox10")),
       ListBox11(controls.Get<LineList>("ListBox11")),
-      ListBox12(controls.Get<LineList>("ListBox12")),
-      Panel11(controls.Get<Panel>("Panel11")), OpenDialog1{"Výstupní textový soubor",
-                                                           "Textový soubor (*.txt *.TXT)", "txt"},
+      ListBox12(controls.Get<LineList>("ListBox12")), Panel11(controls.Get<Panel>("Panel11")),
+      Panel12(controls.Get<Panel>("Panel12")), Edit15(controls.Get<TextField>("Edit15")),
+      Button2(controls.Get<Button>("Button2")),
+      ProgressBar1(controls.Get<ProgressBar>("ProgressBar1")),
+      Timer1(controls.Get<Timer>("Timer1")), OpenDialog1{"Výstupní textový soubor",
+                                                         "Textový soubor (*.txt *.TXT)", "txt"},
       GridDirectory(GridFolderOfThisProgram()), Dialogs(dialogs), Regional(regional) {
     Edit13.SetNormalBackground();
     Edit14.SetNormalBackground();
     ConnectHandlers();
     Edit1.SetFocus();
     Guarded([this] { FormCreate(); });
+}
+
+TForm1::~TForm1() {
+    Timer1.Stop();
 }
 
 void TForm1::ConnectHandlers() {
@@ -69,6 +76,9 @@ void TForm1::ConnectHandlers() {
     RadioButton8.OnClick = onClick(&TForm1::RadioButton8Click);
     RadioButton9.OnClick = onClick(&TForm1::RadioButton9Click);
     RadioButton10.OnClick = onClick(&TForm1::RadioButton10Click);
+    RadioButton1.OnClick = onClick(&TForm1::FileClick);
+    Button2.OnClick = onClick(&TForm1::Button2Click);
+    Timer1.OnTimer = onClick(&TForm1::Timer1Timer);
 
     const auto onKeyPress = [this](void (TForm1::*handler)(char32_t)) {
         return [this, handler](char32_t key) { Guarded([&] { (this->*handler)(key); }); };
@@ -82,16 +92,6 @@ void TForm1::ConnectHandlers() {
     Edit11.OnKeyPress = onKeyPress(&TForm1::Edit11KeyPress);
     Edit12.OnKeyPress = onKeyPress(&TForm1::Edit12KeyPress);
     Edit13.OnKeyPress = onKeyPress(&TForm1::Edit13KeyPress);
-}
-
-template <class Handler> void TForm1::Guarded(Handler handler) noexcept {
-    try {
-        handler();
-    } catch (const std::exception& failure) {
-        ShowRunTimeError(failure.what());
-    } catch (...) {
-        ShowRunTimeError("Unknown failure");
-    }
 }
 
 void TForm1::ShowRunTimeError(std::string_view reason) noexcept {

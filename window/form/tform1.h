@@ -10,9 +10,12 @@
 #include "mapsheets/reclist.h"
 #include "window/form/controls.h"
 #include "window/form/export_file.h"
+#include "window/form/file_conversion.h"
 #include "window/form/user_dialogs.h"
 
+#include <exception>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +34,8 @@ public:
     // `controls` holds the window's controls by their designer names; the form sets their
     // events and runs FormCreate. All three must outlive the form.
     TForm1(const ControlIndex& controls, UserDialogs& dialogs, const RegionalSettings& regional);
+    // A conversion of a file that still runs is cancelled: its output is removed.
+    ~TForm1();
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
 
@@ -38,7 +43,7 @@ public:
     std::string ApplicationTitle;
 
     // Controls, by their designer names.
-    RadioButton& RadioButton1;  // "Soubor", never selectable
+    RadioButton& RadioButton1;  // "Soubor": a whole file of points
     RadioButton& RadioButton3;  // WGS84
     RadioButton& RadioButton4;  // S-JTSK
     RadioButton& RadioButton5;  // S-42
@@ -68,6 +73,11 @@ public:
     LineList& ListBox11;
     LineList& ListBox12;
     Panel& Panel11;
+    Panel& Panel12;            // the input file and its conversion's progress, over the entry
+    TextField& Edit15;         // the input file's path
+    Button& Button2;           // "…": the Open dialog for the input file
+    ProgressBar& ProgressBar1; // share of the input file converted
+    Timer& Timer1;             // polls the conversion while it runs
     const FileDialogSettings OpenDialog1;
 
     // The sheets found for the last point that passed the input check, series s at s - 1.
@@ -82,6 +92,12 @@ public:
     bool ExportStarted = false;
     // Where ČÚZK's grids of the official route are read from, at the first ETRS89 point.
     std::filesystem::path GridDirectory;
+    // The file "Soubor" converts; empty until one is chosen or dropped on the window.
+    std::filesystem::path InputFile;
+    // The conversion that runs, and the files it reads and writes; nothing between runs.
+    std::unique_ptr<FileConversion> Conversion;
+    std::filesystem::path ConversionInput;
+    std::filesystem::path ConversionOutput;
 
     // Handlers.
     void FormCreate();
@@ -95,6 +111,12 @@ public:
     void RadioButton8Click();  // ETRS89
     void RadioButton9Click();  // ZM lists
     void RadioButton10Click(); // ZTM lists
+    void FileClick();          // "Soubor"
+    void Button2Click();
+    void Timer1Timer();
+    // A file dropped on the window, its path in UTF-8: "Soubor" with that file. Called by the
+    // toolkit; a failure is shown in an error box.
+    void FormDragDrop(std::string_view utf8Path) noexcept;
     void Edit1KeyPress(char32_t Key);
     void Edit2KeyPress(char32_t Key);
     void Edit3KeyPress(char32_t Key);
@@ -122,6 +144,13 @@ private:
     EntryTexts EnteredTexts() const;
     // Edit1, or Edit11 when the angles are typed in decimal degrees.
     TextField& FirstEntryField() const;
+    // The conversion of InputFile: asks for the output, starts it on a thread of its own.
+    void StartFileConversion();
+    // The output file chosen for InputFile; nothing when the user gives up.
+    std::optional<std::filesystem::path> AskConversionOutput();
+    void FinishFileConversion();
+    // The choices that must not change while a file converts: format, system, input file.
+    void EnableFileChoices(bool enabled);
     // The official grids, read from GridDirectory when first needed; nothing, after an error
     // box that names the folder, when they cannot be read.
     const geodesy::OfficialGrids* OfficialGrids();
@@ -134,5 +163,15 @@ private:
     UserDialogs& Dialogs;
     const RegionalSettings& Regional;
 };
+
+template <class Handler> void TForm1::Guarded(Handler handler) noexcept {
+    try {
+        handler();
+    } catch (const std::exception& failure) {
+        ShowRunTimeError(failure.what());
+    } catch (...) {
+        ShowRunTimeError("Unknown failure");
+    }
+}
 
 } // namespace trmap::form

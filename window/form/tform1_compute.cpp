@@ -17,6 +17,15 @@ constexpr int LastZmSeries = mapsheets::Zm10;
 } // namespace
 
 void TForm1::Button1Click() {
+    // While a file converts the button reads "Zrušit".
+    if (Conversion) {
+        Conversion->Cancel();
+        return;
+    }
+    if (RadioButton1.Checked()) {
+        StartFileConversion();
+        return;
+    }
     const InputSystem system = SelectedSystem();
     const geodesy::OfficialGrids* grids = nullptr;
     if (system == InputSystem::Etrs89) {

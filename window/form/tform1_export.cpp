@@ -47,7 +47,7 @@ std::string_view LayoutHint(std::string_view control) {
 std::optional<ExportTarget> ChosenTarget(UserDialogs& dialogs, const FileDialogSettings& dialog) {
     for (;;) {
         const std::optional<std::string> chosen =
-            dialogs.AskSaveFileName(dialog.Title, dialog.Filter, dialog.DefaultExt);
+            dialogs.AskSaveFileName(dialog.Title, dialog.Filter, dialog.DefaultExt, {});
         if (!chosen) {
             return std::nullopt;
         }

@@ -24,6 +24,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::RadioButton1Click() {
+    Panel12.Hide();
     for (TextField* field : {&Edit1, &Edit2, &Edit3, &Edit8, &Edit9, &Edit10}) {
         field->Show();
     }
@@ -33,6 +34,7 @@ void TForm1::RadioButton1Click() {
 }
 
 void TForm1::RadioButton2Click() {
+    Panel12.Hide();
     for (TextField* field : {&Edit1, &Edit2, &Edit3, &Edit8, &Edit9, &Edit10}) {
         field->Hide();
     }

@@ -1,8 +1,8 @@
 #pragma once
-// What the form asks of the user's desktop beyond its own controls: the modal boxes, the save
-// dialog, the user's Documents folder and the regional decimal separator. The form talks to
-// them only through these interfaces, so that each toolkit shows its own and a test can stand
-// in for the user. Texts are UTF-8.
+// What the form asks of the user's desktop beyond its own controls: the modal boxes, the open
+// and save dialogs, the user's Documents folder and the regional decimal separator. The form talks
+// to them only through these interfaces, so that each toolkit shows its own and a test can stand in
+// for the user. Texts are UTF-8.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,18 +20,28 @@ public:
     // the user has closed it.
     virtual void ShowErrorBox(std::string_view caption, std::string_view text) = 0;
 
+    // A modal information box: the caption, an information icon, the text and one "OK" button.
+    virtual void ShowInformationBox(std::string_view caption, std::string_view text) = 0;
+
     // A modal question box: the caption, a question icon, the text and the buttons Yes (the
     // default), No and Cancel, which read "Ano", "Ne" and "Storno" in Czech; closing the box or
     // Escape answers Cancel.
     virtual YesNoCancel AskYesNoCancel(std::string_view caption, std::string_view text) = 0;
 
-    // A modal save dialog; the chosen name, or nothing when the user cancels. `filter` is a name
-    // followed by its blank-separated patterns in parentheses, "Textový soubor (*.txt *.TXT)".
-    // A name typed without a suffix of its own (the file name's, not a folder's) gets
-    // `defaultSuffix`. The dialog does not ask about an existing file: the caller does.
+    // A modal save dialog; the chosen name, or nothing when the user cancels. `filter` is one or
+    // more filters, each a name followed by its blank-separated patterns in parentheses, joined
+    // by ";;": "Textový soubor (*.txt *.TXT)". A name typed without a suffix of its own (the file
+    // name's, not a folder's) gets `defaultSuffix`. The dialog opens on `suggested`, a full path,
+    // when one is given. It does not ask about an existing file: the caller does.
     virtual std::optional<std::string> AskSaveFileName(std::string_view title,
                                                        std::string_view filter,
-                                                       std::string_view defaultSuffix) = 0;
+                                                       std::string_view defaultSuffix,
+                                                       std::string_view suggested) = 0;
+
+    // A modal open dialog for one existing file; its name, or nothing when the user cancels.
+    // `filter` as for AskSaveFileName.
+    virtual std::optional<std::string> AskOpenFileName(std::string_view title,
+                                                       std::string_view filter) = 0;
 
     // The user's Documents folder, without a separator at its end.
     virtual std::string DocumentsFolder() const = 0;

@@ -18,6 +18,10 @@ void CommandButton::SetHint(std::string_view utf8) {
     setToolTip(FromUtf8(utf8));
 }
 
+void CommandButton::SetCaption(std::string_view utf8) {
+    setText(FromUtf8(utf8));
+}
+
 void CommandButton::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();

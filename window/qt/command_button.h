@@ -12,6 +12,7 @@ public:
     explicit CommandButton(QWidget* parent);
 
     void SetHint(std::string_view utf8) override;
+    void SetCaption(std::string_view utf8) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -8,9 +8,11 @@ BevelFrame::BevelFrame(QWidget* parent) : QFrame(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+// Opaque: what lies under a panel is hidden while the panel shows.
 LoweredPanel::LoweredPanel(QWidget* parent) : BoundControl(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
+    setAutoFillBackground(true);
 }
 
 } // namespace trmap::qt

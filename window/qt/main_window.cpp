@@ -1,6 +1,10 @@
 #include "window/qt/main_window.h"
 
 #include <QAbstractButton>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 
 #include <stdexcept>
 
@@ -54,6 +58,8 @@ QWidget* MakeWidget(const form::ControlLayout& layout, QWidget* parent) {
         return new BevelFrame(parent);
     case ControlKind::DrawEdge:
         return new EdgeSeparator(parent);
+    case ControlKind::ProgressBar:
+        return new ProgressBar(parent);
     }
     return nullptr;
 }
@@ -88,6 +94,19 @@ void SetInitialState(QWidget& control, std::uint8_t state) {
     }
 }
 
+// The first local file of a drag, or an empty text.
+QString DroppedFile(const QMimeData* data) {
+    if (data == nullptr) {
+        return {};
+    }
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile()) {
+            return url.toLocalFile();
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 MainWindow::MainWindow(form::UserDialogs* dialogs)
@@ -95,7 +114,9 @@ MainWindow::MainWindow(form::UserDialogs* dialogs)
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
       OwnDialogs(dialogs == nullptr ? std::make_unique<ModalDialogs>(this) : nullptr),
-      Form1(CreateControls(), dialogs == nullptr ? *OwnDialogs : *dialogs, Regional) {}
+      Form1(CreateControls(), dialogs == nullptr ? *OwnDialogs : *dialogs, Regional) {
+    setAcceptDrops(true);
+}
 
 MainWindow::~MainWindow() = default;
 
@@ -113,6 +134,7 @@ const form::ControlIndex& MainWindow::CreateControls() {
         }
     }
     SetTabOrder();
+    FormControls.Add("Timer1", Timer1);
 
     Bevel1 = Named<BevelFrame>("Bevel1");
     Bevel2 = Named<BevelFrame>("Bevel2");
@@ -153,7 +175,25 @@ const form::ControlIndex& MainWindow::CreateControls() {
     Panel11 = Named<LoweredPanel>("Panel11");
     Label53 = Named<QLabel>("Label53");
     DrawEdge1 = Named<EdgeSeparator>("DrawEdge1");
+    Panel12 = Named<LoweredPanel>("Panel12");
+    Edit15 = Named<EntryField>("Edit15");
+    Button2 = Named<CommandButton>("Button2");
+    ProgressBar1 = Named<ProgressBar>("ProgressBar1");
     return FormControls;
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedFile(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QString file = DroppedFile(event->mimeData());
+    if (!file.isEmpty()) {
+        event->acceptProposedAction();
+        Form1.FormDragDrop(ToUtf8(file));
+    }
 }
 
 QWidget* MainWindow::CreateControl(const form::ControlLayout& layout, QWidget* parent) {

@@ -10,6 +10,8 @@
 #include "window/qt/frames.h"
 #include "window/qt/line_list.h"
 #include "window/qt/modal_dialogs.h"
+#include "window/qt/poll_timer.h"
+#include "window/qt/progress_bar.h"
 #include "window/qt/switch_button.h"
 
 #include <QLabel>
@@ -67,6 +69,15 @@ public:
     LoweredPanel* Panel11;
     QLabel* Label53;
     EdgeSeparator* DrawEdge1;
+    LoweredPanel* Panel12;
+    EntryField* Edit15;
+    CommandButton* Button2;
+    ProgressBar* ProgressBar1;
+
+protected:
+    // A file dragged from the file manager and dropped on the window: the form converts it.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // Makes every control of the layout, in its order; the form's ones land in the index.
@@ -75,6 +86,7 @@ private:
     void SetTabOrder();
     template <class Widget> Widget* Named(std::string_view name) const;
 
+    PollTimer Timer1;
     form::ControlIndex FormControls;
     std::unique_ptr<form::UserDialogs> OwnDialogs;
     LocaleSettings Regional;

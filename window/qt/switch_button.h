@@ -13,6 +13,9 @@ public:
     explicit SwitchButton(QWidget* parent);
 
     bool Checked() const override { return isChecked(); }
+    // The group's other buttons uncheck themselves: Qt's radio buttons of one parent exclude
+    // each other.
+    void Select() override { setChecked(true); }
 
 private:
     void RunOnClick();

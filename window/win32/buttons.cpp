@@ -39,6 +39,12 @@ void PushButton::SetHint(std::string_view utf8) {
     NativeControl::SetHint(Tips, TipsOwner, Wide(utf8));
 }
 
+void PushButton::SetCaption(std::string_view utf8) {
+    Caption = Wide(utf8);
+    ::SetWindowTextW(Window, Caption.c_str());
+    ::InvalidateRect(Window, nullptr, TRUE);
+}
+
 void PushButton::Command(WORD notification) {
     if (notification == BN_CLICKED && OnClick) {
         OnClick();

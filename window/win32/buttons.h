@@ -17,6 +17,7 @@ public:
     void Press();
     // In the tooltip window that the main window gave the button's first hint.
     void SetHint(std::string_view utf8) override;
+    void SetCaption(std::string_view utf8) override;
     void Command(WORD notification) override;
     void Draw(const DRAWITEMSTRUCT& item) override;
 
@@ -32,7 +33,7 @@ public:
 
     bool Checked() const override;
     // Checks this button and unchecks the others of its group.
-    void Select();
+    void Select() override;
     void Command(WORD notification) override;
 
     // The buttons of the group, this one included, in their order.

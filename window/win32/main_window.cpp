@@ -1,10 +1,12 @@
 #include "window/win32/main_window.h"
 
 #include "window/win32/line_list.h"
+#include "window/win32/progress_bar.h"
 #include "window/win32/text_field.h"
 #include "window/win32/wide_text.h"
 
 #include <commctrl.h>
+#include <shellapi.h>
 
 #include <algorithm>
 #include <climits>
@@ -67,9 +69,9 @@ HWND CreateFormWindow(HINSTANCE instance, WNDPROC procedure, void* owner) {
     form.hInstance = instance;
     form.hIcon = static_cast<HICON>(::LoadImageW(instance, MAKEINTRESOURCEW(ProgramIcon),
                                                  IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
-    form.hIconSm = static_cast<HICON>(
-        ::LoadImageW(instance, MAKEINTRESOURCEW(ProgramIcon), IMAGE_ICON,
-                     ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+    form.hIconSm = static_cast<HICON>(::LoadImageW(instance, MAKEINTRESOURCEW(ProgramIcon),
+                                                   IMAGE_ICON, ::GetSystemMetrics(SM_CXSMICON),
+                                                   ::GetSystemMetrics(SM_CYSMICON), LR_SHARED));
     form.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
     form.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     form.lpszClassName = FormClass;
@@ -107,12 +109,13 @@ bool IsDown(int key) {
 
 MainWindow::MainWindow(HINSTANCE instance)
     : Instance(instance), Window(CreateFormWindow(instance, &MainWindow::Procedure, this)),
-      Scale(DpiOf(Window)), Dialogs(Window) {
+      Scale(DpiOf(Window)), Timer1(Window), Dialogs(Window) {
     const SIZE frame = FrameAt(Scale.Dpi());
     ::SetWindowPos(Window, nullptr, 0, 0, frame.cx, frame.cy,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     Icons.Set(Window, Instance, Scale);
     Form1 = std::make_unique<form::TForm1>(CreateControls(), Dialogs, Regional);
+    ::DragAcceptFiles(Window, TRUE);
     const HWND focus = ::GetFocus();
     LastFocus = ::IsChild(Window, focus) ? focus : Named("Edit1")->Handle();
 }
@@ -144,6 +147,7 @@ const form::ControlIndex& MainWindow::CreateControls() {
     }
     GroupRadioButtons();
     StackLikeTheLayout();
+    FormControls.Add("Timer1", Timer1);
     for (const std::string_view name : form::TabOrder()) {
         TabStops.push_back(Named(name));
     }
@@ -184,6 +188,8 @@ std::unique_ptr<NativeControl> MainWindow::CreateControl(const form::ControlLayo
         return std::make_unique<LineList>(place, parent, (layout.State & form::NoScrollBar) == 0);
     case ControlKind::Panel:
         return std::make_unique<PanelControl>(place, parent);
+    case ControlKind::ProgressBar:
+        return std::make_unique<ProgressBar>(place, parent);
     case ControlKind::GroupBox:
     case ControlKind::Bevel:
     case ControlKind::DrawEdge:
@@ -241,8 +247,8 @@ void MainWindow::FitControl(NativeControl& control, const form::ControlLayout& l
 
 SIZE MainWindow::FrameAt(int dpi) const {
     const DpiScale scale(dpi);
-    return FrameSize({scale.Pixels(form::ClientWidth), scale.Pixels(form::ClientHeight)},
-                     FormStyle, dpi);
+    return FrameSize({scale.Pixels(form::ClientWidth), scale.Pixels(form::ClientHeight)}, FormStyle,
+                     dpi);
 }
 
 // The window has been given the size of the new DPI (FrameAt); its contents follow.
@@ -381,6 +387,15 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM w, LPARAM l) {
     case WM_PAINT:
         Paint();
         return 0;
+    case WM_TIMER:
+        if (w == PollTimer::Identifier) {
+            Timer1.Tick();
+            return 0;
+        }
+        break;
+    case WM_DROPFILES:
+        DropFiles(reinterpret_cast<HDROP>(w));
+        return 0;
     // The focus comes back to the control that had it when the window was left.
     case WM_ACTIVATE:
         if (LOWORD(w) == WA_INACTIVE) {
@@ -438,6 +453,17 @@ void MainWindow::Paint() {
         }
     }
     ::EndPaint(Window, &paint);
+}
+
+void MainWindow::DropFiles(HDROP drop) {
+    const UINT length = ::DragQueryFileW(drop, 0, nullptr, 0);
+    std::wstring name(static_cast<std::size_t>(length) + 1, L'\0');
+    const UINT got = ::DragQueryFileW(drop, 0, name.data(), length + 1);
+    ::DragFinish(drop);
+    if (got > 0) {
+        name.resize(got);
+        Form1->FormDragDrop(Utf8(name));
+    }
 }
 
 bool MainWindow::HandleKey(const MSG& message) {

@@ -12,6 +12,7 @@
 #include "window/win32/fonts.h"
 #include "window/win32/modal_dialogs.h"
 #include "window/win32/native_control.h"
+#include "window/win32/poll_timer.h"
 #include "window/win32/window_icons.h"
 
 #include <windows.h>
@@ -59,6 +60,8 @@ private:
     void GroupRadioButtons();
     void StackLikeTheLayout();
     void Paint();
+    // A file dropped from Explorer: the first one, for the form.
+    void DropFiles(HDROP drop);
 
     // Tab and Shift+Tab, the arrow keys in a radio group, Enter on a button; true when the key
     // was taken here.
@@ -78,6 +81,7 @@ private:
     FontSet Fonts;
     std::vector<Made> Controls;
     std::vector<NativeControl*> TabStops;
+    PollTimer Timer1;
     form::ControlIndex FormControls;
     ModalDialogs Dialogs;
     LocaleSettings Regional;

@@ -6,6 +6,7 @@
 #include <knownfolders.h>
 #include <shlobj.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -16,11 +17,57 @@ namespace {
 // Room for a long path (\\?\ and 32 767 characters), not only MAX_PATH.
 constexpr std::size_t FileNameRoom = 32768;
 
+// The common dialog's settings for a dialog over `owner`; its strings must outlive the call.
+struct FileDialog {
+    std::wstring Title;
+    std::wstring Filter;
+    std::wstring Suffix;
+    std::vector<wchar_t> Name = std::vector<wchar_t>(FileNameRoom, L'\0');
+    OPENFILENAMEW Settings{};
+
+    FileDialog(HWND owner, std::string_view title, std::string_view filter, std::string_view suffix,
+               std::string_view name)
+        : Title(Wide(title)), Filter(SaveDialogFilter(filter)), Suffix(Wide(suffix)) {
+        const std::wstring wideName = Wide(name);
+        if (wideName.size() < Name.size()) {
+            std::copy(wideName.begin(), wideName.end(), Name.begin());
+        }
+        Settings.lStructSize = sizeof Settings;
+        Settings.hwndOwner = owner;
+        Settings.lpstrFilter = Filter.c_str();
+        Settings.nFilterIndex = 1;
+        Settings.lpstrFile = Name.data();
+        Settings.nMaxFile = static_cast<DWORD>(Name.size());
+        Settings.lpstrTitle = Title.c_str();
+        Settings.lpstrDefExt = Suffix.empty() ? nullptr : Suffix.c_str();
+    }
+
+    // The chosen name; nothing when the user cancels.
+    std::optional<std::string> Answer(BOOL shown) const {
+        if (!shown) {
+            const DWORD error = ::CommDlgExtendedError();
+            if (error == 0) {
+                return std::nullopt;
+            }
+            throw std::runtime_error("Dialog pro výběr souboru selhal (chyba " +
+                                     std::to_string(error) + ").");
+        }
+        return Utf8(Name.data());
+    }
+};
+
+void ShowBox(HWND owner, std::string_view caption, std::string_view text, UINT icon) {
+    ::MessageBoxW(owner, Wide(text).c_str(), Wide(caption).c_str(), MB_OK | icon | MB_APPLMODAL);
+}
+
 } // namespace
 
 void ModalDialogs::ShowErrorBox(std::string_view caption, std::string_view text) {
-    ::MessageBoxW(Owner, Wide(text).c_str(), Wide(caption).c_str(),
-                  MB_OK | MB_ICONERROR | MB_APPLMODAL);
+    ShowBox(Owner, caption, text, MB_ICONERROR);
+}
+
+void ModalDialogs::ShowInformationBox(std::string_view caption, std::string_view text) {
+    ShowBox(Owner, caption, text, MB_ICONINFORMATION);
 }
 
 form::YesNoCancel ModalDialogs::AskYesNoCancel(std::string_view caption, std::string_view text) {
@@ -37,35 +84,23 @@ form::YesNoCancel ModalDialogs::AskYesNoCancel(std::string_view caption, std::st
 
 std::optional<std::string> ModalDialogs::AskSaveFileName(std::string_view title,
                                                          std::string_view filter,
-                                                         std::string_view defaultSuffix) {
-    const std::wstring wideTitle = Wide(title);
-    const std::wstring wideFilter = SaveDialogFilter(filter);
-    const std::wstring suffix = Wide(defaultSuffix);
-    std::vector<wchar_t> name(FileNameRoom, L'\0');
-
-    OPENFILENAMEW dialog{};
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = Owner;
-    dialog.lpstrFilter = wideFilter.c_str();
-    dialog.nFilterIndex = 1;
-    dialog.lpstrFile = name.data();
-    dialog.nMaxFile = static_cast<DWORD>(name.size());
-    dialog.lpstrTitle = wideTitle.c_str();
-    dialog.lpstrDefExt = suffix.empty() ? nullptr : suffix.c_str();
+                                                         std::string_view defaultSuffix,
+                                                         std::string_view suggested) {
+    FileDialog dialog(Owner, title, filter, defaultSuffix, suggested);
     // No question about an existing file: the form asks it, offering to add to the file. The
     // working directory stays where it was: the fallback file of a cancelled dialog is relative
     // to it.
-    dialog.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR |
-                   OFN_NOREADONLYRETURN;
-    if (!::GetSaveFileNameW(&dialog)) {
-        const DWORD error = ::CommDlgExtendedError();
-        if (error == 0) {
-            return std::nullopt;
-        }
-        throw std::runtime_error("Dialog pro výběr souboru selhal (chyba " +
-                                 std::to_string(error) + ").");
-    }
-    return Utf8(name.data());
+    dialog.Settings.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR |
+                            OFN_NOREADONLYRETURN;
+    return dialog.Answer(::GetSaveFileNameW(&dialog.Settings));
+}
+
+std::optional<std::string> ModalDialogs::AskOpenFileName(std::string_view title,
+                                                         std::string_view filter) {
+    FileDialog dialog(Owner, title, filter, {}, {});
+    dialog.Settings.Flags =
+        OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+    return dialog.Answer(::GetOpenFileNameW(&dialog.Settings));
 }
 
 std::string ModalDialogs::DocumentsFolder() const {
@@ -86,22 +121,30 @@ std::string LocaleSettings::DecimalSeparator() const {
 }
 
 std::wstring SaveDialogFilter(std::string_view filter) {
-    const std::wstring name = Wide(filter);
-    std::wstring patterns = L"*.*";
-    const auto open = name.rfind(L'(');
-    const auto close = name.rfind(L')');
-    if (open != std::wstring::npos && close != std::wstring::npos && open < close) {
-        patterns = name.substr(open + 1, close - open - 1);
-        for (wchar_t& character : patterns) {
-            if (character == L' ') {
-                character = L';';
+    std::wstring joined;
+    for (std::size_t start = 0; start <= filter.size();) {
+        std::size_t end = filter.find(";;", start);
+        if (end == std::string_view::npos) {
+            end = filter.size();
+        }
+        const std::wstring name = Wide(filter.substr(start, end - start));
+        std::wstring patterns = L"*.*";
+        const auto open = name.rfind(L'(');
+        const auto close = name.rfind(L')');
+        if (open != std::wstring::npos && close != std::wstring::npos && open < close) {
+            patterns = name.substr(open + 1, close - open - 1);
+            for (wchar_t& character : patterns) {
+                if (character == L' ') {
+                    character = L';';
+                }
             }
         }
+        joined += name;
+        joined += L'\0';
+        joined += patterns;
+        joined += L'\0';
+        start = end + 2;
     }
-    std::wstring joined = name;
-    joined += L'\0';
-    joined += patterns;
-    joined += L'\0';
     joined += L'\0';
     return joined;
 }

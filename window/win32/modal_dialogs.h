@@ -1,7 +1,7 @@
 #pragma once
-// The user's dialogs of Windows: message boxes and the system's Save dialog, all modal over the
-// main window; the user's Documents folder; and the decimal separator of the user's regional
-// settings.
+// The user's dialogs of Windows: message boxes and the system's Open and Save dialogs, all modal
+// over the main window; the user's Documents folder; and the decimal separator of the user's
+// regional settings.
 #include "window/form/user_dialogs.h"
 
 #include <windows.h>
@@ -16,10 +16,14 @@ public:
     explicit ModalDialogs(HWND owner) : Owner(owner) {}
 
     void ShowErrorBox(std::string_view caption, std::string_view text) override;
+    void ShowInformationBox(std::string_view caption, std::string_view text) override;
     // The system's message box, whose buttons speak the system's language.
     form::YesNoCancel AskYesNoCancel(std::string_view caption, std::string_view text) override;
     std::optional<std::string> AskSaveFileName(std::string_view title, std::string_view filter,
-                                               std::string_view defaultSuffix) override;
+                                               std::string_view defaultSuffix,
+                                               std::string_view suggested) override;
+    std::optional<std::string> AskOpenFileName(std::string_view title,
+                                               std::string_view filter) override;
     std::string DocumentsFolder() const override;
 
 private:
@@ -31,7 +35,8 @@ public:
     std::string DecimalSeparator() const override;
 };
 
-// "Name (*.a *.b)" as the Save dialog's filter: the name, a null, "*.a;*.b", two nulls.
+// "Name (*.a *.b);;Other (*)" as the file dialogs' filter: for each, the name, a null and
+// "*.a;*.b" and a null; a second null at the end.
 std::wstring SaveDialogFilter(std::string_view filter);
 
 } // namespace trmap::win32
