@@ -136,13 +136,6 @@ const form::ControlIndex& MainWindow::CreateControls() {
     SetTabOrder();
     FormControls.Add("Timer1", Timer1);
 
-    Bevel1 = Named<BevelFrame>("Bevel1");
-    Bevel2 = Named<BevelFrame>("Bevel2");
-    Bevel3 = Named<BevelFrame>("Bevel3");
-    GroupBox1 = Named<EtchedGroupBox>("GroupBox1");
-    GroupBox2 = Named<EtchedGroupBox>("GroupBox2");
-    GroupBox3 = Named<EtchedGroupBox>("GroupBox3");
-    GroupBox4 = Named<EtchedGroupBox>("GroupBox4");
     RadioButton1 = Named<SwitchButton>("RadioButton1");
     RadioButton3 = Named<SwitchButton>("RadioButton3");
     RadioButton4 = Named<SwitchButton>("RadioButton4");
@@ -173,7 +166,6 @@ const form::ControlIndex& MainWindow::CreateControls() {
     ListBox11 = Named<LineList>("ListBox11");
     ListBox12 = Named<LineList>("ListBox12");
     Panel11 = Named<LoweredPanel>("Panel11");
-    Label53 = Named<QLabel>("Label53");
     DrawEdge1 = Named<EdgeSeparator>("DrawEdge1");
     Panel12 = Named<LoweredPanel>("Panel12");
     Edit15 = Named<EntryField>("Edit15");

@@ -29,14 +29,8 @@ public:
     explicit MainWindow(form::UserDialogs* dialogs = nullptr);
     ~MainWindow() override;
 
-    // The widgets, by their designer names. Children of the window, owned by it.
-    BevelFrame* Bevel1;
-    BevelFrame* Bevel2;
-    BevelFrame* Bevel3;
-    EtchedGroupBox* GroupBox1;
-    EtchedGroupBox* GroupBox2;
-    EtchedGroupBox* GroupBox3;
-    EtchedGroupBox* GroupBox4;
+    // The widgets that the tests drive or look at, by their designer names. Children of the
+    // window, owned by it.
     SwitchButton* RadioButton1;
     SwitchButton* RadioButton3;
     SwitchButton* RadioButton4;
@@ -67,7 +61,6 @@ public:
     LineList* ListBox11;
     LineList* ListBox12;
     LoweredPanel* Panel11;
-    QLabel* Label53;
     EdgeSeparator* DrawEdge1;
     LoweredPanel* Panel12;
     EntryField* Edit15;
