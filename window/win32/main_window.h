@@ -10,6 +10,7 @@
 #include "window/win32/buttons.h"
 #include "window/win32/dpi_scale.h"
 #include "window/win32/fonts.h"
+#include "window/win32/keyboard_walk.h"
 #include "window/win32/modal_dialogs.h"
 #include "window/win32/native_control.h"
 #include "window/win32/poll_timer.h"
@@ -63,11 +64,6 @@ private:
     // A file dropped from Explorer: the first one, for the form.
     void DropFiles(HDROP drop);
 
-    // Tab and Shift+Tab, the arrow keys in a radio group, Enter on a button; true when the key
-    // was taken here.
-    bool HandleKey(const MSG& message);
-    void FocusNextTabStop(bool backwards);
-    void FocusNextInGroup(const RadioButton& from, bool backwards);
     NativeControl* Named(std::string_view name) const;
     RECT PlaceOf(const form::ControlLayout& layout) const;
 
@@ -80,7 +76,7 @@ private:
     std::wstring WindowHint;
     FontSet Fonts;
     std::vector<Made> Controls;
-    std::vector<NativeControl*> TabStops;
+    KeyboardWalk Keyboard;
     PollTimer Timer1;
     form::ControlIndex FormControls;
     ModalDialogs Dialogs;
