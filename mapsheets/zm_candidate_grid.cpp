@@ -145,6 +145,11 @@ ZmCandidateGrid::ZmCandidateGrid(std::span<const ZmSheetShape> sheets, long doub
     if (sheets.empty()) {
         return;
     }
+    CoverExtentOf(sheets, margin);
+    ListCandidates(SheetRowRuns(sheets, margin, tolerance));
+}
+
+void ZmCandidateGrid::CoverExtentOf(std::span<const ZmSheetShape> sheets, long double margin) {
     CornerBox extent = sheets.front().Box;
     for (const ZmSheetShape& sheet : sheets) {
         extent.MinX = std::min(extent.MinX, sheet.Box.MinX);
@@ -156,14 +161,11 @@ ZmCandidateGrid::ZmCandidateGrid(std::span<const ZmSheetShape> sheets, long doub
     OriginY = extent.MinY - margin - Side;
     Rows = CellOf(extent.MaxX + margin, OriginX) + 2;
     Columns = CellOf(extent.MaxY + margin, OriginY) + 2;
+}
 
-    // The runs each sheet touches and holds, row by row of its widened box, kept small: they are
-    // tens of thousands.
-    struct SheetRow {
-        std::uint16_t Sheet;
-        std::int32_t Row;
-        std::int32_t TouchFirst, TouchLast, HeldFirst, HeldLast;
-    };
+std::vector<ZmCandidateGrid::SheetRow>
+ZmCandidateGrid::SheetRowRuns(std::span<const ZmSheetShape> sheets, long double margin,
+                              long double tolerance) const {
     const long double clearance = tolerance + RoundingMargin;
     const CellLayout layout{OriginX, OriginY, Side, InverseSide};
     // The rows of a sheet's widened box (first > last: none).
@@ -194,7 +196,10 @@ ZmCandidateGrid::ZmCandidateGrid(std::span<const ZmSheetShape> sheets, long doub
                  static_cast<std::int32_t>(r.Held.First), static_cast<std::int32_t>(r.Held.Last)});
         }
     }
+    return runs;
+}
 
+void ZmCandidateGrid::ListCandidates(const std::vector<SheetRow>& runs) {
     // Per cell: how many sheets touch it, how many hold it and the last that does.
     struct Tally {
         std::uint32_t Touching = 0;

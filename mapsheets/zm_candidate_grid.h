@@ -64,8 +64,24 @@ public:
     ZmCandidates CandidatesOf(std::size_t cell) const;
 
 private:
+    // The columns of one row of cells that one sheet touches and that it holds; first > last:
+    // none. Kept small: they are tens of thousands.
+    struct SheetRow {
+        std::uint16_t Sheet;
+        std::int32_t Row;
+        std::int32_t TouchFirst, TouchLast, HeldFirst, HeldLast;
+    };
+
     // Cell index of a coordinate along one axis; may lie outside 0 .. count - 1.
     std::int64_t CellOf(long double coordinate, long double origin) const;
+    // The origin and the count of rows and columns: the sheets' widened boxes with a cell to
+    // spare on every side.
+    void CoverExtentOf(std::span<const ZmSheetShape> sheets, long double margin);
+    // The runs each sheet touches and holds, row by row of its widened box.
+    std::vector<SheetRow> SheetRowRuns(std::span<const ZmSheetShape> sheets, long double margin,
+                                       long double tolerance) const;
+    // Each cell's list of the sheets that touch it, and whether it is sole.
+    void ListCandidates(const std::vector<SheetRow>& runs);
 
     // A cell's list is Sheets[First .. First + Count).
     struct Cell {
