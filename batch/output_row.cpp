@@ -8,7 +8,7 @@
 #include "conversion/number_format.h"
 #include "conversion/windows1250.h"
 #include "geodesy/official_route.h"
-#include "geodesy/utf8_text.h"
+#include "support/utf8_text.h"
 
 #include <algorithm>
 #include <array>
@@ -125,8 +125,8 @@ std::optional<std::string> IdEncodingFault(std::string_view id, bool windows) {
     if (std::all_of(id.begin(), id.end(), [](char c) { return (c & 0x80) == 0; })) {
         return std::nullopt;
     }
-    const auto shown = [id] { return "the ID '" + geodesy::ShownText(id) + "'"; };
-    if (!geodesy::IsUtf8(id)) {
+    const auto shown = [id] { return "the ID '" + support::ShownText(id) + "'"; };
+    if (!support::IsUtf8(id)) {
         return shown() + " is not UTF-8 text";
     }
     std::string bytes;
@@ -136,9 +136,9 @@ std::optional<std::string> IdEncodingFault(std::string_view id, bool windows) {
         return std::nullopt;
     }
     std::size_t end = stop->Offset;
-    geodesy::NextCodePoint(id, end);
-    return shown() + " holds '" + geodesy::ShownText(id.substr(stop->Offset, end - stop->Offset)) +
-           "' (" + geodesy::CodePointName(stop->CodePoint) + "), which Windows-1250 cannot write";
+    support::NextCodePoint(id, end);
+    return shown() + " holds '" + support::ShownText(id.substr(stop->Offset, end - stop->Offset)) +
+           "' (" + support::CodePointName(stop->CodePoint) + "), which Windows-1250 cannot write";
 }
 
 void EncodeLine(std::string& line, bool windows) {

@@ -4,7 +4,7 @@
 #include "cli/sheet_ring.h"
 #include "conversion/number_format.h"
 #include "geodesy/tm33.h"
-#include "geodesy/utf8_text.h"
+#include "support/utf8_text.h"
 
 #include <array>
 #include <cmath>
@@ -300,7 +300,7 @@ int ExportSheets(const Options& options, const geodesy::OfficialGrids& grids, Ou
     const std::string name = options.Sheet.value_or("");
     const std::optional<IndexSheet> sheet = FindIndexSheet(name);
     if (!sheet) {
-        err << "sjtsk: no map sheet is named '" << geodesy::ShownText(name) << "'\n";
+        err << "sjtsk: no map sheet is named '" << support::ShownText(name) << "'\n";
         return ExitSomeFailed;
     }
     if (!options.GeoJson) {

@@ -1,6 +1,6 @@
 #include "geodesy/official_grids.h"
 
-#include "geodesy/utf8_path.h"
+#include "support/utf8_path.h"
 
 #include <cmath>
 #include <locale>
@@ -10,6 +10,8 @@
 #include <utility>
 
 namespace geodesy {
+
+using support::Utf8Name;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "geodesy/data_directory.h"
+#include "support/data_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <unistd.h>
 
-namespace geodesy {
+namespace support {
 namespace {
 
 namespace fs = std::filesystem;
@@ -71,4 +71,4 @@ TEST_F(DataDirectoryTest, NoFolderNamesWhereItLooked) {
 }
 
 } // namespace
-} // namespace geodesy
+} // namespace support

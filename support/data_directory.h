@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <vector>
 
-namespace geodesy {
+namespace support {
 
 // Where an installed program's grids lie, from the directory that holds the program: on Linux
 // the share/dirudevivuda beside its bin/, on Windows the data/ beside the .exe (as unzipped).
@@ -26,4 +26,4 @@ std::filesystem::path ChooseDataDirectory(const char* environmentValue,
 // ChooseDataDirectory for this process's environment and executable.
 std::filesystem::path DataDirectory();
 
-} // namespace geodesy
+} // namespace support

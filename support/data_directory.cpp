@@ -1,6 +1,6 @@
-#include "geodesy/data_directory.h"
+#include "support/data_directory.h"
 
-#include "geodesy/utf8_path.h"
+#include "support/utf8_path.h"
 
 #include <cstdlib>
 #include <optional>
@@ -12,7 +12,7 @@
 #include <windows.h>
 #endif
 
-namespace geodesy {
+namespace support {
 
 namespace {
 
@@ -112,4 +112,4 @@ std::filesystem::path DataDirectory() {
     return ChooseDataDirectory(variable ? variable->c_str() : nullptr, ExecutablePath());
 }
 
-} // namespace geodesy
+} // namespace support
