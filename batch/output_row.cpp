@@ -7,7 +7,6 @@
 #include "conversion/export_line.h"
 #include "conversion/number_format.h"
 #include "conversion/windows1250.h"
-#include "geodesy/official_route.h"
 #include "support/utf8_text.h"
 
 #include <algorithm>
@@ -99,14 +98,9 @@ void AppendRowText(std::string& line, const ConvertedPoint& point, bool full, bo
     }
 }
 
-std::optional<geodesy::Etrs89Point> WayBackOf(const geodesy::OfficialGrids& grids,
-                                              const ConvertedPoint& point, bool bpvKnown) {
+geodesy::SjtskPoint WayBackStart(const ConvertedPoint& point, bool bpvKnown) {
     const long double bpv = bpvKnown && point.Height ? *point.Height : 0.0L;
-    const geodesy::Etrs89Result back = geodesy::SjtskToEtrs89(grids, {point, bpv});
-    if (back.Outcome != geodesy::OfficialOutcome::Converted) {
-        return std::nullopt;
-    }
-    return back.Point;
+    return {point, bpv};
 }
 
 void AppendEtrs89Columns(std::string& line, const geodesy::Etrs89Point& back, bool bpvKnown) {

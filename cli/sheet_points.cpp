@@ -1,21 +1,15 @@
 #include "cli/sheet_points.h"
 
+#include "geodesy/official_way_back.h"
+
+#include <optional>
+
 namespace sjtsk {
 
 LonLat SheetPointToEtrs89(const geodesy::OfficialGrids& grids, const geodesy::PlanePoint& point) {
-    const geodesy::SjtskPoint sjtsk{point, 0.0L};
-    bool onGrid = true;
-    geodesy::Etrs89Result back = geodesy::SjtskToEtrs89(grids, sjtsk);
-    if (back.Outcome == geodesy::OfficialOutcome::OutsideCorrectionGrid) {
-        onGrid = false;
-        back = geodesy::SjtskToEtrs89(grids, sjtsk, geodesy::GridCorrection::Skip);
-    }
-    // Off the quasigeoid, or where its heights do not settle, the position without them.
-    if (back.Outcome != geodesy::OfficialOutcome::Converted) {
-        back = geodesy::SjtskToEtrs89Horizontal(
-            grids, point, onGrid ? geodesy::GridCorrection::Apply : geodesy::GridCorrection::Skip);
-    }
-    return LonLat{back.Point.Longitude, back.Point.Latitude, onGrid};
+    const std::optional<geodesy::WayBack> back = geodesy::OfficialWayBack(
+        grids, {.Plane = point, .Height = 0.0L}, geodesy::OffTheGrids::Approximate);
+    return LonLat{back->Point.Longitude, back->Point.Latitude, back->OnGrid};
 }
 
 SheetPlane SheetPointToSjtsk(const geodesy::OfficialGrids& grids,
