@@ -6,7 +6,7 @@
 #include "geodesy/official_grids.h"
 #include "geodesy/official_route.h"
 
-namespace sjtsk {
+namespace mapsheets {
 
 struct LonLat {
     long double Longitude; // degrees east
@@ -30,4 +30,4 @@ struct SheetPlane {
 SheetPlane SheetPointToSjtsk(const geodesy::OfficialGrids& grids,
                              const geodesy::Etrs89Position& position);
 
-} // namespace sjtsk
+} // namespace mapsheets

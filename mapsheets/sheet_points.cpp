@@ -1,10 +1,10 @@
-#include "cli/sheet_points.h"
+#include "mapsheets/sheet_points.h"
 
 #include "geodesy/official_way_back.h"
 
 #include <optional>
 
-namespace sjtsk {
+namespace mapsheets {
 
 LonLat SheetPointToEtrs89(const geodesy::OfficialGrids& grids, const geodesy::PlanePoint& point) {
     const std::optional<geodesy::WayBack> back = geodesy::OfficialWayBack(
@@ -25,4 +25,4 @@ SheetPlane SheetPointToSjtsk(const geodesy::OfficialGrids& grids,
     return {sjtsk.Point.Plane, onGrid};
 }
 
-} // namespace sjtsk
+} // namespace mapsheets
