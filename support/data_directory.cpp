@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <system_error>
 
@@ -100,11 +99,11 @@ std::filesystem::path ChooseDataDirectory(const char* environmentValue,
         lookedIn += (lookedIn.empty() ? "'" : "', '") + Utf8Name(candidate);
     }
     if (candidates.empty()) {
-        throw std::runtime_error("no folder of grids: the program's own folder is unknown; set "
-                                 "DIRUDEVIVUDA_DATA to the folder of the grids");
+        throw DataFolderError("no folder of grids: the program's own folder is unknown; set "
+                              "DIRUDEVIVUDA_DATA to the folder of the grids");
     }
-    throw std::runtime_error("no folder of grids: looked in " + lookedIn +
-                             "'; set DIRUDEVIVUDA_DATA to the folder of the grids");
+    throw DataFolderError("no folder of grids: looked in " + lookedIn +
+                          "'; set DIRUDEVIVUDA_DATA to the folder of the grids");
 }
 
 std::filesystem::path DataDirectory() {

@@ -1,5 +1,7 @@
 #pragma once
 // Where the program finds its data files (the ČÚZK grids).
+#include "support/program_error.h"
+
 #include <filesystem>
 #include <vector>
 
@@ -17,9 +19,15 @@ std::filesystem::path InstalledDataFromProgram();
 std::vector<std::filesystem::path> DataDirectoryCandidates(const char* environmentValue,
                                                            const std::filesystem::path& executable);
 
+// No folder of grids to be found: the message names every folder looked in.
+class DataFolderError : public ProgramError {
+public:
+    using ProgramError::ProgramError;
+};
+
 // The first of the candidates that is a directory; DIRUDEVIVUDA_DATA's folder even when it is
-// not (the grids' loader then names the file it misses there). Throws std::runtime_error
-// naming every folder looked in when there is none.
+// not (the grids' loader then names the file it misses there). Throws DataFolderError naming
+// every folder looked in when there is none.
 std::filesystem::path ChooseDataDirectory(const char* environmentValue,
                                           const std::filesystem::path& executable);
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <unistd.h>
 
@@ -57,14 +56,14 @@ TEST_F(DataDirectoryTest, NoFolderNamesWhereItLooked) {
     try {
         ChooseDataDirectory(nullptr, Executable());
         FAIL() << "no error";
-    } catch (const std::runtime_error& error) {
+    } catch (const DataFolderError& error) {
         const std::string message = error.what();
         for (const fs::path& candidate : DataDirectoryCandidates(nullptr, Executable())) {
             EXPECT_NE(message.find(candidate.string()), std::string::npos) << message;
         }
         EXPECT_NE(message.find("DIRUDEVIVUDA_DATA"), std::string::npos) << message;
     }
-    EXPECT_THROW(ChooseDataDirectory(nullptr, ""), std::runtime_error);
+    EXPECT_THROW(ChooseDataDirectory(nullptr, ""), DataFolderError);
     for (const fs::path& candidate : DataDirectoryCandidates(nullptr, Executable())) {
         EXPECT_EQ(candidate.string().rfind(Root.string(), 0), 0U) << candidate;
     }
