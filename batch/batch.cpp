@@ -5,6 +5,7 @@
 #include "batch/line_reader.h"
 #include "batch/output_row.h"
 #include "batch/point_line.h"
+#include "geodesy/official_way_back.h"
 #include "mapsheets/sheet_locator.h"
 
 #include <algorithm>
@@ -57,21 +58,22 @@ bool AppendRowOf(std::string& line, const ConvertedPoint& point, const RunSettin
     const trmap::InputSystem system = options.System;
     const bool bpvKnown =
         system == trmap::InputSystem::Etrs89 || system == trmap::InputSystem::PlaneYx;
-    std::optional<geodesy::Etrs89Point> back;
+    std::optional<geodesy::WayBack> back;
     if (needsWayBack) {
-        back = WayBackOf(*run.Grids, point, bpvKnown);
+        back = geodesy::OfficialWayBack(*run.Grids, WayBackStart(point, bpvKnown),
+                                        geodesy::OffTheGrids::NoPosition);
         if (!back) {
             return false;
         }
     }
     if (options.Etrs89) {
-        AppendEtrs89Columns(line, *back, bpvKnown);
+        AppendEtrs89Columns(line, back->Point, bpvKnown);
     }
     if (options.Ztm) {
         const geodesy::Etrs89Position etrs89 =
-            point.Etrs89
-                ? *point.Etrs89
-                : geodesy::Etrs89Position{.Latitude = back->Latitude, .Longitude = back->Longitude};
+            point.Etrs89 ? *point.Etrs89
+                         : geodesy::Etrs89Position{.Latitude = back->Point.Latitude,
+                                                   .Longitude = back->Point.Longitude};
         AppendCurrentSheetColumns(line, point, etrs89, options.Csv);
     }
     return true;

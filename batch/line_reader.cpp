@@ -1,7 +1,7 @@
 #include "batch/line_reader.h"
 
 #include "conversion/windows1250.h"
-#include "geodesy/utf8_text.h"
+#include "support/utf8_text.h"
 
 #include <algorithm>
 #include <string_view>
@@ -182,7 +182,7 @@ bool LineReader::Next(InputLine& line) {
         }
     }
     if (Windows1250 && Found == InputEncoding::Bytes && !IsAscii(line.Text) &&
-        !geodesy::IsUtf8(line.Text)) {
+        !support::IsUtf8(line.Text)) {
         Decoded.clear();
         trmap::AppendUtf8OfWindows1250(Decoded, line.Text);
         std::swap(line.Text, Decoded);

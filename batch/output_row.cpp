@@ -7,8 +7,7 @@
 #include "conversion/export_line.h"
 #include "conversion/number_format.h"
 #include "conversion/windows1250.h"
-#include "geodesy/official_route.h"
-#include "geodesy/utf8_text.h"
+#include "support/utf8_text.h"
 
 #include <algorithm>
 #include <array>
@@ -99,14 +98,9 @@ void AppendRowText(std::string& line, const ConvertedPoint& point, bool full, bo
     }
 }
 
-std::optional<geodesy::Etrs89Point> WayBackOf(const geodesy::OfficialGrids& grids,
-                                              const ConvertedPoint& point, bool bpvKnown) {
+geodesy::SjtskPoint WayBackStart(const ConvertedPoint& point, bool bpvKnown) {
     const long double bpv = bpvKnown && point.Height ? *point.Height : 0.0L;
-    const geodesy::Etrs89Result back = geodesy::SjtskToEtrs89(grids, {point, bpv});
-    if (back.Outcome != geodesy::OfficialOutcome::Converted) {
-        return std::nullopt;
-    }
-    return back.Point;
+    return {point, bpv};
 }
 
 void AppendEtrs89Columns(std::string& line, const geodesy::Etrs89Point& back, bool bpvKnown) {
@@ -125,8 +119,8 @@ std::optional<std::string> IdEncodingFault(std::string_view id, bool windows) {
     if (std::all_of(id.begin(), id.end(), [](char c) { return (c & 0x80) == 0; })) {
         return std::nullopt;
     }
-    const auto shown = [id] { return "the ID '" + geodesy::ShownText(id) + "'"; };
-    if (!geodesy::IsUtf8(id)) {
+    const auto shown = [id] { return "the ID '" + support::ShownText(id) + "'"; };
+    if (!support::IsUtf8(id)) {
         return shown() + " is not UTF-8 text";
     }
     std::string bytes;
@@ -136,9 +130,9 @@ std::optional<std::string> IdEncodingFault(std::string_view id, bool windows) {
         return std::nullopt;
     }
     std::size_t end = stop->Offset;
-    geodesy::NextCodePoint(id, end);
-    return shown() + " holds '" + geodesy::ShownText(id.substr(stop->Offset, end - stop->Offset)) +
-           "' (" + geodesy::CodePointName(stop->CodePoint) + "), which Windows-1250 cannot write";
+    support::NextCodePoint(id, end);
+    return shown() + " holds '" + support::ShownText(id.substr(stop->Offset, end - stop->Offset)) +
+           "' (" + support::CodePointName(stop->CodePoint) + "), which Windows-1250 cannot write";
 }
 
 void EncodeLine(std::string& line, bool windows) {

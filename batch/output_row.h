@@ -14,7 +14,8 @@ namespace sjtsk {
 
 // The header line of a run's rows, without its line end: with --id first "ID", then the export
 // header; with --full ", H" and three columns per map series (name, Z, J) in series order;
-// with --etrs89 the ETRS89 columns, with --ztm those of the current series. With --csv the names are joined by "," without blanks.
+// with --etrs89 the ETRS89 columns, with --ztm those of the current series. With --csv the names
+// are joined by "," without blanks.
 std::string HeaderText(const BatchOptions& options);
 
 // Appends the six fields of the window's export line, joined by ","; with `full` then the
@@ -28,10 +29,10 @@ void AppendRowText(std::string& line, const ConvertedPoint& point, bool full, bo
 // grow.
 inline constexpr std::size_t RowBytes = 512;
 
-// The ETRS89 position of the row by the official way back from its Y, X, at its Bpv height when
-// that is known (else at 0 m); nothing when Y, X lie off the official grids.
-std::optional<geodesy::Etrs89Point> WayBackOf(const geodesy::OfficialGrids& grids,
-                                              const ConvertedPoint& point, bool bpvKnown);
+// The S-JTSK point from which the official way back (geodesy::OfficialWayBack, with no position
+// off the grids) gives a row's ETRS89 position: its Y, X at its Bpv height when that is known,
+// else at 0 m.
+geodesy::SjtskPoint WayBackStart(const ConvertedPoint& point, bool bpvKnown);
 
 // With --etrs89 every row ends with the columns that AppendEtrs89Columns appends: the way
 // back's longitude and latitude in degrees with nine decimals, and its ellipsoidal height in

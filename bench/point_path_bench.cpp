@@ -5,9 +5,9 @@
 #include "conversion/chain.h"
 #include "conversion/compute_point.h"
 #include "conversion/number_format.h"
-#include "geodesy/data_directory.h"
 #include "geodesy/krovak.h"
 #include "geodesy/official_route.h"
+#include "support/data_directory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -84,7 +84,7 @@ std::vector<geodesy::Etrs89Point> Etrs89AreaGrid() {
 }
 
 void BM_OfficialEtrs89ToSjtsk(benchmark::State& state) {
-    const geodesy::OfficialGrids grids = geodesy::LoadOfficialGrids(geodesy::DataDirectory());
+    const geodesy::OfficialGrids grids = geodesy::LoadOfficialGrids(support::DataDirectory());
     const std::vector<geodesy::Etrs89Point> points = Etrs89AreaGrid();
     std::size_t next = 0;
     for (auto _ : state) {
@@ -97,7 +97,7 @@ void BM_OfficialEtrs89ToSjtsk(benchmark::State& state) {
 BENCHMARK(BM_OfficialEtrs89ToSjtsk)->Unit(benchmark::kMicrosecond);
 
 void BM_OfficialSjtskToEtrs89(benchmark::State& state) {
-    const geodesy::OfficialGrids grids = geodesy::LoadOfficialGrids(geodesy::DataDirectory());
+    const geodesy::OfficialGrids grids = geodesy::LoadOfficialGrids(support::DataDirectory());
     std::vector<geodesy::SjtskPoint> points;
     for (const geodesy::Etrs89Point& point : Etrs89AreaGrid()) {
         const geodesy::SjtskResult result =

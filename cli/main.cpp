@@ -5,10 +5,10 @@
 #include "cli/replacing_file_sink.h"
 #include "cli/sheet_export.h"
 #include "cli/standard_streams.h"
-#include "geodesy/data_directory.h"
 #include "geodesy/official_grids.h"
-#include "geodesy/utf8_path.h"
-#include "geodesy/utf8_text.h"
+#include "support/data_directory.h"
+#include "support/utf8_path.h"
+#include "support/utf8_text.h"
 
 #include <cerrno>
 #include <exception>
@@ -35,8 +35,8 @@ int UsageFailure(std::string_view reason) {
 
 // Why the file named by UTF-8 `name` cannot be read, or nothing when it can.
 std::string OpenFailure(const std::string& name, std::ifstream& file) {
-    const std::filesystem::path path = geodesy::PathFromUtf8(name);
-    const std::string shown = geodesy::ShownText(name, geodesy::ShownPathLength);
+    const std::filesystem::path path = support::PathFromUtf8(name);
+    const std::string shown = support::ShownText(name, support::ShownPathLength);
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) {
         return "cannot read '" + shown + "': it is a directory";
@@ -108,7 +108,7 @@ int Run(int argc, char** argv) {
     std::optional<geodesy::OfficialGrids> grids;
     if (sjtsk::NeedsOfficialGrids(options)) {
         // Throws GridFileError naming the missing or damaged file.
-        grids = geodesy::LoadOfficialGrids(geodesy::DataDirectory());
+        grids = geodesy::LoadOfficialGrids(support::DataDirectory());
     }
     const geodesy::OfficialGrids* official = grids ? &*grids : nullptr;
     if (sjtsk::ExportsSheets(options)) {
@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
         return Run(argc, argv);
     } catch (const std::exception& error) {
         // The reason may quote a file name from the environment (a grid's): shown escaped.
-        std::cerr << "sjtsk: " << geodesy::ShownText(error.what(), 2 * geodesy::ShownPathLength)
+        std::cerr << "sjtsk: " << support::ShownText(error.what(), 2 * support::ShownPathLength)
                   << '\n';
     } catch (...) {
         std::cerr << "sjtsk: an unknown error stopped the run\n";

@@ -1,6 +1,6 @@
 #include "cli/options.h"
 
-#include "geodesy/utf8_text.h"
+#include "support/utf8_text.h"
 #include "version/version.h"
 
 #include <array>
@@ -82,7 +82,7 @@ std::optional<UsageError> SetSystem(Options& options, std::string_view value) {
             return std::nullopt;
         }
     }
-    return UsageError{"unknown system '" + geodesy::ShownText(value) + "' (expected " +
+    return UsageError{"unknown system '" + support::ShownText(value) + "' (expected " +
                       SystemList(", ", " or ") + ")"};
 }
 
@@ -93,7 +93,7 @@ std::optional<UsageError> SetJobs(Options& options, std::string_view value) {
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), jobs);
     if (error != std::errc() || end != value.data() + value.size() || jobs < 1 || jobs > MaxJobs) {
         return UsageError{"--jobs takes a whole number from 1 to " + std::to_string(MaxJobs) +
-                          ", not '" + geodesy::ShownText(value) + "'"};
+                          ", not '" + support::ShownText(value) + "'"};
     }
     options.Jobs = jobs;
     return std::nullopt;
@@ -107,7 +107,7 @@ std::optional<UsageError> SetSheet(Options& options, std::string_view value) {
 std::optional<UsageError> SetSeries(Options& options, std::string_view value) {
     const std::optional<IndexSeries> series = SeriesOfCode(value);
     if (!series) {
-        return UsageError{"unknown map series '" + geodesy::ShownText(value) + "' (expected " +
+        return UsageError{"unknown map series '" + support::ShownText(value) + "' (expected " +
                           SeriesList(", ", " or ") + ")"};
     }
     options.Series = *series;
@@ -119,8 +119,8 @@ std::optional<UsageError> SetOutput(Options& options, std::string_view name) {
         return UsageError{"--output needs a file name"};
     }
     if (options.Output) {
-        return UsageError{"more than one output file ('" + geodesy::ShownText(*options.Output) +
-                          "', '" + geodesy::ShownText(name) + "')"};
+        return UsageError{"more than one output file ('" + support::ShownText(*options.Output) +
+                          "', '" + support::ShownText(name) + "')"};
     }
     options.Output = std::string(name);
     return std::nullopt;
@@ -246,7 +246,7 @@ std::optional<JoinedValue> WithJoinedValue(std::string_view argument) {
 }
 
 std::string ShownFileName(std::string_view name) {
-    return geodesy::ShownText(name, geodesy::ShownPathLength);
+    return support::ShownText(name, support::ShownPathLength);
 }
 
 std::optional<UsageError> SetFile(Options& options, std::string_view name) {
@@ -354,7 +354,7 @@ std::variant<Options, UsageError> ParseOptions(std::span<const std::string_view>
         } else if (const std::optional<JoinedValue> joined = WithJoinedValue(argument)) {
             error = joined->Option->Set(options, joined->Value);
         } else {
-            error = UsageError{"unknown option '" + geodesy::ShownText(argument) + "'"};
+            error = UsageError{"unknown option '" + support::ShownText(argument) + "'"};
         }
         if (error) {
             return *error;

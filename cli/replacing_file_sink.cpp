@@ -1,7 +1,7 @@
 #include "cli/replacing_file_sink.h"
 
-#include "geodesy/utf8_path.h"
-#include "geodesy/utf8_text.h"
+#include "support/utf8_path.h"
+#include "support/utf8_text.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -92,7 +92,7 @@ std::string WindowsReason(DWORD code) {
                              wide.back() == L' ')) {
         wide.pop_back();
     }
-    return geodesy::Utf8Name(std::filesystem::path(wide));
+    return support::Utf8Name(std::filesystem::path(wide));
 }
 
 // Puts `from` in the place of `to`, replacing it; empty when done, else the reason.
@@ -121,8 +121,8 @@ std::string CannotWrite(const std::string& shownName, const std::string& reason)
 
 std::variant<std::unique_ptr<ReplacingFileSink>, std::string>
 ReplacingFileSink::Create(std::string_view name) {
-    const std::string shown = geodesy::ShownText(name, geodesy::ShownPathLength);
-    std::filesystem::path target = geodesy::PathFromUtf8(name);
+    const std::string shown = support::ShownText(name, support::ShownPathLength);
+    std::filesystem::path target = support::PathFromUtf8(name);
     std::error_code error;
     if (std::filesystem::is_directory(target, error)) {
         return "cannot write '" + shown + "': it is a directory";

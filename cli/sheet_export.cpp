@@ -1,10 +1,10 @@
 #include "cli/sheet_export.h"
 
-#include "cli/sheet_points.h"
-#include "cli/sheet_ring.h"
 #include "conversion/number_format.h"
 #include "geodesy/tm33.h"
-#include "geodesy/utf8_text.h"
+#include "mapsheets/sheet_points.h"
+#include "mapsheets/sheet_ring.h"
+#include "support/utf8_text.h"
 
 #include <array>
 #include <cmath>
@@ -14,6 +14,9 @@
 #include <vector>
 
 namespace sjtsk {
+
+using mapsheets::LonLat;
+using mapsheets::SheetPlane;
 
 namespace {
 
@@ -98,7 +101,7 @@ SheetParts<geodesy::Tm33Point> PartsOf(const mapsheets::Tm33Tile& tile) {
 
 std::vector<LonLat> RingOf(const mapsheets::NamedSheet& sheet,
                            const geodesy::OfficialGrids& grids) {
-    return OutlineRing(sheet.Outline, grids);
+    return mapsheets::OutlineRing(sheet.Outline, grids);
 }
 std::vector<LonLat> RingOf(const mapsheets::ZtmSjtskSheet& sheet,
                            const geodesy::OfficialGrids& grids) {
@@ -120,20 +123,20 @@ struct CornerPoints {
 };
 
 CornerPoints InEverySystem(const geodesy::PlanePoint& corner, const geodesy::OfficialGrids& grids) {
-    const LonLat back = SheetPointToEtrs89(grids, corner);
+    const LonLat back = mapsheets::SheetPointToEtrs89(grids, corner);
     const geodesy::Etrs89Position position{.Latitude = back.Latitude, .Longitude = back.Longitude};
     return {corner, position, back.OnGrid, geodesy::Etrs89ToTm33(position)};
 }
 
 CornerPoints InEverySystem(const geodesy::Etrs89Position& corner,
                            const geodesy::OfficialGrids& grids) {
-    const SheetPlane plane = SheetPointToSjtsk(grids, corner);
+    const SheetPlane plane = mapsheets::SheetPointToSjtsk(grids, corner);
     return {plane.Plane, corner, plane.OnGrid, geodesy::Etrs89ToTm33(corner)};
 }
 
 CornerPoints InEverySystem(const geodesy::Tm33Point& corner, const geodesy::OfficialGrids& grids) {
     const geodesy::Etrs89Position position = geodesy::Tm33ToEtrs89(corner);
-    const SheetPlane plane = SheetPointToSjtsk(grids, position);
+    const SheetPlane plane = mapsheets::SheetPointToSjtsk(grids, position);
     return {plane.Plane, position, plane.OnGrid, corner};
 }
 
@@ -300,7 +303,7 @@ int ExportSheets(const Options& options, const geodesy::OfficialGrids& grids, Ou
     const std::string name = options.Sheet.value_or("");
     const std::optional<IndexSheet> sheet = FindIndexSheet(name);
     if (!sheet) {
-        err << "sjtsk: no map sheet is named '" << geodesy::ShownText(name) << "'\n";
+        err << "sjtsk: no map sheet is named '" << support::ShownText(name) << "'\n";
         return ExitSomeFailed;
     }
     if (!options.GeoJson) {

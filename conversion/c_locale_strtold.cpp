@@ -1,12 +1,13 @@
 #include "conversion/c_locale_strtold.h"
 
+#include "support/program_error.h"
+
 #include <cstdlib>
 
 #ifdef _WIN32
 #include <string_view>
 #else
 #include <locale.h>
-#include <stdexcept>
 #endif
 
 namespace trmap {
@@ -87,7 +88,7 @@ class CLocale {
 public:
     CLocale() : locale_(newlocale(LC_ALL_MASK, "C", locale_t{})) {
         if (locale_ == locale_t{}) {
-            throw std::runtime_error("the C locale is not available");
+            throw support::ProgramError("the C locale is not available");
         }
     }
     ~CLocale() { freelocale(locale_); }

@@ -4,6 +4,7 @@
 #include "geodesy/datum_shift.h"
 #include "geodesy/krovak.h"
 #include "geodesy/s42.h"
+#include "support/program_error.h"
 
 #include <cmath>
 
@@ -46,7 +47,7 @@ BesselPoint ToBessel(const CheckedInput& input, InputSystem system) {
         break;
     case InputSystem::Etrs89:
     case InputSystem::PlaneYx:
-        throw std::invalid_argument("ETRS89 and plane input take the official route or none");
+        throw support::ProgramError("ETRS89 and plane input take the official route or none");
     }
     return {phi, lambdaFerro, 0.0L};
 }

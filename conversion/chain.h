@@ -2,8 +2,7 @@
 // From a checked point in one of the three input systems to S-JTSK plane coordinates.
 #include "conversion/input.h"
 #include "geodesy/krovak.h"
-
-#include <stdexcept>
+#include "support/program_error.h"
 
 namespace trmap {
 
@@ -13,8 +12,8 @@ struct ChainResult {
 };
 
 // Raised instead of handing on a result that is not finite (a huge height can make one).
-struct FloatingPointOverflow : std::overflow_error {
-    FloatingPointOverflow() : std::overflow_error("Floating point overflow") {}
+struct FloatingPointOverflow : support::ProgramError {
+    FloatingPointOverflow() : support::ProgramError("Floating point overflow") {}
 };
 
 ChainResult RunCoordinateChain(const CheckedInput& input, InputSystem system);

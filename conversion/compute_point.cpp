@@ -59,14 +59,10 @@ PlaneOrMessage AsTyped(const CheckedInput& input) {
 // The Bessel longitude and latitude back from the plane point as DmsText: on the official route
 // with the EPSG Krovak, else with the window's inverse.
 void SetAnglesBack(ComputedPoint& point, InputSystem system) {
-    if (system == InputSystem::Etrs89) {
-        const geodesy::KrovakGeographic back = geodesy::KrovakInverse(geodesy::EpsgKrovak(), point);
-        point.Longitude =
-            DmsText(back.LongitudeFerro * geodesy::RadianFactor - geodesy::EpsgFerroOffsetDegrees);
-        point.Latitude = DmsText(back.Latitude * geodesy::RadianFactor);
-        return;
-    }
-    DmsTexts angles = KrovakInverseTexts(point);
+    DmsTexts angles =
+        system == InputSystem::Etrs89
+            ? OfficialInverseTexts(geodesy::KrovakInverse(geodesy::EpsgKrovak(), point))
+            : KrovakInverseTexts(point);
     point.Longitude = std::move(angles.Longitude);
     point.Latitude = std::move(angles.Latitude);
 }
@@ -136,6 +132,14 @@ DmsTexts KrovakInverseTexts(const geodesy::PlanePoint& plane) {
     DmsTexts texts;
     texts.Latitude = DmsText(point.Latitude);
     texts.Longitude = DmsText(point.Longitude);
+    return texts;
+}
+
+DmsTexts OfficialInverseTexts(const geodesy::KrovakGeographic& back) {
+    DmsTexts texts;
+    texts.Latitude = DmsText(back.Latitude * geodesy::RadianFactor);
+    texts.Longitude =
+        DmsText(back.LongitudeFerro * geodesy::RadianFactor - geodesy::EpsgFerroOffsetDegrees);
     return texts;
 }
 

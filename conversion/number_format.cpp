@@ -2,11 +2,11 @@
 
 #include "geodesy/angles.h"
 #include "geodesy/extended_bits.h"
+#include "support/program_error.h"
 
 #include <array>
 #include <charconv>
 #include <cstring>
-#include <stdexcept>
 
 namespace trmap {
 
@@ -174,7 +174,7 @@ std::string FixedTextPlain(long double value, int width, int decimals) {
     const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                             std::chars_format::fixed, decimals);
     if (error != std::errc{}) {
-        throw std::length_error("FixedText: too many decimals");
+        throw support::ProgramError("FixedText: too many decimals");
     }
     std::string text(buffer.data(), end);
     if (static_cast<int>(text.size()) < width) {

@@ -1,13 +1,13 @@
 #include "conversion/parse_number.h"
 
 #include "conversion/c_locale_strtold.h"
+#include "support/program_error.h"
 
 #include <array>
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 namespace trmap {
@@ -172,7 +172,7 @@ long double StrtoldValue(const NumberParts& parts) {
     char* end = nullptr;
     const long double value = CLocaleStrtold(canonical.c_str(), &end);
     if (end != canonical.c_str() + canonical.size()) {
-        throw std::logic_error("ParseNumber: scanned number not converted: " + canonical);
+        throw support::ProgramError("ParseNumber: scanned number not converted: " + canonical);
     }
     return value;
 }

@@ -1,6 +1,6 @@
 #include "conversion/windows1250.h"
 
-#include "geodesy/utf8_text.h"
+#include "support/utf8_text.h"
 
 #include <array>
 #include <cstdint>
@@ -59,9 +59,9 @@ std::optional<Unencodable> AppendWindows1250(std::string& bytes, std::string_vie
     std::size_t pos = 0;
     while (pos < utf8.size()) {
         const std::size_t start = pos;
-        const char32_t codePoint = geodesy::NextCodePoint(utf8, pos);
+        const char32_t codePoint = support::NextCodePoint(utf8, pos);
         const std::optional<char> byte =
-            codePoint == geodesy::InvalidUtf8 ? std::nullopt : ByteOf(codePoint);
+            codePoint == support::InvalidUtf8 ? std::nullopt : ByteOf(codePoint);
         if (!byte) {
             return Unencodable{start, codePoint};
         }
@@ -76,7 +76,7 @@ std::string Utf8ToWindows1250(std::string_view utf8) {
     while (const std::optional<Unencodable> stop = AppendWindows1250(bytes, utf8)) {
         bytes.push_back(Unmapped);
         std::size_t next = stop->Offset;
-        geodesy::NextCodePoint(utf8, next);
+        support::NextCodePoint(utf8, next);
         utf8.remove_prefix(next);
     }
     return bytes;

@@ -7,7 +7,7 @@
 namespace trmap {
 
 // The first character of a text that Windows-1250 cannot write: where its bytes start in the
-// UTF-8 text, and its code point, or geodesy::InvalidUtf8 for bytes that are no UTF-8.
+// UTF-8 text, and its code point, or support::InvalidUtf8 for bytes that are no UTF-8.
 struct Unencodable {
     std::size_t Offset;
     char32_t CodePoint;

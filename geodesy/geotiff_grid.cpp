@@ -1,6 +1,6 @@
 #include "geodesy/geotiff_grid.h"
 
-#include "geodesy/utf8_path.h"
+#include "support/utf8_path.h"
 
 #include <tiffio.h>
 
@@ -19,6 +19,8 @@
 #include <utility>
 
 namespace geodesy {
+
+using support::Utf8Name;
 
 namespace {
 

@@ -1,11 +1,12 @@
 #pragma once
 // A regular grid of nodes read from a GeoTIFF file: float samples, one or more bands, placed by
 // the file's own georeferencing tags; and interpolation in one band of it.
+#include "support/program_error.h"
+
 #include <cmath>
 #include <cstddef>
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,9 +15,9 @@ namespace geodesy {
 
 // A grid file that is missing, unreadable or not a grid of the expected kind. The message
 // names the file.
-class GridFileError : public std::runtime_error {
+class GridFileError : public support::ProgramError {
 public:
-    using std::runtime_error::runtime_error;
+    using support::ProgramError::ProgramError;
 };
 
 // One <Item> of the GDAL_METADATA text: its name, the band it belongs to (sample="..."), or

@@ -1,14 +1,17 @@
 #include "geodesy/known_grid.h"
 
 #include "geodesy/geotiff_grid.h"
-#include "geodesy/sha256.h"
-#include "geodesy/utf8_path.h"
+#include "support/sha256.h"
+#include "support/utf8_path.h"
 
 #include <optional>
 #include <string>
 #include <system_error>
 
 namespace geodesy {
+
+using support::Sha256Hex;
+using support::Utf8Name;
 
 namespace {
 

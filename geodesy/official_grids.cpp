@@ -1,15 +1,17 @@
 #include "geodesy/official_grids.h"
 
-#include "geodesy/utf8_path.h"
+#include "support/program_error.h"
+#include "support/utf8_path.h"
 
 #include <cmath>
 #include <locale>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
 namespace geodesy {
+
+using support::Utf8Name;
 
 namespace {
 
@@ -192,7 +194,7 @@ OfficialGrids LoadOfficialGrids(const std::filesystem::path& dataDirectory) {
 
 const OfficialGrids& RequireGrids(const OfficialGrids* grids) {
     if (grids == nullptr) {
-        throw std::invalid_argument("the official route needs the ČÚZK grids");
+        throw support::ProgramError("the official route needs the ČÚZK grids");
     }
     return *grids;
 }

@@ -111,7 +111,7 @@ struct OfficialGrids {
 // Throws GridFileError naming the file that is missing or damaged.
 OfficialGrids LoadOfficialGrids(const std::filesystem::path& dataDirectory);
 
-// The grids `grids` points to. Throws std::invalid_argument when it points to none: a caller
+// The grids `grids` points to. Throws support::ProgramError when it points to none: a caller
 // that takes the official route must have loaded them.
 const OfficialGrids& RequireGrids(const OfficialGrids* grids);
 

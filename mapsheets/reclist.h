@@ -1,10 +1,11 @@
 #pragma once
 // The six map series with their scales, and the record of the sheets of one series that hold
 // a point: its four slots and the overflow that a fifth sheet raises.
+#include "support/program_error.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 
 namespace mapsheets {
@@ -49,8 +50,8 @@ struct reclist {
 };
 
 // A search that would record a fifth sheet in one series fails the lookup with this.
-struct SheetOverflow : std::out_of_range {
-    using std::out_of_range::out_of_range;
+struct SheetOverflow : support::ProgramError {
+    using support::ProgramError::ProgramError;
 };
 
 // Raises found.Count by one and returns the array index of the new slot (Count - 1).

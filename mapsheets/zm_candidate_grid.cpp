@@ -1,11 +1,11 @@
 #include "mapsheets/zm_candidate_grid.h"
 
 #include "geodesy/extended_bits.h"
+#include "support/program_error.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <stdexcept>
 
 namespace mapsheets {
 
@@ -227,7 +227,7 @@ void ZmCandidateGrid::ListCandidates(const std::vector<SheetRow>& runs) {
     for (std::size_t c = 0; c < cellCount; ++c) {
         Tally& tally = tallies[c];
         if (first >= (std::uint32_t{1} << 24) || tally.Touching >= (1U << 7)) {
-            throw std::length_error("ZmCandidateGrid: too many candidates");
+            throw support::ProgramError("ZmCandidateGrid: too many candidates");
         }
         const bool sole = tally.Touching == 1 && tally.Holders == 1;
         Cells[c] = {first, tally.Touching, sole ? 1U : 0U};

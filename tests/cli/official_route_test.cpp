@@ -6,6 +6,7 @@
 #include "conversion/number_format.h"
 #include "converted_line.h"
 #include "geodesy/official_grids.h"
+#include "geodesy/official_way_back.h"
 #include "tests/golden_points.h"
 
 #include <gtest/gtest.h>
@@ -49,12 +50,13 @@ std::string FailureOf(const std::string& line, InputSystem system) {
 
 // The --etrs89 columns of a point, or nothing off the grids.
 std::optional<std::string> Etrs89Columns(const sjtsk::ConvertedPoint& point, bool bpvKnown) {
-    const std::optional<geodesy::Etrs89Point> back = sjtsk::WayBackOf(Grids(), point, bpvKnown);
+    const std::optional<geodesy::WayBack> back = geodesy::OfficialWayBack(
+        Grids(), sjtsk::WayBackStart(point, bpvKnown), geodesy::OffTheGrids::NoPosition);
     if (!back) {
         return std::nullopt;
     }
     std::string columns;
-    sjtsk::AppendEtrs89Columns(columns, *back, bpvKnown);
+    sjtsk::AppendEtrs89Columns(columns, back->Point, bpvKnown);
     return columns;
 }
 

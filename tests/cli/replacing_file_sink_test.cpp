@@ -1,6 +1,6 @@
 #include "cli/replacing_file_sink.h"
 
-#include "geodesy/utf8_path.h"
+#include "support/utf8_path.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +29,8 @@ protected:
     void TearDown() override { fs::remove_all(Folder); }
 
     // FILE, named in UTF-8 as sjtsk is given it, and its path.
-    std::string Name() const { return geodesy::Utf8Name(Folder) + "/body č.csv"; }
-    fs::path Path() const { return geodesy::PathFromUtf8(Name()); }
+    std::string Name() const { return support::Utf8Name(Folder) + "/body č.csv"; }
+    fs::path Path() const { return support::PathFromUtf8(Name()); }
 
     static std::string Content(const fs::path& path) {
         std::ifstream in(path, std::ios::binary);
@@ -90,15 +90,15 @@ TEST_F(ReplacingFileSinkTest, ANewFileIsMadeOnlyByTheCommit) {
 }
 
 TEST_F(ReplacingFileSinkTest, SaysWhyItCannotWrite) {
-    const std::string missing = geodesy::Utf8Name(Folder) + "/no folder/out.csv";
+    const std::string missing = support::Utf8Name(Folder) + "/no folder/out.csv";
     auto created = sjtsk::ReplacingFileSink::Create(missing);
     ASSERT_TRUE(std::holds_alternative<std::string>(created));
     EXPECT_EQ(std::get<std::string>(created),
               "cannot write '" + missing + "': No such file or directory");
-    created = sjtsk::ReplacingFileSink::Create(geodesy::Utf8Name(Folder));
+    created = sjtsk::ReplacingFileSink::Create(support::Utf8Name(Folder));
     ASSERT_TRUE(std::holds_alternative<std::string>(created));
     EXPECT_EQ(std::get<std::string>(created),
-              "cannot write '" + geodesy::Utf8Name(Folder) + "': it is a directory");
+              "cannot write '" + support::Utf8Name(Folder) + "': it is a directory");
 }
 
 #ifndef _WIN32

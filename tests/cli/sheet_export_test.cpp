@@ -1,10 +1,10 @@
 // The sheet index as data: one sheet's corners as CSV, sheets as GeoJSON polygons.
 #include "cli/sheet_export.h"
-#include "cli/sheet_points.h"
 #include "geodesy/official_grids.h"
 #include "geodesy/official_route.h"
 #include "mapsheets/merged_sheet_pairs.h"
 #include "mapsheets/sheet_by_name.h"
+#include "mapsheets/sheet_points.h"
 
 #include <gtest/gtest.h>
 
@@ -458,8 +458,8 @@ TEST(SheetCsv, CornersInTheirOwnSystemAndTheOthersByTheOfficialRoute) {
     const mapsheets::SjtskRectangle f = mapsheets::ZtmSjtskFrame(sheet);
     for (const PlanePoint corner :
          {PlanePoint{.X = f.SouthX, .Y = f.WestY}, PlanePoint{.X = f.NorthX, .Y = f.EastY}}) {
-        const sjtsk::LonLat back = sjtsk::SheetPointToEtrs89(Grids(), corner);
-        const sjtsk::SheetPlane again = sjtsk::SheetPointToSjtsk(
+        const mapsheets::LonLat back = mapsheets::SheetPointToEtrs89(Grids(), corner);
+        const mapsheets::SheetPlane again = mapsheets::SheetPointToSjtsk(
             Grids(), {.Latitude = back.Latitude, .Longitude = back.Longitude});
         EXPECT_TRUE(back.OnGrid && again.OnGrid);
         EXPECT_NEAR(again.Plane.Y, corner.Y, 1e-6L);

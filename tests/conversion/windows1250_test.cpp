@@ -1,6 +1,6 @@
 #include "conversion/windows1250.h"
 
-#include "geodesy/utf8_text.h"
+#include "support/utf8_text.h"
 
 #include <gtest/gtest.h>
 
@@ -64,8 +64,8 @@ TEST(AppendWindows1250, StopsAtTheFirstCharacterItCannotWriteAndSaysWhich) {
          std::nullopt, 0},
         {"ab\u0416cd", "xab", 2, 0x416},           // Cyrillic
         {"\u0159\U0001F600", "x\xF8", 2, 0x1F600}, // an emoji after r caron
-        {"ok\xFF", "xok", 2, geodesy::InvalidUtf8},
-        {"\xC5", "x", 0, geodesy::InvalidUtf8},
+        {"ok\xFF", "xok", 2, support::InvalidUtf8},
+        {"\xC5", "x", 0, support::InvalidUtf8},
     };
     for (const Case& c : cases) {
         std::string bytes = "x";

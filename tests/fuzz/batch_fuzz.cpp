@@ -14,7 +14,7 @@
 #include "conversion/input.h"
 #include "conversion/windows1250.h"
 #include "geodesy/official_grids.h"
-#include "geodesy/utf8_text.h"
+#include "support/utf8_text.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -232,7 +232,7 @@ std::string IdAsWritten(std::string_view id, std::string_view line, bool windows
     if (!windows) {
         return std::string(id);
     }
-    if (utf8Marked || geodesy::IsUtf8(line)) {
+    if (utf8Marked || support::IsUtf8(line)) {
         return trmap::Utf8ToWindows1250(id);
     }
     std::string utf8;
@@ -260,7 +260,8 @@ void CheckRows(const std::vector<std::string_view>& rows, const std::vector<Expe
             continue;
         }
         sjtsk::SplitFieldViews(lines[k].Text, fields);
-        const std::string id = IdAsWritten(fields.front(), lines[k].Text, options.Windows, utf8Marked);
+        const std::string id =
+            IdAsWritten(fields.front(), lines[k].Text, options.Windows, utf8Marked);
         std::size_t pos = 0;
         if (NextField(text, pos) != id) {
             Fail("an ID that does not read back as it was typed", lines[k].Number);
@@ -286,8 +287,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::istringstream in(input);
     std::ostringstream out;
     std::ostringstream err;
-    const int status = sjtsk::ConvertStream(in, out, err, options,
-                                            sjtsk::NeedsOfficialGrids(options) ? &Grids() : nullptr);
+    const int status = sjtsk::ConvertStream(
+        in, out, err, options, sjtsk::NeedsOfficialGrids(options) ? &Grids() : nullptr);
 
     const std::string outText = out.str();
     const std::string errText = err.str();
@@ -321,8 +322,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         const bool tooLongReason =
             message.Reason == "longer than " + std::to_string(sjtsk::MaxLineBytes) + " bytes";
-        if (expected[next].TooLong ? !tooLongReason
-                                   : !KnownPointReason(message.Reason, options)) {
+        if (expected[next].TooLong ? !tooLongReason : !KnownPointReason(message.Reason, options)) {
             Fail("an unexpected reason", message.Number);
         }
         failed[next] = true;

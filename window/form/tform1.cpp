@@ -1,8 +1,8 @@
 #include "window/form/tform1.h"
 
-#include "geodesy/data_directory.h"
 #include "geodesy/geotiff_grid.h"
-#include "geodesy/utf8_path.h"
+#include "support/data_directory.h"
+#include "support/utf8_path.h"
 
 #include <exception>
 #include <stdexcept>
@@ -16,9 +16,9 @@ namespace {
 // without them: only that system needs them.
 std::filesystem::path GridFolderOfThisProgram() {
     try {
-        return geodesy::DataDirectory();
+        return support::DataDirectory();
     } catch (const std::runtime_error&) {
-        return geodesy::InstalledDataFromProgram();
+        return support::InstalledDataFromProgram();
     }
 }
 
@@ -132,7 +132,7 @@ const geodesy::OfficialGrids* TForm1::OfficialGrids() {
             LoadedGrids = geodesy::LoadOfficialGrids(GridDirectory);
         } catch (const geodesy::GridFileError& failure) {
             Dialogs.ShowErrorBox("Chyba", "Sítě ČÚZK pro ETRS89 nelze načíst ze složky\n" +
-                                              geodesy::Utf8Name(GridDirectory) + "\n\n" +
+                                              support::Utf8Name(GridDirectory) + "\n\n" +
                                               failure.what());
             return nullptr;
         }

@@ -1,8 +1,8 @@
 // The compute action: from the typed point to the S-JTSK coordinates, the S-JTSK geographic
 // texts, the height and the sheet lists.
-#include "batch/output_row.h"
 #include "conversion/compute_point.h"
 #include "conversion/number_format.h"
+#include "geodesy/official_way_back.h"
 #include "window/form/colours.h"
 #include "window/form/current_sheet_lines.h"
 #include "window/form/sheet_list_lines.h"
@@ -82,11 +82,11 @@ void TForm1::ShowCurrentSheetLists() {
     // The way back is taken once for the point shown; switching the lists again reuses it.
     if (!DisplayedEtrs89) {
         if (const geodesy::OfficialGrids* grids = OfficialGrids()) {
-            sjtsk::ConvertedPoint shown;
-            static_cast<geodesy::PlanePoint&>(shown) = *DisplayedPlane;
-            if (const auto back = sjtsk::WayBackOf(*grids, shown, false)) {
-                DisplayedEtrs89 = geodesy::Etrs89Position{.Latitude = back->Latitude,
-                                                          .Longitude = back->Longitude};
+            if (const auto back =
+                    geodesy::OfficialWayBack(*grids, {.Plane = *DisplayedPlane, .Height = 0.0L},
+                                             geodesy::OffTheGrids::NoPosition)) {
+                DisplayedEtrs89 = geodesy::Etrs89Position{.Latitude = back->Point.Latitude,
+                                                          .Longitude = back->Point.Longitude};
             }
         }
     }

@@ -6,7 +6,7 @@
 #include "geodesy/official_grids.h"
 #include "geodesy/official_route.h"
 
-namespace sjtsk {
+namespace mapsheets {
 
 struct LonLat {
     long double Longitude; // degrees east
@@ -14,9 +14,8 @@ struct LonLat {
     bool OnGrid;           // false: off the correction grid, converted without its correction
 };
 
-// The ETRS89 position of an S-JTSK point at Bpv 0 m by the official way back: with the correction
-// grid where it holds values, else without it. Off the quasigeoid, or where its heights do not
-// settle, the Bessel height is taken as 0 m instead (SjtskToEtrs89Horizontal; about a millimetre apart).
+// The ETRS89 position of an S-JTSK point at Bpv 0 m by the official way back, approximate off
+// the grids (geodesy::OfficialWayBack with OffTheGrids::Approximate).
 LonLat SheetPointToEtrs89(const geodesy::OfficialGrids& grids, const geodesy::PlanePoint& point);
 
 struct SheetPlane {
@@ -31,4 +30,4 @@ struct SheetPlane {
 SheetPlane SheetPointToSjtsk(const geodesy::OfficialGrids& grids,
                              const geodesy::Etrs89Position& position);
 
-} // namespace sjtsk
+} // namespace mapsheets

@@ -1,6 +1,6 @@
-#include "geodesy/utf8_text.h"
+#include "support/utf8_text.h"
 
-namespace geodesy {
+namespace support {
 namespace {
 
 bool IsContinuation(unsigned char byte) {
@@ -107,4 +107,4 @@ std::string ShownText(std::string_view text, std::size_t length) {
     return shown;
 }
 
-} // namespace geodesy
+} // namespace support

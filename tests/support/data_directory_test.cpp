@@ -1,13 +1,12 @@
-#include "geodesy/data_directory.h"
+#include "support/data_directory.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <unistd.h>
 
-namespace geodesy {
+namespace support {
 namespace {
 
 namespace fs = std::filesystem;
@@ -57,18 +56,18 @@ TEST_F(DataDirectoryTest, NoFolderNamesWhereItLooked) {
     try {
         ChooseDataDirectory(nullptr, Executable());
         FAIL() << "no error";
-    } catch (const std::runtime_error& error) {
+    } catch (const DataFolderError& error) {
         const std::string message = error.what();
         for (const fs::path& candidate : DataDirectoryCandidates(nullptr, Executable())) {
             EXPECT_NE(message.find(candidate.string()), std::string::npos) << message;
         }
         EXPECT_NE(message.find("DIRUDEVIVUDA_DATA"), std::string::npos) << message;
     }
-    EXPECT_THROW(ChooseDataDirectory(nullptr, ""), std::runtime_error);
+    EXPECT_THROW(ChooseDataDirectory(nullptr, ""), DataFolderError);
     for (const fs::path& candidate : DataDirectoryCandidates(nullptr, Executable())) {
         EXPECT_EQ(candidate.string().rfind(Root.string(), 0), 0U) << candidate;
     }
 }
 
 } // namespace
-} // namespace geodesy
+} // namespace support

@@ -1,10 +1,10 @@
-#include "geodesy/utf8_path.h"
+#include "support/utf8_path.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace geodesy {
+namespace support {
 namespace {
 
 // "Přehled/žluťoučký kůň.txt" in UTF-8.
@@ -32,4 +32,4 @@ TEST(Utf8Path, LinuxNamesThatAreNotUtf8StayAsTheyAre) {
 #endif
 
 } // namespace
-} // namespace geodesy
+} // namespace support

@@ -1,10 +1,9 @@
-#include "geodesy/data_directory.h"
+#include "support/data_directory.h"
 
-#include "geodesy/utf8_path.h"
+#include "support/utf8_path.h"
 
 #include <cstdlib>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <system_error>
 
@@ -12,7 +11,7 @@
 #include <windows.h>
 #endif
 
-namespace geodesy {
+namespace support {
 
 namespace {
 
@@ -100,11 +99,11 @@ std::filesystem::path ChooseDataDirectory(const char* environmentValue,
         lookedIn += (lookedIn.empty() ? "'" : "', '") + Utf8Name(candidate);
     }
     if (candidates.empty()) {
-        throw std::runtime_error("no folder of grids: the program's own folder is unknown; set "
-                                 "DIRUDEVIVUDA_DATA to the folder of the grids");
+        throw DataFolderError("no folder of grids: the program's own folder is unknown; set "
+                              "DIRUDEVIVUDA_DATA to the folder of the grids");
     }
-    throw std::runtime_error("no folder of grids: looked in " + lookedIn +
-                             "'; set DIRUDEVIVUDA_DATA to the folder of the grids");
+    throw DataFolderError("no folder of grids: looked in " + lookedIn +
+                          "'; set DIRUDEVIVUDA_DATA to the folder of the grids");
 }
 
 std::filesystem::path DataDirectory() {
@@ -112,4 +111,4 @@ std::filesystem::path DataDirectory() {
     return ChooseDataDirectory(variable ? variable->c_str() : nullptr, ExecutablePath());
 }
 
-} // namespace geodesy
+} // namespace support

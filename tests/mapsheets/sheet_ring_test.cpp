@@ -1,10 +1,9 @@
 // Rings of the current map series' sheets: closed, counter-clockwise, and within 0.05 m of
 // the true edges, measured back in the sheet's own system.
-#include "cli/sheet_ring.h"
+#include "mapsheets/sheet_ring.h"
 
 #include "geodesy/official_route.h"
 #include "geodesy/tm33.h"
-#include "test_grids.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +16,13 @@
 
 namespace {
 
-using sjtsk::testing::Grids;
+const geodesy::OfficialGrids& Grids() {
+    static const geodesy::OfficialGrids grids = geodesy::LoadOfficialGrids(DIRU_TEST_GRID_DIR);
+    return grids;
+}
 
 // Twice the signed area in degrees squared, positive counter-clockwise (x east, y north).
-long double SignedArea(const std::vector<sjtsk::LonLat>& ring) {
+long double SignedArea(const std::vector<mapsheets::LonLat>& ring) {
     long double area = 0.0L;
     for (std::size_t i = 0; i + 1 < ring.size(); ++i) {
         area += ring[i].Longitude * ring[i + 1].Latitude - ring[i + 1].Longitude * ring[i].Latitude;
@@ -33,7 +35,8 @@ using EdgeDistance = std::function<std::optional<long double>(long double lon, l
 
 // Closed and counter-clockwise; returns the largest distance from the true edge of points
 // along every piece, read as a straight line in longitude and latitude.
-long double WorstDistance(const std::vector<sjtsk::LonLat>& ring, const EdgeDistance& distance) {
+long double WorstDistance(const std::vector<mapsheets::LonLat>& ring,
+                          const EdgeDistance& distance) {
     EXPECT_GE(ring.size(), 5u);
     EXPECT_EQ(ring.front().Longitude, ring.back().Longitude);
     EXPECT_EQ(ring.front().Latitude, ring.back().Latitude);
@@ -62,7 +65,7 @@ TEST(CurrentSheetRing, ZtmSjtskStaysOnTheStraightEdges) {
         SCOPED_TRACE(code);
         const mapsheets::ZtmSjtskSheet sheet = *mapsheets::ParseZtmSjtskCode(code);
         const mapsheets::SjtskRectangle f = mapsheets::ZtmSjtskFrame(sheet);
-        const std::vector<sjtsk::LonLat> ring = sjtsk::ZtmSjtskRing(sheet, Grids());
+        const std::vector<mapsheets::LonLat> ring = mapsheets::ZtmSjtskRing(sheet, Grids());
         EXPECT_TRUE(std::all_of(ring.begin(), ring.end(), [](const auto& p) { return p.OnGrid; }));
         const long double worst = WorstDistance(ring, [&](long double lon, long double lat) {
             const geodesy::SjtskResult s = geodesy::Etrs89ToSjtsk(Grids(), {lat, lon, 0.0L});
@@ -74,8 +77,8 @@ TEST(CurrentSheetRing, ZtmSjtskStaysOnTheStraightEdges) {
         EXPECT_LE(worst, 0.05L);
         RecordProperty(std::string(code) + "_worst_metres", std::to_string(worst));
         // The first point is the south-west corner, by the official way back.
-        const sjtsk::LonLat corner =
-            sjtsk::SheetPointToEtrs89(Grids(), {.X = f.SouthX, .Y = f.WestY});
+        const mapsheets::LonLat corner =
+            mapsheets::SheetPointToEtrs89(Grids(), {.X = f.SouthX, .Y = f.WestY});
         EXPECT_EQ(ring.front().Longitude, corner.Longitude);
         EXPECT_EQ(ring.front().Latitude, corner.Latitude);
     }
@@ -88,7 +91,7 @@ TEST(CurrentSheetRing, Tm33TileStaysOnTheStraightEdges) {
         SCOPED_TRACE(code);
         const mapsheets::Tm33Tile tile = *mapsheets::ParseTm33TileCode(code);
         const mapsheets::Tm33Rectangle f = mapsheets::Tm33TileFrame(tile);
-        const std::vector<sjtsk::LonLat> ring = sjtsk::Tm33TileRing(tile);
+        const std::vector<mapsheets::LonLat> ring = mapsheets::Tm33TileRing(tile);
         EXPECT_EQ(ring.size(), 17u);
         const long double worst = WorstDistance(ring, [&](long double lon, long double lat) {
             const geodesy::Tm33Point p = geodesy::Etrs89ToTm33({lat, lon});
@@ -107,7 +110,7 @@ TEST(CurrentSheetRing, ZtmEtrs89OnTheMeridiansAndParallels) {
         SCOPED_TRACE(code);
         const mapsheets::ZtmEtrs89Sheet sheet = *mapsheets::ParseZtmEtrs89Code(code);
         const mapsheets::LonLatBox f = mapsheets::ZtmEtrs89Frame(sheet);
-        const std::vector<sjtsk::LonLat> ring = sjtsk::ZtmEtrs89Ring(sheet);
+        const std::vector<mapsheets::LonLat> ring = mapsheets::ZtmEtrs89Ring(sheet);
         EXPECT_EQ(WorstDistance(ring,
                                 [&](long double lon, long double lat) {
                                     return std::optional(

@@ -1,11 +1,11 @@
-#include "cli/sheet_ring.h"
+#include "mapsheets/sheet_ring.h"
 
 #include "geodesy/tm33.h"
 
 #include <array>
 #include <cmath>
 
-namespace sjtsk {
+namespace mapsheets {
 
 namespace {
 
@@ -64,9 +64,8 @@ std::vector<LonLat> OutlineRing(const std::vector<geodesy::PlanePoint>& outline,
     return ring;
 }
 
-std::vector<LonLat> ZtmSjtskRing(const mapsheets::ZtmSjtskSheet& sheet,
-                                 const geodesy::OfficialGrids& grids) {
-    const mapsheets::SjtskRectangle f = mapsheets::ZtmSjtskFrame(sheet);
+std::vector<LonLat> ZtmSjtskRing(const ZtmSjtskSheet& sheet, const geodesy::OfficialGrids& grids) {
+    const SjtskRectangle f = ZtmSjtskFrame(sheet);
     const std::vector<geodesy::PlanePoint> outline = {{.X = f.SouthX, .Y = f.WestY},
                                                       {.X = f.NorthX, .Y = f.WestY},
                                                       {.X = f.NorthX, .Y = f.EastY},
@@ -74,8 +73,8 @@ std::vector<LonLat> ZtmSjtskRing(const mapsheets::ZtmSjtskSheet& sheet,
     return OutlineRing(outline, grids);
 }
 
-std::vector<LonLat> ZtmEtrs89Ring(const mapsheets::ZtmEtrs89Sheet& sheet) {
-    const mapsheets::LonLatBox f = mapsheets::ZtmEtrs89Frame(sheet);
+std::vector<LonLat> ZtmEtrs89Ring(const ZtmEtrs89Sheet& sheet) {
+    const LonLatBox f = ZtmEtrs89Frame(sheet);
     // Every sheet is a whole number of arc minutes each way: whole numbers of pieces.
     const auto piecesOf = [](long double degrees) {
         return static_cast<int>(roundl(degrees * 60.0L / Etrs89RingPieceMinutes));
@@ -91,8 +90,8 @@ std::vector<LonLat> ZtmEtrs89Ring(const mapsheets::ZtmEtrs89Sheet& sheet) {
     return ring;
 }
 
-std::vector<LonLat> Tm33TileRing(const mapsheets::Tm33Tile& tile) {
-    const mapsheets::Tm33Rectangle f = mapsheets::Tm33TileFrame(tile);
+std::vector<LonLat> Tm33TileRing(const Tm33Tile& tile) {
+    const Tm33Rectangle f = Tm33TileFrame(tile);
     const auto pieces = static_cast<int>(ceill((f.EastE - f.WestE) / RingPieceLength));
     std::vector<LonLat> ring;
     for (const CutPoint& p : CutRing(
@@ -104,4 +103,4 @@ std::vector<LonLat> Tm33TileRing(const mapsheets::Tm33Tile& tile) {
     return ring;
 }
 
-} // namespace sjtsk
+} // namespace mapsheets

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace geodesy {
+namespace support {
 
 // The SHA-256 digest of `bytes` as 64 lower-case hexadecimal digits, as sha256sum prints it.
 std::string Sha256Hex(std::string_view bytes);
 
-} // namespace geodesy
+} // namespace support

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace geodesy {
+namespace support {
 
 // What NextCodePoint gives for bytes that are no UTF-8.
 inline constexpr char32_t InvalidUtf8 = 0xFFFFFFFF;
@@ -31,4 +31,4 @@ inline constexpr std::size_t ShownPathLength = 1024;
 // `length` characters (an escape counts as one) with "…".
 std::string ShownText(std::string_view text, std::size_t length = ShownNameLength);
 
-} // namespace geodesy
+} // namespace support

@@ -1,11 +1,11 @@
-#include "geodesy/sha256.h"
+#include "support/sha256.h"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <string>
 
-namespace geodesy {
+namespace support {
 namespace {
 
 // The examples of FIPS 180-4 (NIST's SHA-256 example values), and the 112-byte message of the
@@ -62,4 +62,4 @@ TEST(Sha256, LengthsAroundTheBlockEdgesMatchSha256sum) {
 }
 
 } // namespace
-} // namespace geodesy
+} // namespace support

@@ -1,10 +1,10 @@
-#include "geodesy/sha256.h"
+#include "support/sha256.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
-namespace geodesy {
+namespace support {
 
 namespace {
 
@@ -103,4 +103,4 @@ std::string Sha256Hex(std::string_view bytes) {
     return hex;
 }
 
-} // namespace geodesy
+} // namespace support

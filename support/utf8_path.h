@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace geodesy {
+namespace support {
 
 // The path named by UTF-8 text.
 std::filesystem::path PathFromUtf8(std::string_view text);
@@ -14,4 +14,4 @@ std::filesystem::path PathFromUtf8(std::string_view text);
 // A path's name as UTF-8 text, for messages.
 std::string Utf8Name(const std::filesystem::path& path);
 
-} // namespace geodesy
+} // namespace support

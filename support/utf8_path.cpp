@@ -1,6 +1,6 @@
-#include "geodesy/utf8_path.h"
+#include "support/utf8_path.h"
 
-namespace geodesy {
+namespace support {
 
 // std::filesystem converts char8_t text to a Windows path's UTF-16 and copies it as it is into
 // a POSIX path, whose native text is UTF-8 bytes; neither is true of plain char.
@@ -14,4 +14,4 @@ std::string Utf8Name(const std::filesystem::path& path) {
     return std::string(reinterpret_cast<const char*>(text.data()), text.size());
 }
 
-} // namespace geodesy
+} // namespace support

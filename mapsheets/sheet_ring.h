@@ -3,16 +3,16 @@
 // from the south-west corner and closed, each within 0.05 m of the sheet's true edge: a
 // straight line in S-JTSK for the ZM, SMO-5 and ZTM/S-JTSK sheets, a meridian or parallel for
 // the ZTM/ETRS89 sheets, a straight line in TM33 for the tiles.
-#include "cli/sheet_points.h"
 #include "geodesy/krovak.h"
 #include "geodesy/official_grids.h"
+#include "mapsheets/sheet_points.h"
 #include "mapsheets/tm33_tile.h"
 #include "mapsheets/ztm_etrs89.h"
 #include "mapsheets/ztm_sjtsk.h"
 
 #include <vector>
 
-namespace sjtsk {
+namespace mapsheets {
 
 // Longest piece (metres in S-JTSK) into which DensifiedRing cuts an edge. The straight
 // lon/lat chord of a piece strays from the straight S-JTSK edge by the piece's length squared
@@ -29,8 +29,7 @@ std::vector<LonLat> OutlineRing(const std::vector<geodesy::PlanePoint>& outline,
                                 const geodesy::OfficialGrids& grids);
 
 // The ZTM/S-JTSK sheet's rectangle as an OutlineRing.
-std::vector<LonLat> ZtmSjtskRing(const mapsheets::ZtmSjtskSheet& sheet,
-                                 const geodesy::OfficialGrids& grids);
+std::vector<LonLat> ZtmSjtskRing(const ZtmSjtskSheet& sheet, const geodesy::OfficialGrids& grids);
 
 // Longest piece (arc minutes) of a meridian or parallel in ZtmEtrs89Ring.
 inline constexpr long double Etrs89RingPieceMinutes = 0.5L;
@@ -40,10 +39,10 @@ inline constexpr long double Etrs89RingPieceMinutes = 0.5L;
 // them every 30" keeps the ring within 0.05 m of the edges also where a viewer projects the
 // points (to S-JTSK or TM33) and joins them straight there: a 30" piece of a parallel bows
 // some 9 mm from its chord, one of a meridian about a millimetre. OnGrid is true throughout.
-std::vector<LonLat> ZtmEtrs89Ring(const mapsheets::ZtmEtrs89Sheet& sheet);
+std::vector<LonLat> ZtmEtrs89Ring(const ZtmEtrs89Sheet& sheet);
 
 // The tile's straight TM33 edges cut into pieces of RingPieceLength (four per edge) and taken
 // to ETRS89 by the inverse projection. OnGrid is true throughout.
-std::vector<LonLat> Tm33TileRing(const mapsheets::Tm33Tile& tile);
+std::vector<LonLat> Tm33TileRing(const Tm33Tile& tile);
 
-} // namespace sjtsk
+} // namespace mapsheets

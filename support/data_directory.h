@@ -1,9 +1,11 @@
 #pragma once
 // Where the program finds its data files (the ČÚZK grids).
+#include "support/program_error.h"
+
 #include <filesystem>
 #include <vector>
 
-namespace geodesy {
+namespace support {
 
 // Where an installed program's grids lie, from the directory that holds the program: on Linux
 // the share/dirudevivuda beside its bin/, on Windows the data/ beside the .exe (as unzipped).
@@ -17,13 +19,19 @@ std::filesystem::path InstalledDataFromProgram();
 std::vector<std::filesystem::path> DataDirectoryCandidates(const char* environmentValue,
                                                            const std::filesystem::path& executable);
 
+// No folder of grids to be found: the message names every folder looked in.
+class DataFolderError : public ProgramError {
+public:
+    using ProgramError::ProgramError;
+};
+
 // The first of the candidates that is a directory; DIRUDEVIVUDA_DATA's folder even when it is
-// not (the grids' loader then names the file it misses there). Throws std::runtime_error
-// naming every folder looked in when there is none.
+// not (the grids' loader then names the file it misses there). Throws DataFolderError naming
+// every folder looked in when there is none.
 std::filesystem::path ChooseDataDirectory(const char* environmentValue,
                                           const std::filesystem::path& executable);
 
 // ChooseDataDirectory for this process's environment and executable.
 std::filesystem::path DataDirectory();
 
-} // namespace geodesy
+} // namespace support
