@@ -5,7 +5,6 @@
 #include "support/utf8_path.h"
 
 #include <exception>
-#include <stdexcept>
 
 namespace trmap::form {
 
@@ -17,7 +16,7 @@ namespace {
 std::filesystem::path GridFolderOfThisProgram() {
     try {
         return support::DataDirectory();
-    } catch (const std::runtime_error&) {
+    } catch (const support::DataFolderError&) {
         return support::InstalledDataFromProgram();
     }
 }

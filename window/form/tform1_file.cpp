@@ -1,6 +1,6 @@
 // "Soubor": the conversion of a whole file of points by the batch engine, on a thread of its
 // own, with its progress, its cancelling and its outcome.
-#include "geodesy/utf8_path.h"
+#include "support/utf8_path.h"
 #include "window/form/appendable_file.h"
 #include "window/form/tform1.h"
 
@@ -29,30 +29,30 @@ bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
 std::string OutcomeText(const FileConversionOutcome& outcome, const std::filesystem::path& output) {
     std::string text = "Převedeno bodů: " + std::to_string(outcome.Converted) +
                        "\nOdmítnuto řádků: " + std::to_string(outcome.Refused) + "\n\nVýstup:\n" +
-                       geodesy::Utf8Name(output);
+                       support::Utf8Name(output);
     if (outcome.Refused > 0) {
-        text += "\n\nOdmítnuté řádky:\n" + geodesy::Utf8Name(RefusedLinesPath(output));
+        text += "\n\nOdmítnuté řádky:\n" + support::Utf8Name(RefusedLinesPath(output));
     }
     return text;
 }
 
 std::string FailureText(const std::filesystem::path& input, const std::filesystem::path& output,
                         std::string_view reason) {
-    return "Převod souboru\n" + geodesy::Utf8Name(input) + "\ndo souboru\n" +
-           geodesy::Utf8Name(output) + "\nse nezdařil.\n\n" + std::string(reason);
+    return "Převod souboru\n" + support::Utf8Name(input) + "\ndo souboru\n" +
+           support::Utf8Name(output) + "\nse nezdařil.\n\n" + std::string(reason);
 }
 
 } // namespace
 
 void TForm1::FileClick() {
     Panel12.Show();
-    Edit15.ShowText(geodesy::Utf8Name(InputFile));
+    Edit15.ShowText(support::Utf8Name(InputFile));
     (InputFile.empty() ? Button2 : static_cast<Control&>(Button1)).SetFocus();
 }
 
 void TForm1::Button2Click() {
     if (const auto chosen = Dialogs.AskOpenFileName(InputDialogTitle, InputFilter)) {
-        InputFile = geodesy::PathFromUtf8(*chosen);
+        InputFile = support::PathFromUtf8(*chosen);
         Edit15.ShowText(*chosen);
         Button1.SetFocus();
     }
@@ -63,7 +63,7 @@ void TForm1::FormDragDrop(std::string_view utf8Path) noexcept {
         if (Conversion) {
             return;
         }
-        InputFile = geodesy::PathFromUtf8(utf8Path);
+        InputFile = support::PathFromUtf8(utf8Path);
         RadioButton1.Select();
         FileClick();
     });
@@ -103,7 +103,7 @@ void TForm1::StartFileConversion() {
 // An existing file is replaced only when the user says so; No chooses another, Cancel stops.
 // The input itself is never the output: it would be emptied before it is read.
 std::optional<std::filesystem::path> TForm1::AskConversionOutput() {
-    std::string suggested = geodesy::Utf8Name(SuggestedOutputPath(InputFile));
+    std::string suggested = support::Utf8Name(SuggestedOutputPath(InputFile));
     for (;;) {
         const std::optional<std::string> chosen =
             Dialogs.AskSaveFileName(OutputDialogTitle, OutputFilter, "csv", suggested);
@@ -111,7 +111,7 @@ std::optional<std::filesystem::path> TForm1::AskConversionOutput() {
             return std::nullopt;
         }
         const std::string full = FullPathOf(*chosen);
-        const std::filesystem::path path = geodesy::PathFromUtf8(full);
+        const std::filesystem::path path = support::PathFromUtf8(full);
         suggested = full;
         if (SameFile(path, InputFile)) {
             Dialogs.ShowErrorBox(OutputDialogTitle,
