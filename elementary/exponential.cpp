@@ -1,0 +1,160 @@
+#include "elementary/exponential.h"
+
+#include "elementary/pair.h"
+#include "elementary/tables.h"
+
+#include <cmath>
+#include <limits>
+
+namespace elementary {
+namespace {
+
+constexpr long double Infinity = std::numeric_limits<long double>::infinity();
+// exp x overflows above ln(largest finite) = 11356.52...; it is below half the smallest
+// subnormal under ln 2^-16446 = -11399.5...
+constexpr long double OverflowFrom = 11357.0L;
+constexpr long double ZeroBelow = -11400.0L;
+// Below this |x|, exp x rounds to 1 + x.
+constexpr long double Tiny = 0x1p-66L;
+
+// exp(x + xLow) = Value * 2^Exponent, for ZeroBelow <= x < OverflowFrom: x = k ln2/64 + r with
+// ln 2/64 in three parts (Cody and Waite; |k| < 2^21), exp x = 2^(k/64) exp r with 2^(j/64)
+// from the table and exp r - 1 by its Taylor series to r^8 (|r| <= ln2/128; the next term lies
+// below 2^-86).
+struct Scaled {
+    Pair Value;
+    int Exponent;
+};
+
+Scaled ExpOfPair(long double x, long double xLow) {
+    constexpr long double shifter = 0x3p62L; // adding it rounds to an integer
+    const long double k = (x * tables::SixtyFourOverLn2 + shifter) - shifter;
+    const long double t1 = x - k * tables::Ln2By64Part1;
+    const Pair t2 = Sum(t1, -(k * tables::Ln2By64Part2));
+    const Pair r = Sum(t2.Hi, (t2.Lo - k * tables::Ln2By64Part3) + xLow);
+    const auto turns = static_cast<long long>(k);
+    const long double z = r.Hi * r.Hi;
+    const long double q =
+        r.Lo + r.Hi * r.Lo +
+        z * (1.0L / 2 +
+             r.Hi * (1.0L / 6 +
+                     r.Hi * (1.0L / 24 +
+                             r.Hi * (1.0L / 120 +
+                                     r.Hi * (1.0L / 720 +
+                                             r.Hi * (1.0L / 5040 + r.Hi * (1.0L / 40320)))))));
+    const Pair& t = tables::TwoToSixtyFourths[static_cast<std::size_t>(turns & 63)];
+    const Pair p = Product(t.Hi, r.Hi);
+    const Pair s = QuickSum(t.Hi, p.Hi);
+    const long double tail = s.Lo + p.Lo + t.Hi * q + t.Lo + t.Lo * r.Hi;
+    return {QuickSum(s.Hi, tail), static_cast<int>(turns >> 6)};
+}
+
+long double ExpOfFinite(long double x, long double xLow) {
+    if (x >= OverflowFrom) {
+        return Infinity;
+    }
+    if (x < ZeroBelow) {
+        return 0.0L;
+    }
+    const Scaled e = ExpOfPair(x, xLow);
+    return std::ldexp(e.Value.Hi, e.Exponent);
+}
+
+// ln x for finite x > 0: x = 2^e m, m in [1, 2) with first eight bits j after the point;
+// ln x = e ln 2 + ln(1/Inverse_j) + ln(1 + r), r = m Inverse_j - 1 exact as a pair,
+// |r| < 2^-8, ln(1 + r) by its Taylor series to r^11 (the next term lies below 2^-88 of r).
+Pair LogOfPositive(long double x) {
+    int e = 0;
+    const long double m = 2.0L * std::frexp(x, &e);
+    e -= 1;
+    const int j = static_cast<int>((m - 1.0L) * 256.0L);
+    if (j >= 106) {
+        e += 1; // the entry is of m/2 in [sqrt 1/2, 1)
+    }
+    const tables::LogEntry& entry = tables::LogOfSignificand[static_cast<std::size_t>(j)];
+    const Pair p = Product(m, entry.Inverse);
+    const Pair r = Sum(p.Hi - 1.0L, p.Lo);
+    const Pair square = Product(r.Hi, r.Hi);
+    const long double rh = r.Hi;
+    const long double tail =
+        rh * square.Hi *
+        (1.0L / 3 +
+         rh * (-1.0L / 4 +
+               rh * (1.0L / 5 +
+                     rh * (-1.0L / 6 +
+                           rh * (1.0L / 7 +
+                                 rh * (-1.0L / 8 +
+                                       rh * (1.0L / 9 + rh * (-1.0L / 10 + rh * (1.0L / 11)))))))));
+    const Pair s = Sum(rh, -0.5L * square.Hi);
+    const Pair log1p = QuickSum(s.Hi, s.Lo + ((r.Lo - 0.5L * square.Lo - rh * r.Lo) + tail));
+    const auto ef = static_cast<long double>(e);
+    const Pair eLn2 = QuickSum(ef * tables::Ln2High, ef * tables::Ln2Low);
+    return Add(Add(eLn2, entry.Log), log1p);
+}
+
+bool IsOddInteger(long double y) {
+    return std::trunc(y) == y && std::fmod(y, 2.0L) != 0.0L;
+}
+
+} // namespace
+
+long double Exp(long double x) {
+    if (std::isnan(x)) {
+        return x + x;
+    }
+    if (std::fabs(x) < Tiny) {
+        return 1.0L + x;
+    }
+    return ExpOfFinite(x, 0.0L);
+}
+
+long double Log(long double x) {
+    if (std::isnan(x) || x == Infinity) {
+        return x + x;
+    }
+    if (x == 0.0L) {
+        return -Infinity;
+    }
+    if (x < 0.0L) {
+        return std::numeric_limits<long double>::quiet_NaN();
+    }
+    return LogOfPositive(x).Hi;
+}
+
+long double Pow(long double x, long double y) {
+    if (y == 0.0L || x == 1.0L) {
+        return 1.0L;
+    }
+    if (std::isnan(x) || std::isnan(y)) {
+        return x + y;
+    }
+    const long double a = std::fabs(x);
+    if (std::isinf(y)) {
+        if (a == 1.0L) {
+            return 1.0L;
+        }
+        return (a < 1.0L) == (y < 0.0L) ? Infinity : 0.0L;
+    }
+    const bool odd = IsOddInteger(y);
+    const long double sign = std::signbit(x) && odd ? -1.0L : 1.0L;
+    if (a == 0.0L || std::isinf(a)) {
+        const bool large = (a == 0.0L) == (y < 0.0L);
+        return sign * (large ? Infinity : 0.0L);
+    }
+    if (x < 0.0L && std::trunc(y) != y) {
+        return std::numeric_limits<long double>::quiet_NaN();
+    }
+    if (a == 1.0L) {
+        return sign;
+    }
+    // exp(y ln |x|), y ln |x| to the pair's precision where the result is finite and not 0.
+    const Pair log = LogOfPositive(a);
+    const long double roughly = log.Hi * y;
+    if (roughly >= OverflowFrom || roughly < ZeroBelow) {
+        return sign * (roughly > 0.0L ? Infinity : 0.0L);
+    }
+    const Pair exponent = Multiply(log, y);
+    return sign * ExpOfFinite(exponent.Hi, exponent.Lo);
+}
+
+} // namespace elementary

@@ -1,0 +1,122 @@
+#include "elementary/trigonometric.h"
+
+#include "elementary/pair.h"
+#include "elementary/quarter_turns.h"
+#include "elementary/tables.h"
+
+#include <cmath>
+
+namespace elementary {
+namespace {
+
+// Below this |x|, sin x and tan x round to x and cos x to 1: x^2/6 < 2^-66.
+constexpr long double Tiny = 0x1p-33L;
+
+// The rest r = a + h split at the nearest a = i/64 (i = 0..51), h to the pair's precision
+// (r.Hi - a is exact), |h| <= 1/128; sin h - h and cos h - 1 by their Taylor series, whose
+// first omitted terms lie below 2^-90 of them.
+struct Split {
+    tables::SinCosPair A;
+    Pair H;
+    long double SinHMinusH;
+    long double CosHMinus1;
+};
+
+Split SplitRest(Pair r) {
+    const int i = static_cast<int>(r.Hi * 64.0L + 0.5L);
+    const Pair h = Sum(r.Hi - static_cast<long double>(i) * 0x1p-6L, r.Lo);
+    const long double z = h.Hi * h.Hi;
+    const long double sinHMinusH =
+        h.Hi * z *
+        (-1.0L / 6 +
+         z * (1.0L / 120 + z * (-1.0L / 5040 + z * (1.0L / 362880 - z * (1.0L / 39916800)))));
+    const long double cosHMinus1 =
+        z * (-1.0L / 2 +
+             z * (1.0L / 24 + z * (-1.0L / 720 + z * (1.0L / 40320 - z * (1.0L / 3628800))))) -
+        h.Hi * h.Lo;
+    return {tables::SinCosOfSixtyFourths[i], h, sinHMinusH, cosHMinus1};
+}
+
+// sin(a + h) = sin a + cos a * h + (sin a (cos h - 1) + cos a (sin h - h)), the first product
+// exact; r >= 0.
+Pair SinOfSplit(const Split& s) {
+    const Pair& sa = s.A.Sin;
+    const Pair& ca = s.A.Cos;
+    const Pair p = Product(ca.Hi, s.H.Hi);
+    const Pair sum = Sum(sa.Hi, p.Hi);
+    const long double tail = sa.Hi * s.CosHMinus1 + ca.Hi * s.SinHMinusH +
+                             (ca.Hi * s.H.Lo + ca.Lo * s.H.Hi + sa.Lo + p.Lo + sum.Lo);
+    return QuickSum(sum.Hi, tail);
+}
+
+// cos(a + h) = cos a - sin a * h + (cos a (cos h - 1) - sin a (sin h - h)); r >= 0.
+Pair CosOfSplit(const Split& s) {
+    const Pair& sa = s.A.Sin;
+    const Pair& ca = s.A.Cos;
+    const Pair p = Product(sa.Hi, s.H.Hi);
+    const Pair sum = Sum(ca.Hi, -p.Hi);
+    const long double tail = ca.Hi * s.CosHMinus1 - sa.Hi * s.SinHMinusH +
+                             (-(sa.Hi * s.H.Lo) - sa.Lo * s.H.Hi + ca.Lo - p.Lo + sum.Lo);
+    return QuickSum(sum.Hi, tail);
+}
+
+// sin x and cos x as pairs, for finite x.
+struct SinCosPairs {
+    Pair Sin;
+    Pair Cos;
+};
+
+SinCosPairs PairsOf(long double x) {
+    const QuarterTurns turns = ReduceQuarterTurns(x);
+    const bool negative = turns.Rest.Hi < 0.0L;
+    const Split split = SplitRest(negative ? Negated(turns.Rest) : turns.Rest);
+    Pair s = SinOfSplit(split);
+    const Pair c = CosOfSplit(split);
+    if (negative) {
+        s = Negated(s);
+    }
+    switch (turns.Quadrant) {
+    case 0:
+        return {s, c};
+    case 1:
+        return {c, Negated(s)};
+    case 2:
+        return {Negated(s), Negated(c)};
+    default:
+        return {Negated(c), s};
+    }
+}
+
+} // namespace
+
+SinCos SinCosOf(long double x) {
+    if (std::fabs(x) < Tiny) {
+        return {x, 1.0L};
+    }
+    if (!std::isfinite(x)) {
+        return {x - x, x - x};
+    }
+    const SinCosPairs pairs = PairsOf(x);
+    return {pairs.Sin.Hi, pairs.Cos.Hi};
+}
+
+long double Sin(long double x) {
+    return SinCosOf(x).Sin;
+}
+
+long double Cos(long double x) {
+    return SinCosOf(x).Cos;
+}
+
+long double Tan(long double x) {
+    if (std::fabs(x) < Tiny) {
+        return x;
+    }
+    if (!std::isfinite(x)) {
+        return x - x;
+    }
+    const SinCosPairs pairs = PairsOf(x);
+    return Divide(pairs.Sin, pairs.Cos).Hi;
+}
+
+} // namespace elementary
