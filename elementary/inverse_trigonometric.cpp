@@ -29,8 +29,7 @@ Pair AtanOfPair(Pair u) {
     const long double tail =
         t.Hi * z *
         (-1.0L / 3 +
-         z * (1.0L / 5 +
-              z * (-1.0L / 7 + z * (1.0L / 9 + z * (-1.0L / 11 + z * (1.0L / 13))))));
+         z * (1.0L / 5 + z * (-1.0L / 7 + z * (1.0L / 9 + z * (-1.0L / 11 + z * (1.0L / 13))))));
     const Pair& a = tables::AtanOfSixtyFourths[j];
     const Pair sum = Sum(a.Hi, t.Hi);
     return QuickSum(sum.Hi, sum.Lo + (a.Lo + t.Lo + tail));

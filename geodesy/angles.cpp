@@ -1,5 +1,6 @@
 #include "geodesy/angles.h"
 
+#include "elementary/trigonometric.h"
 #include "geodesy/extended_bits.h"
 
 #include <cmath>
@@ -19,13 +20,12 @@ long double Power(long double base, long double exponent) {
 }
 
 long double Tan(long double x) {
-    return sinl(x) / cosl(x);
+    return elementary::Sin(x) / elementary::Cos(x);
 }
 
 AngleSines SinesOf(long double angle) {
-    AngleSines sines{angle, 0.0L, 0.0L};
-    sincosl(angle, &sines.Sin, &sines.Cos);
-    return sines;
+    const elementary::SinCos sines = elementary::SinCosOf(angle);
+    return {angle, sines.Sin, sines.Cos};
 }
 
 AngleSines SinesOf(long double angle, const std::optional<AngleSines>& kept) {
@@ -36,7 +36,7 @@ long double IterationSine(long double angle, long double lastMove,
                           std::optional<AngleSines>* kept) {
     constexpr long double nearlyStill = 0x1p-52L; // rad
     if (kept == nullptr || !(lastMove <= nearlyStill)) {
-        return sinl(angle);
+        return elementary::Sin(angle);
     }
     *kept = SinesOf(angle);
     return (*kept)->Sin;

@@ -1,5 +1,6 @@
 #include "geodesy/geocentric.h"
 
+#include "elementary/trigonometric.h"
 #include "geodesy/angles.h"
 
 #include <cmath>
@@ -59,14 +60,16 @@ Geocentric ToGeocentric(const EllipsoidDefinition& ellipsoid, const Geodetic& po
 
 GeocentricPlace PlaceOf(const EllipsoidDefinition& ellipsoid, long double latitude,
                         long double longitude) {
-    return PlaceOf(ellipsoid, sinl(latitude), cosl(latitude), longitude);
+    const elementary::SinCos ofLatitude = elementary::SinCosOf(latitude);
+    return PlaceOf(ellipsoid, ofLatitude.Sin, ofLatitude.Cos, longitude);
 }
 
 GeocentricPlace PlaceOf(const EllipsoidDefinition& ellipsoid, long double sinLatitude,
                         long double cosLatitude, long double longitude) {
     const long double e2 = ellipsoid.SquaredEccentricity();
     const long double n = PrimeVerticalRadius(ellipsoid, sinLatitude);
-    return {n, n * (1.0L - e2), sinLatitude, cosLatitude, sinl(longitude), cosl(longitude)};
+    const elementary::SinCos ofLongitude = elementary::SinCosOf(longitude);
+    return {n, n * (1.0L - e2), sinLatitude, cosLatitude, ofLongitude.Sin, ofLongitude.Cos};
 }
 
 Geocentric AtHeight(const GeocentricPlace& place, long double height) {
@@ -80,8 +83,9 @@ Geocentric AtHeight(const GeocentricPlace& place, long double height) {
 Geodetic ToGeodeticPlain(const EllipsoidDefinition& ellipsoid, const Geocentric& point) {
     const long double p = hypotl(point.X, point.Y);
     const long double latitude = IteratedLatitude(ellipsoid, p, point.Z);
+    const elementary::SinCos ofLatitude = elementary::SinCosOf(latitude);
     const long double height =
-        HeightAlongNormal(ellipsoid, p, point.Z, sinl(latitude), cosl(latitude));
+        HeightAlongNormal(ellipsoid, p, point.Z, ofLatitude.Sin, ofLatitude.Cos);
     return {latitude, atan2l(point.Y, point.X), height};
 }
 

@@ -1,5 +1,7 @@
 #include "geodesy/krovak.h"
 
+#include "elementary/trigonometric.h"
+
 #include <cmath>
 #include <optional>
 
@@ -19,7 +21,7 @@ struct Cartographic {
 };
 
 // Conformal mapping of the ellipsoid onto the Gaussian sphere.
-// sinLatitude is sinl(latitude), bit for bit.
+// sinLatitude is elementary::Sin(latitude), bit for bit.
 Sphere EllipsoidToSphere(const KrovakDefinition& definition, long double latitude,
                          long double sinLatitude, long double longitudeFerro) {
     const long double e = definition.Eccentricity;
@@ -37,10 +39,12 @@ Cartographic SphereToCartographic(const KrovakDefinition& definition, const Sphe
     const long double u = sphere.U;
     const long double v = sphere.V;
     // Both arcsines as atan(x / sqrt(1 - x^2)), valid for |x| < 1.
-    const long double sinS = definition.SinPoleLatitude * sinl(u) +
-                             cosl(vk - v) * (definition.CosPoleLatitude * cosl(u));
+    const elementary::SinCos ofU = elementary::SinCosOf(u);
+    const elementary::SinCos ofDeltaV = elementary::SinCosOf(vk - v);
+    const long double sinS = definition.SinPoleLatitude * ofU.Sin +
+                             ofDeltaV.Cos * (definition.CosPoleLatitude * ofU.Cos);
     const long double s = atanl(sinS / sqrtl(1.0L - sinS * sinS));
-    const long double sinD = (sinl(vk - v) * cosl(u)) / sqrtl(1.0L - sinS * sinS);
+    const long double sinD = (ofDeltaV.Sin * ofU.Cos) / sqrtl(1.0L - sinS * sinS);
     const long double d = atanl(sinD / sqrtl(1.0L - sinD * sinD));
     return {s, d};
 }
@@ -52,7 +56,8 @@ PlanePoint CartographicToPlane(const KrovakDefinition& definition,
     const long double epsilon = cartographic.D * n;
     const long double rho =
         definition.ForwardRhoNumerator / Power(Tan(cartographic.S * 0.5L + krovak::QuarterPi), n);
-    return {.X = cosl(epsilon) * rho, .Y = sinl(epsilon) * rho};
+    const elementary::SinCos ofEpsilon = elementary::SinCosOf(epsilon);
+    return {.X = ofEpsilon.Cos * rho, .Y = ofEpsilon.Sin * rho};
 }
 
 Cartographic PlaneToCartographic(const KrovakDefinition& definition, const PlanePoint& plane) {
@@ -70,10 +75,12 @@ Cartographic PlaneToCartographic(const KrovakDefinition& definition, const Plane
 Sphere CartographicToSphere(const KrovakDefinition& definition, const Cartographic& cartographic) {
     const long double s = cartographic.S;
     const long double d = cartographic.D;
+    const elementary::SinCos ofS = elementary::SinCosOf(s);
+    const elementary::SinCos ofD = elementary::SinCosOf(d);
     const long double sinU =
-        sinl(s) * definition.CosPoleColatitude - cosl(d) * (cosl(s) * definition.SinPoleColatitude);
+        ofS.Sin * definition.CosPoleColatitude - ofD.Cos * (ofS.Cos * definition.SinPoleColatitude);
     const long double u = atanl(sinU / sqrtl(1.0L - sinU * sinU));
-    const long double sinDeltaV = (sinl(d) * cosl(s)) / cosl(u);
+    const long double sinDeltaV = (ofD.Sin * ofS.Cos) / elementary::Cos(u);
     const long double deltaV = atanl(sinDeltaV / sqrtl(1.0L - sinDeltaV * sinDeltaV));
     return {u, definition.PoleLongitude - deltaV};
 }
@@ -136,7 +143,7 @@ long double LongitudeDegrees(long double gaussianLongitude) {
 
 PlanePoint KrovakForward(const KrovakDefinition& definition, long double latitude,
                          long double longitudeFerro) {
-    return KrovakForwardWithSine(definition, latitude, sinl(latitude), longitudeFerro);
+    return KrovakForwardWithSine(definition, latitude, elementary::Sin(latitude), longitudeFerro);
 }
 
 PlanePoint KrovakForwardWithSine(const KrovakDefinition& definition, long double latitude,

@@ -30,17 +30,15 @@ struct Tally {
     long double WorstX = 0.0L, WorstY = 0.0L;
 
     long double Share() const {
-        return Count == 0 ? 1.0L
-                          : static_cast<long double>(CorrectlyRounded) /
-                                static_cast<long double>(Count);
+        return Count == 0
+                   ? 1.0L
+                   : static_cast<long double>(CorrectlyRounded) / static_cast<long double>(Count);
     }
 };
 
 class Reference {
 public:
-    Reference() {
-        mpfr_inits2(256, X, Y, Exact, Difference, static_cast<mpfr_ptr>(nullptr));
-    }
+    Reference() { mpfr_inits2(256, X, Y, Exact, Difference, static_cast<mpfr_ptr>(nullptr)); }
     ~Reference() { mpfr_clears(X, Y, Exact, Difference, static_cast<mpfr_ptr>(nullptr)); }
     Reference(const Reference&) = delete;
     Reference& operator=(const Reference&) = delete;

@@ -20,8 +20,8 @@ void Report(const char* name, const char* range, const Tally& tally) {
 
 void ExpectWithinOneUlp(const char* range, const Tally& tally) {
     EXPECT_EQ(tally.Wrong, 0) << range;
-    EXPECT_LT(tally.MaxUlps, 1.0L) << range << std::hexfloat << ": worst at " << tally.WorstX
-                                   << ", " << tally.WorstY;
+    EXPECT_LT(tally.MaxUlps, 1.0L)
+        << range << std::hexfloat << ": worst at " << tally.WorstX << ", " << tally.WorstY;
 }
 
 TEST_P(Accuracy, ProgramRange) {

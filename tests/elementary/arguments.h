@@ -24,10 +24,10 @@ public:
     // Uniform in the binary exponent between 2^lowExponent and 2^highExponent, either sign
     // where signed.
     long double LogUniform(int lowExponent, int highExponent, bool signedToo) {
-        const long double significand =
-            1.0L + static_cast<long double>(Random() >> 1) * 0x1p-63L;
+        const long double significand = 1.0L + static_cast<long double>(Random() >> 1) * 0x1p-63L;
         const int span = highExponent - lowExponent;
-        const int exponent = lowExponent + static_cast<int>(Random() % static_cast<std::uint64_t>(span));
+        const int exponent =
+            lowExponent + static_cast<int>(Random() % static_cast<std::uint64_t>(span));
         const long double x = std::ldexp(significand, exponent);
         return signedToo && (Random() & 1) ? -x : x;
     }
@@ -35,7 +35,8 @@ public:
     // Any finite number of the format (its bits at random), subnormals included.
     long double AnyFinite(bool signedToo) {
         const int exponent = -16445 + static_cast<int>(Random() % (16384 + 16445));
-        const long double significand = static_cast<long double>(Random() | (1ULL << 63)) * 0x1p-63L;
+        const long double significand =
+            static_cast<long double>(Random() | (1ULL << 63)) * 0x1p-63L;
         const long double x = std::ldexp(significand, exponent);
         return signedToo && (Random() & 1) ? -x : x;
     }

@@ -50,8 +50,9 @@ void PrintConstants() {
     mpfr_const_pi(pi.V, MPFR_RNDN);
 
     mpfr_div_ui(v.V, pi.V, 2, MPFR_RNDN);
-    std::printf("// pi/2 = HalfPi1 + HalfPi2 + HalfPi3 to 2^-145: the first two of 40 bits, so that\n"
-                "// k * HalfPi1 and k * HalfPi2 are exact for |k| < 2^24.\n");
+    std::printf(
+        "// pi/2 = HalfPi1 + HalfPi2 + HalfPi3 to 2^-145: the first two of 40 bits, so that\n"
+        "// k * HalfPi1 and k * HalfPi2 are exact for |k| < 2^24.\n");
     std::printf("inline constexpr long double HalfPi1 = %LaL;\n", TakeBits(v.V, 40));
     std::printf("inline constexpr long double HalfPi2 = %LaL;\n", TakeBits(v.V, 40));
     std::printf("inline constexpr long double HalfPi3 = %LaL;\n\n", TakeBits(v.V, 64));
@@ -71,14 +72,16 @@ void PrintConstants() {
 
     Number ln2;
     mpfr_const_log2(ln2.V, MPFR_RNDN);
-    std::printf("// ln 2 = Ln2High + Ln2Low to 2^-113: Ln2High of 48 bits, so that e * Ln2High is exact\n"
-                "// for every binary exponent e of the format.\n");
+    std::printf(
+        "// ln 2 = Ln2High + Ln2Low to 2^-113: Ln2High of 48 bits, so that e * Ln2High is exact\n"
+        "// for every binary exponent e of the format.\n");
     mpfr_set(v.V, ln2.V, MPFR_RNDN);
     std::printf("inline constexpr long double Ln2High = %LaL;\n", TakeBits(v.V, 48));
     std::printf("inline constexpr long double Ln2Low = %LaL;\n", Nearest(v.V));
     mpfr_div_ui(v.V, ln2.V, 64, MPFR_RNDN);
-    std::printf("// ln 2 / 64 = Ln2By64Part1 + Ln2By64Part2 + Ln2By64Part3 to 2^-151: the first two\n"
-                "// of 40 bits, so that k * part is exact for |k| < 2^24.\n");
+    std::printf(
+        "// ln 2 / 64 = Ln2By64Part1 + Ln2By64Part2 + Ln2By64Part3 to 2^-151: the first two\n"
+        "// of 40 bits, so that k * part is exact for |k| < 2^24.\n");
     std::printf("inline constexpr long double Ln2By64Part1 = %LaL;\n", TakeBits(v.V, 40));
     std::printf("inline constexpr long double Ln2By64Part2 = %LaL;\n", TakeBits(v.V, 40));
     std::printf("inline constexpr long double Ln2By64Part3 = %LaL;\n", TakeBits(v.V, 64));
@@ -125,8 +128,9 @@ void PrintExpTable() {
 // exact next to 1), and Log = -ln Inverse, less ln 2 from j = 106 on (m >= sqrt 2), where the
 // caller counts one binary exponent more.
 void PrintLogTable() {
-    std::printf("// Reciprocals and logarithms for the significand's first eight bits j (see Log).\n"
-                "inline constexpr std::array<LogEntry, 256> LogOfSignificand = {{\n");
+    std::printf(
+        "// Reciprocals and logarithms for the significand's first eight bits j (see Log).\n"
+        "inline constexpr std::array<LogEntry, 256> LogOfSignificand = {{\n");
     Number v, ln2;
     mpfr_const_log2(ln2.V, MPFR_RNDN);
     for (int j = 0; j < 256; ++j) {
@@ -176,9 +180,11 @@ void PrintAtanTable() {
 // 2^(63 - 64k) down to 2^(-64k) of 2/pi (its bit 63 is the one of weight 2^(63-64k)).
 void PrintTwoOverPiBits() {
     constexpr int words = 262;
-    std::printf("// 2/pi in 64-bit words, word k the bits of weight 2^(63 - 64k) to 2^(-64k); word 0 is\n"
-                "// zero.\n"
-                "inline constexpr std::array<std::uint64_t, %d> TwoOverPiWords = {{\n", words);
+    std::printf(
+        "// 2/pi in 64-bit words, word k the bits of weight 2^(63 - 64k) to 2^(-64k); word 0 is\n"
+        "// zero.\n"
+        "inline constexpr std::array<std::uint64_t, %d> TwoOverPiWords = {{\n",
+        words);
     Number v, w;
     mpfr_const_pi(v.V, MPFR_RNDN);
     mpfr_ui_div(v.V, 2, v.V, MPFR_RNDN);

@@ -34,8 +34,7 @@ private:
 
 using Draw = void (*)(Arguments&, bool, long double&, long double&);
 
-template <typename Evaluate>
-std::uint64_t ChecksumOf(Draw draw, Evaluate evaluate) {
+template <typename Evaluate> std::uint64_t ChecksumOf(Draw draw, Evaluate evaluate) {
     Checksum sum;
     for (bool inProgram : {true, false}) {
         Arguments random(inProgram ? 1 : 2);
@@ -45,9 +44,19 @@ std::uint64_t ChecksumOf(Draw draw, Evaluate evaluate) {
             sum.Add(evaluate(x, y));
         }
     }
-    constexpr long double edges[] = {0.0L,   -0.0L,      0x1p-16445L, 0x1p-16382L, 0x1p-33L,
-                                     0.5L,   1.0L,       2.0L,        0x1p23L,     0x1p66L,
-                                     -1.0L, 0x1.921fb54442d18469p0L, 1.0e4932L,
+    constexpr long double edges[] = {0.0L,
+                                     -0.0L,
+                                     0x1p-16445L,
+                                     0x1p-16382L,
+                                     0x1p-33L,
+                                     0.5L,
+                                     1.0L,
+                                     2.0L,
+                                     0x1p23L,
+                                     0x1p66L,
+                                     -1.0L,
+                                     0x1.921fb54442d18469p0L,
+                                     1.0e4932L,
                                      std::numeric_limits<long double>::infinity(),
                                      -std::numeric_limits<long double>::infinity()};
     for (long double x : edges) {
@@ -65,20 +74,30 @@ TEST(SameBits, EveryFunction) {
         std::uint64_t Computed;
     };
     const Case cases[] = {
-        {"Sin", 0x5a34cb226e8f0130ULL, ChecksumOf(DrawAngle, [](long double x, long double) { return Sin(x); })},
-        {"Cos", 0xb425c9cf62997132ULL, ChecksumOf(DrawAngle, [](long double x, long double) { return Cos(x); })},
-        {"SinCosOf", 0x6c805200b14bc89dULL, ChecksumOf(DrawAngle,
-                                        [](long double x, long double) {
-                                            const SinCos sc = SinCosOf(x);
-                                            return sc.Sin * 3.0L + sc.Cos;
-                                        })},
-        {"Tan", 0x4a086509720e69faULL, ChecksumOf(DrawAngle, [](long double x, long double) { return Tan(x); })},
-        {"Atan", 0x72acd3587d80dc40ULL, ChecksumOf(DrawRatio, [](long double x, long double) { return Atan(x); })},
-        {"Atan2", 0xfc490d4218a3de31ULL, ChecksumOf(DrawPoint, [](long double y, long double x) { return Atan2(y, x); })},
-        {"Asin", 0x7f49d75fda3bc529ULL, ChecksumOf(DrawSine, [](long double x, long double) { return Asin(x); })},
-        {"Exp", 0x668a29e695ffd78dULL, ChecksumOf(DrawExponent, [](long double x, long double) { return Exp(x); })},
-        {"Log", 0x2b968e5507bacd50ULL, ChecksumOf(DrawPositive, [](long double x, long double) { return Log(x); })},
-        {"Pow", 0xf118c84dc32a00f7ULL, ChecksumOf(DrawPower, [](long double x, long double y) { return Pow(x, y); })},
+        {"Sin", 0x5a34cb226e8f0130ULL,
+         ChecksumOf(DrawAngle, [](long double x, long double) { return Sin(x); })},
+        {"Cos", 0xb425c9cf62997132ULL,
+         ChecksumOf(DrawAngle, [](long double x, long double) { return Cos(x); })},
+        {"SinCosOf", 0x6c805200b14bc89dULL,
+         ChecksumOf(DrawAngle,
+                    [](long double x, long double) {
+                        const SinCos sc = SinCosOf(x);
+                        return sc.Sin * 3.0L + sc.Cos;
+                    })},
+        {"Tan", 0x4a086509720e69faULL,
+         ChecksumOf(DrawAngle, [](long double x, long double) { return Tan(x); })},
+        {"Atan", 0x72acd3587d80dc40ULL,
+         ChecksumOf(DrawRatio, [](long double x, long double) { return Atan(x); })},
+        {"Atan2", 0xfc490d4218a3de31ULL,
+         ChecksumOf(DrawPoint, [](long double y, long double x) { return Atan2(y, x); })},
+        {"Asin", 0x7f49d75fda3bc529ULL,
+         ChecksumOf(DrawSine, [](long double x, long double) { return Asin(x); })},
+        {"Exp", 0x668a29e695ffd78dULL,
+         ChecksumOf(DrawExponent, [](long double x, long double) { return Exp(x); })},
+        {"Log", 0x2b968e5507bacd50ULL,
+         ChecksumOf(DrawPositive, [](long double x, long double) { return Log(x); })},
+        {"Pow", 0xf118c84dc32a00f7ULL,
+         ChecksumOf(DrawPower, [](long double x, long double y) { return Pow(x, y); })},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.Computed, c.Recorded) << c.Name << ": 0x" << std::hex << c.Computed;
