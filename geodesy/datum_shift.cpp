@@ -1,5 +1,6 @@
 #include "geodesy/datum_shift.h"
 
+#include "elementary/inverse_trigonometric.h"
 #include "elementary/trigonometric.h"
 #include "geodesy/angles.h"
 
@@ -68,18 +69,18 @@ Geodetic GeocentricToBessel(const Geocentric& jtsk) {
 
     const long double p = sqrtl(y * y + x * x);
     const long double e2 = 1.0L - ratio * ratio;
-    const long double theta = atanl((z * inverseRatio) / p);
+    const long double theta = elementary::Atan((z * inverseRatio) / p);
     const elementary::SinCos ofTheta = elementary::SinCosOf(theta);
     const long double sinTheta = ofTheta.Sin;
     const long double cosTheta = ofTheta.Cos;
     const long double tanLatitude =
         (sinTheta * sinTheta * ((e2 * inverseRatio) * a) * sinTheta + z) /
         (p - cosTheta * cosTheta * (e2 * a) * cosTheta);
-    const long double latitude = atanl(tanLatitude);
+    const long double latitude = elementary::Atan(tanLatitude);
     // p / cos(latitude) - N(latitude), written with the tangent.
     const long double height = (p - a / sqrtl(tanLatitude * tanLatitude * (1.0L - e2) + 1.0L)) *
                                sqrtl(tanLatitude * tanLatitude + 1.0L);
-    const long double longitude = 2.0L * atanl(y / (p + x));
+    const long double longitude = 2.0L * elementary::Atan(y / (p + x));
     return {latitude, longitude, height};
 }
 

@@ -1,5 +1,6 @@
 #include "geodesy/geocentric.h"
 
+#include "elementary/inverse_trigonometric.h"
 #include "elementary/trigonometric.h"
 #include "geodesy/angles.h"
 
@@ -29,12 +30,12 @@ long double IteratedLatitude(const EllipsoidDefinition& ellipsoid, long double p
     constexpr int maximumSteps = 40;
     constexpr long double stillAngle = 0x1p-62L; // rad
     const long double e2 = ellipsoid.SquaredEccentricity();
-    long double latitude = atan2l(z, p * (1.0L - e2));
+    long double latitude = elementary::Atan2(z, p * (1.0L - e2));
     long double lastMove = HUGE_VALL;
     for (int step = 0; step < maximumSteps; ++step) {
         const long double sinLatitude = IterationSine(latitude, lastMove, kept);
         const long double n = PrimeVerticalRadius(ellipsoid, sinLatitude);
-        const long double next = atan2l(z + e2 * n * sinLatitude, p);
+        const long double next = elementary::Atan2(z + e2 * n * sinLatitude, p);
         lastMove = fabsl(next - latitude);
         latitude = next;
         if (lastMove <= stillAngle) {
@@ -86,7 +87,7 @@ Geodetic ToGeodeticPlain(const EllipsoidDefinition& ellipsoid, const Geocentric&
     const elementary::SinCos ofLatitude = elementary::SinCosOf(latitude);
     const long double height =
         HeightAlongNormal(ellipsoid, p, point.Z, ofLatitude.Sin, ofLatitude.Cos);
-    return {latitude, atan2l(point.Y, point.X), height};
+    return {latitude, elementary::Atan2(point.Y, point.X), height};
 }
 
 Geodetic ToGeodetic(const EllipsoidDefinition& ellipsoid, const Geocentric& point) {
@@ -100,7 +101,7 @@ GeodeticWithSine ToGeodeticWithSine(const EllipsoidDefinition& ellipsoid, const 
     // The last step's sine and cosine where it left the latitude as it was (the usual end).
     const AngleSines sines = SinesOf(latitude, kept);
     const long double height = HeightAlongNormal(ellipsoid, p, point.Z, sines.Sin, sines.Cos);
-    return {{latitude, atan2l(point.Y, point.X), height}, sines.Sin};
+    return {{latitude, elementary::Atan2(point.Y, point.X), height}, sines.Sin};
 }
 
 } // namespace geodesy

@@ -1,5 +1,6 @@
 #include "geodesy/krovak.h"
 
+#include "elementary/inverse_trigonometric.h"
 #include "elementary/trigonometric.h"
 
 #include <cmath>
@@ -28,7 +29,7 @@ Sphere EllipsoidToSphere(const KrovakDefinition& definition, long double latitud
     const long double s = sinLatitude;
     const long double q = Power((1.0L - s * e) / (s * e + 1.0L), definition.AlphaEccentricityHalf);
     const long double t = Power(Tan(latitude * 0.5L + krovak::QuarterPi), definition.Alpha);
-    const long double u = 2.0L * (atanl(t * (q * definition.K)) - krovak::QuarterPi);
+    const long double u = 2.0L * (elementary::Atan(t * (q * definition.K)) - krovak::QuarterPi);
     const long double v = longitudeFerro * definition.Alpha;
     return {u, v};
 }
@@ -43,9 +44,9 @@ Cartographic SphereToCartographic(const KrovakDefinition& definition, const Sphe
     const elementary::SinCos ofDeltaV = elementary::SinCosOf(vk - v);
     const long double sinS = definition.SinPoleLatitude * ofU.Sin +
                              ofDeltaV.Cos * (definition.CosPoleLatitude * ofU.Cos);
-    const long double s = atanl(sinS / sqrtl(1.0L - sinS * sinS));
+    const long double s = elementary::Atan(sinS / sqrtl(1.0L - sinS * sinS));
     const long double sinD = (ofDeltaV.Sin * ofU.Cos) / sqrtl(1.0L - sinS * sinS);
-    const long double d = atanl(sinD / sqrtl(1.0L - sinD * sinD));
+    const long double d = elementary::Atan(sinD / sqrtl(1.0L - sinD * sinD));
     return {s, d};
 }
 
@@ -64,10 +65,10 @@ Cartographic PlaneToCartographic(const KrovakDefinition& definition, const Plane
     const long double x = plane.X;
     const long double y = plane.Y;
     const long double rho = sqrtl(x * x + y * y);
-    const long double epsilon = atanl(y / x);
+    const long double epsilon = elementary::Atan(y / x);
     const long double t = definition.TanHalfStandardParallelPlusQuarterPi;
     const long double p = expl(logl(definition.Rho0 / rho) * definition.InverseConeConstant);
-    const long double s = 2.0L * atanl(t * p) - krovak::HalfPi;
+    const long double s = 2.0L * elementary::Atan(t * p) - krovak::HalfPi;
     const long double d = epsilon / definition.ConeConstant;
     return {s, d};
 }
@@ -79,9 +80,9 @@ Sphere CartographicToSphere(const KrovakDefinition& definition, const Cartograph
     const elementary::SinCos ofD = elementary::SinCosOf(d);
     const long double sinU =
         ofS.Sin * definition.CosPoleColatitude - ofD.Cos * (ofS.Cos * definition.SinPoleColatitude);
-    const long double u = atanl(sinU / sqrtl(1.0L - sinU * sinU));
+    const long double u = elementary::Atan(sinU / sqrtl(1.0L - sinU * sinU));
     const long double sinDeltaV = (ofD.Sin * ofS.Cos) / elementary::Cos(u);
-    const long double deltaV = atanl(sinDeltaV / sqrtl(1.0L - sinDeltaV * sinDeltaV));
+    const long double deltaV = elementary::Atan(sinDeltaV / sqrtl(1.0L - sinDeltaV * sinDeltaV));
     return {u, definition.PoleLongitude - deltaV};
 }
 
@@ -110,8 +111,8 @@ long double IteratedLatitude(const KrovakDefinition& definition, long double gau
     for (int step = 0; step < maximumSteps; ++step) {
         const long double s = IterationSine(latitude, lastMove, kept);
         const long double next =
-            2.0L *
-            (atanl(base * Power((1.0L + e * s) / (1.0L - e * s), e * 0.5L)) - krovak::QuarterPi);
+            2.0L * (elementary::Atan(base * Power((1.0L + e * s) / (1.0L - e * s), e * 0.5L)) -
+                    krovak::QuarterPi);
         lastMove = fabsl(next - latitude);
         latitude = next;
         if (lastMove <= StillAngle) {
