@@ -1,5 +1,6 @@
 #include "geodesy/angles.h"
 
+#include "elementary/exponential.h"
 #include "elementary/trigonometric.h"
 #include "geodesy/extended_bits.h"
 
@@ -16,7 +17,7 @@ long double AddFerroOffset(long double longitudeGreenwich) {
 }
 
 long double Power(long double base, long double exponent) {
-    return expl(exponent * logl(base));
+    return elementary::Exp(exponent * elementary::Log(base));
 }
 
 long double Tan(long double x) {

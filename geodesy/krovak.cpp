@@ -1,5 +1,6 @@
 #include "geodesy/krovak.h"
 
+#include "elementary/exponential.h"
 #include "elementary/inverse_trigonometric.h"
 #include "elementary/trigonometric.h"
 
@@ -67,7 +68,8 @@ Cartographic PlaneToCartographic(const KrovakDefinition& definition, const Plane
     const long double rho = sqrtl(x * x + y * y);
     const long double epsilon = elementary::Atan(y / x);
     const long double t = definition.TanHalfStandardParallelPlusQuarterPi;
-    const long double p = expl(logl(definition.Rho0 / rho) * definition.InverseConeConstant);
+    const long double p =
+        elementary::Exp(elementary::Log(definition.Rho0 / rho) * definition.InverseConeConstant);
     const long double s = 2.0L * elementary::Atan(t * p) - krovak::HalfPi;
     const long double d = epsilon / definition.ConeConstant;
     return {s, d};

@@ -1,5 +1,6 @@
 #include "geodesy/krovak_epsg.h"
 
+#include "elementary/exponential.h"
 #include "elementary/inverse_trigonometric.h"
 #include "elementary/trigonometric.h"
 #include "geodesy/angles.h"
@@ -20,11 +21,12 @@ KrovakDefinition KrovakDefinitionFrom(const KrovakParameters& parameters) {
     const long double cosPhiC = elementary::Cos(phiC);
 
     const long double bigA = a * sqrtl(1.0L - e2) / (1.0L - e2 * sinPhiC * sinPhiC);
-    const long double b = sqrtl(1.0L + e2 * powl(cosPhiC, 4.0L) / (1.0L - e2));
+    const long double b = sqrtl(1.0L + e2 * elementary::Pow(cosPhiC, 4.0L) / (1.0L - e2));
     const long double gamma0 = elementary::Asin(sinPhiC / b);
-    const long double t0 = elementary::Tan(quarterPi + gamma0 / 2.0L) *
-                           powl((1.0L + e * sinPhiC) / (1.0L - e * sinPhiC), e * b / 2.0L) /
-                           powl(elementary::Tan(quarterPi + phiC / 2.0L), b);
+    const long double t0 =
+        elementary::Tan(quarterPi + gamma0 / 2.0L) *
+        elementary::Pow((1.0L + e * sinPhiC) / (1.0L - e * sinPhiC), e * b / 2.0L) /
+        elementary::Pow(elementary::Tan(quarterPi + phiC / 2.0L), b);
     const long double n = elementary::Sin(phiP);
     const long double r0 = parameters.ScaleFactor * bigA / elementary::Tan(phiP);
     const long double poleLongitudeDegrees = b * parameters.OriginLongitudeFerroDegrees;
