@@ -100,12 +100,41 @@ SinCos SinCosOf(long double x) {
     return {pairs.Sin.Hi, pairs.Cos.Hi};
 }
 
+namespace {
+
+// One of sin x and cos x for finite x, with only its own kernel: sin x = +-sin r or +-cos r by
+// the quadrant, as in PairsOf.
+long double SinOrCos(long double x, bool cosine) {
+    const QuarterTurns turns = ReduceQuarterTurns(x);
+    const bool negative = turns.Rest.Hi < 0.0L;
+    const Split split = SplitRest(negative ? Negated(turns.Rest) : turns.Rest);
+    const int quadrant = (turns.Quadrant + (cosine ? 1 : 0)) & 3; // cos x = sin(x + pi/2)
+    const bool odd = (quadrant & 1) != 0;
+    const long double value = odd ? CosOfSplit(split).Hi : SinOfSplit(split).Hi;
+    const bool minus = (quadrant >= 2) != (!odd && negative);
+    return minus ? -value : value;
+}
+
+} // namespace
+
 long double Sin(long double x) {
-    return SinCosOf(x).Sin;
+    if (std::fabs(x) < Tiny) {
+        return x;
+    }
+    if (!std::isfinite(x)) {
+        return x - x;
+    }
+    return SinOrCos(x, false);
 }
 
 long double Cos(long double x) {
-    return SinCosOf(x).Cos;
+    if (std::fabs(x) < Tiny) {
+        return 1.0L;
+    }
+    if (!std::isfinite(x)) {
+        return x - x;
+    }
+    return SinOrCos(x, true);
 }
 
 long double Tan(long double x) {

@@ -14,7 +14,7 @@ namespace {
 class Accuracy : public ::testing::TestWithParam<Function> {};
 
 void Report(const char* name, const char* range, const Tally& tally) {
-    std::printf("%-6s %-8s %9lld arguments, max error %.4Lf ulp, correctly rounded %.5Lf %%\n",
+    std::printf("%-6s %-8s %9lld arguments, max error %.6Lf ulp, correctly rounded %.5Lf %%\n",
                 name, range, tally.Count, tally.MaxUlps, 100.0L * tally.Share());
 }
 
