@@ -1,5 +1,6 @@
 #include "elementary/exponential.h"
 
+#include "elementary/format_bits.h"
 #include "elementary/pair.h"
 #include "elementary/tables.h"
 
@@ -27,12 +28,12 @@ struct Scaled {
 };
 
 Scaled ExpOfPair(long double x, long double xLow) {
-    constexpr long double shifter = 0x3p62L; // adding it rounds to an integer
-    const long double k = (x * tables::SixtyFourOverLn2 + shifter) - shifter;
+    const long double shifted = x * tables::SixtyFourOverLn2 + IntegerShifter;
+    const long double k = shifted - IntegerShifter;
     const long double t1 = x - k * tables::Ln2By64Part1;
     const Pair t2 = Sum(t1, -(k * tables::Ln2By64Part2));
     const Pair r = Sum(t2.Hi, (t2.Lo - k * tables::Ln2By64Part3) + xLow);
-    const auto turns = static_cast<long long>(k);
+    const long long turns = ShiftedInteger(shifted);
     const long double z = r.Hi * r.Hi;
     const long double q =
         r.Lo + r.Hi * r.Lo +
@@ -57,6 +58,10 @@ long double ExpOfFinite(long double x, long double xLow) {
         return 0.0L;
     }
     const Scaled e = ExpOfPair(x, xLow);
+    // Value in [2^-1/128, 2): scaled exactly by a power of two where the result is normal.
+    if (e.Exponent > -16381 && e.Exponent < 16383) {
+        return e.Value.Hi * PowerOfTwo(e.Exponent);
+    }
     return std::ldexp(e.Value.Hi, e.Exponent);
 }
 
@@ -64,10 +69,12 @@ long double ExpOfFinite(long double x, long double xLow) {
 // ln x = e ln 2 + ln(1/Inverse_j) + ln(1 + r), r = m Inverse_j - 1 exact as a pair,
 // |r| < 2^-8, ln(1 + r) by its Taylor series to r^11 (the next term lies below 2^-88 of r).
 Pair LogOfPositive(long double x) {
-    int e = 0;
-    const long double m = 2.0L * std::frexp(x, &e);
-    e -= 1;
-    const int j = static_cast<int>((m - 1.0L) * 256.0L);
+    const bool subnormal = BiasedExponent(x) == 0;
+    const long double normal = subnormal ? x * 0x1p64L : x;
+    int e = BiasedExponent(normal) - 16383 - (subnormal ? 64 : 0);
+    const std::uint64_t significand = SignificandBits(normal);
+    const long double m = FromFields(significand, 16383);
+    const int j = static_cast<int>((significand >> 55) & 0xff);
     if (j >= 106) {
         e += 1; // the entry is of m/2 in [sqrt 1/2, 1)
     }

@@ -1,5 +1,6 @@
 #include "elementary/inverse_trigonometric.h"
 
+#include "elementary/format_bits.h"
 #include "elementary/pair.h"
 #include "elementary/tables.h"
 
@@ -18,7 +19,7 @@ constexpr long double Huge = 0x1p66L;
 // t = (u - c) / (1 + u c), |t| <= 1/128; atan t by its Taylor series to t^13 (the next term
 // lies below 2^-98 of t).
 Pair AtanOfPair(Pair u) {
-    const int j = static_cast<int>(u.Hi * 64.0L + 0.5L);
+    const int j = Floor(u.Hi * 64.0L + 0.5L);
     const long double c = static_cast<long double>(j) * 0x1p-6L;
     const Pair numerator = Sum(u.Hi - c, u.Lo);
     const Pair uc = Product(u.Hi, c);

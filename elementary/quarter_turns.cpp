@@ -1,5 +1,6 @@
 #include "elementary/quarter_turns.h"
 
+#include "elementary/format_bits.h"
 #include "elementary/tables.h"
 
 #include <bit>
@@ -17,12 +18,12 @@ constexpr long double CodyWaiteLimit = 0x1p23L;
 // (|k| < 2^23 and both parts of 40 bits) and x - k * HalfPi1 exact (Sterbenz: the two lie
 // within a factor 2 of each other).
 QuarterTurns CodyWaite(long double x) {
-    constexpr long double shifter = 0x3p62L; // adding it rounds to an integer
-    const long double k = (x * tables::TwoOverPi + shifter) - shifter;
+    const long double shifted = x * tables::TwoOverPi + IntegerShifter;
+    const long double k = shifted - IntegerShifter;
     const long double t1 = x - k * tables::HalfPi1;
     const Pair t2 = Sum(t1, -(k * tables::HalfPi2));
     const Pair t3 = Sum(t2.Hi, -(k * tables::HalfPi3));
-    const int quadrant = static_cast<int>(static_cast<long long>(k) & 3);
+    const int quadrant = static_cast<int>(ShiftedInteger(shifted) & 3);
     return {quadrant, QuickSum(t3.Hi, t3.Lo + t2.Lo)};
 }
 

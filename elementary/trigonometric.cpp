@@ -1,5 +1,6 @@
 #include "elementary/trigonometric.h"
 
+#include "elementary/format_bits.h"
 #include "elementary/pair.h"
 #include "elementary/quarter_turns.h"
 #include "elementary/tables.h"
@@ -23,7 +24,7 @@ struct Split {
 };
 
 Split SplitRest(Pair r) {
-    const int i = static_cast<int>(r.Hi * 64.0L + 0.5L);
+    const int i = Floor(r.Hi * 64.0L + 0.5L);
     const Pair h = Sum(r.Hi - static_cast<long double>(i) * 0x1p-6L, r.Lo);
     const long double z = h.Hi * h.Hi;
     const long double sinHMinusH =
