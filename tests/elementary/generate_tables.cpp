@@ -107,20 +107,27 @@ void PrintSinCosTable() {
     std::printf("}};\n\n");
 }
 
-// 2^(j/64), j = 0..63.
-void PrintExpTable() {
-    std::printf("// 2^(j/64), j = 0..63.\n"
-                "inline constexpr std::array<Pair, 64> TwoToSixtyFourths = {{\n");
+// f(j/64) for j = 0..last, as the pairs of an array named name.
+void PrintPairsOfSixtyFourths(const char* comment, const char* name, int last,
+                              void (*f)(mpfr_t value)) {
+    std::printf("// %s, j = 0..%d.\n"
+                "inline constexpr std::array<Pair, %d> %s = {{\n",
+                comment, last, last + 1, name);
     Number v;
-    for (int j = 0; j < 64; ++j) {
+    for (int j = 0; j <= last; ++j) {
         mpfr_set_ui(v.V, j, MPFR_RNDN);
         mpfr_div_ui(v.V, v.V, 64, MPFR_RNDN);
-        mpfr_ui_pow(v.V, 2, v.V, MPFR_RNDN);
+        f(v.V);
         std::printf("    ");
         PrintPair(v.V);
         std::printf(",\n");
     }
     std::printf("}};\n\n");
+}
+
+void PrintExpTable() {
+    PrintPairsOfSixtyFourths("2^(j/64)", "TwoToSixtyFourths", 63,
+                             [](mpfr_t v) { mpfr_ui_pow(v, 2, v, MPFR_RNDN); });
 }
 
 // For a significand m in [1, 2) whose first 8 bits after the point are j: Inverse near 1 / c
@@ -160,20 +167,9 @@ void PrintLogTable() {
     std::printf("}};\n\n");
 }
 
-// atan(j/64), j = 0..64.
 void PrintAtanTable() {
-    std::printf("// atan(j/64), j = 0..64.\n"
-                "inline constexpr std::array<Pair, 65> AtanOfSixtyFourths = {{\n");
-    Number v;
-    for (int j = 0; j <= 64; ++j) {
-        mpfr_set_ui(v.V, j, MPFR_RNDN);
-        mpfr_div_ui(v.V, v.V, 64, MPFR_RNDN);
-        mpfr_atan(v.V, v.V, MPFR_RNDN);
-        std::printf("    ");
-        PrintPair(v.V);
-        std::printf(",\n");
-    }
-    std::printf("}};\n\n");
+    PrintPairsOfSixtyFourths("atan(j/64)", "AtanOfSixtyFourths", 64,
+                             [](mpfr_t v) { mpfr_atan(v, v, MPFR_RNDN); });
 }
 
 // The bits of 2/pi in 64-bit words, the first word zero: word k holds the bits of weight
