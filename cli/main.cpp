@@ -1,7 +1,8 @@
 // sjtsk: batch conversion of geographic coordinates to S-JTSK plane coordinates.
-#include "cli/batch.h"
+#include "batch/batch.h"
 #include "cli/command_line.h"
 #include "cli/options.h"
+#include "cli/replacing_file_sink.h"
 #include "cli/sheet_export.h"
 #include "cli/standard_streams.h"
 #include "geodesy/data_directory.h"
@@ -14,10 +15,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include <unistd.h>
@@ -47,6 +51,29 @@ std::string OpenFailure(const std::string& name, std::ifstream& file) {
     return {};
 }
 
+// Where the output goes: standard output, or with -o FILE the file it replaces at the end.
+struct Output {
+    std::unique_ptr<sjtsk::ReplacingFileSink> File;
+    sjtsk::DescriptorSink Standard{STDOUT_FILENO};
+    sjtsk::OutputSink& Sink() { return File ? static_cast<sjtsk::OutputSink&>(*File) : Standard; }
+};
+
+// With -o FILE: FILE takes the output when the run is complete; else it stays as it was and
+// the status tells a failure. A run whose only failures are refused lines is complete.
+int Finished(Output& output, int status, bool complete) {
+    if (!output.File) {
+        return status;
+    }
+    if (!complete) {
+        return sjtsk::ExitSomeFailed; // the destructor removes the new file
+    }
+    if (const std::string failure = output.File->Commit(); !failure.empty()) {
+        std::cerr << "sjtsk: " << failure << '\n';
+        return sjtsk::ExitSomeFailed;
+    }
+    return status;
+}
+
 int Run(int argc, char** argv) {
     const std::vector<std::string> texts = sjtsk::CommandLineArguments(argc, argv);
     const std::vector<std::string_view> arguments(texts.begin(), texts.end());
@@ -63,24 +90,41 @@ int Run(int argc, char** argv) {
         std::cout << sjtsk::VersionText();
         return std::cout.flush() ? sjtsk::ExitAllConverted : sjtsk::ExitSomeFailed;
     }
+    const bool readsFile = !sjtsk::ExportsSheets(options) && options.File && *options.File != "-";
+    std::ifstream file;
+    if (readsFile) {
+        if (const std::string failure = OpenFailure(*options.File, file); !failure.empty()) {
+            return UsageFailure(failure);
+        }
+    }
+    Output output;
+    if (options.Output && *options.Output != "-") {
+        auto created = sjtsk::ReplacingFileSink::Create(*options.Output);
+        if (const auto* failure = std::get_if<std::string>(&created)) {
+            return UsageFailure(*failure);
+        }
+        output.File = std::move(std::get<0>(created));
+    }
     std::optional<geodesy::OfficialGrids> grids;
     if (sjtsk::NeedsOfficialGrids(options)) {
         // Throws GridFileError naming the missing or damaged file.
         grids = geodesy::LoadOfficialGrids(geodesy::DataDirectory());
     }
     const geodesy::OfficialGrids* official = grids ? &*grids : nullptr;
-    sjtsk::DescriptorSink out(STDOUT_FILENO);
     if (sjtsk::ExportsSheets(options)) {
-        return sjtsk::ExportSheets(options, *official, out, std::cerr);
+        const int status = sjtsk::ExportSheets(options, *official, output.Sink(), std::cerr);
+        return Finished(output, status, status == sjtsk::ExitAllConverted);
     }
-    if (!options.File || *options.File == "-") {
-        return sjtsk::ConvertStream(std::cin, out, std::cerr, options, official);
+    std::istream& in = readsFile ? static_cast<std::istream&>(file) : std::cin;
+    if (!options.File && sjtsk::InputIsConsole()) {
+        std::cerr << sjtsk::ConsoleInputHint();
     }
-    std::ifstream file;
-    if (const std::string failure = OpenFailure(*options.File, file); !failure.empty()) {
-        return UsageFailure(failure);
-    }
-    return sjtsk::ConvertStream(file, out, std::cerr, options, official);
+    const int status = sjtsk::ConvertStream(in, output.Sink(), std::cerr, options, official);
+    const bool inputRead = !in.bad();
+    // Closed before FILE is replaced: Windows replaces no file that is open, and FILE may be
+    // the input itself ("sjtsk -o points.txt points.txt").
+    file.close();
+    return Finished(output, status, inputRead && output.Sink().FailureReason().empty());
 }
 
 } // namespace

@@ -114,6 +114,18 @@ std::optional<UsageError> SetSeries(Options& options, std::string_view value) {
     return std::nullopt;
 }
 
+std::optional<UsageError> SetOutput(Options& options, std::string_view name) {
+    if (name.empty()) {
+        return UsageError{"--output needs a file name"};
+    }
+    if (options.Output) {
+        return UsageError{"more than one output file ('" + geodesy::ShownText(*options.Output) +
+                          "', '" + geodesy::ShownText(name) + "')"};
+    }
+    options.Output = std::string(name);
+    return std::nullopt;
+}
+
 std::optional<UsageError> SetDms(Options& options, std::string_view) {
     options.Format = trmap::AngleFormat::Dms;
     return std::nullopt;
@@ -122,7 +134,7 @@ std::optional<UsageError> SetDms(Options& options, std::string_view) {
 // One option of the command line.
 struct CommandOption {
     std::string_view Name;  // "--system"; a value follows it or is joined to it by "="
-    std::string_view Alias; // another name of a flag ("-h"), or empty
+    std::string_view Alias; // another name ("-h", "-o"), or empty
     // The value's name in the usage ("S"), and what it is in the message of a missing one;
     // empty and null for a flag.
     std::string_view Value;
@@ -136,7 +148,7 @@ struct CommandOption {
     Setter Set;
 };
 
-constexpr std::array<CommandOption, 14> CommandOptions = {{
+constexpr std::array<CommandOption, 15> CommandOptions = {{
     {"--system", "", "S", [] { return SystemList(", ", " or "); }, false,
      "input system: wgs84 (default; longitude, latitude, optional height\n"
      "in metres), sjtsk (Bessel) or s42 (longitude, latitude), etrs89\n"
@@ -165,7 +177,9 @@ constexpr std::array<CommandOption, 14> CommandOptions = {{
      "write standard CSV (RFC 4180) for GIS software: a header without\n"
      "blanks, text fields in double quotes (a quote inside doubled)\n",
      &Options::Csv, nullptr},
-    {"--windows", "", "", nullptr, false, "write Windows-1250 with CR LF line ends\n",
+    {"--windows", "", "", nullptr, false,
+     "write Windows-1250 with CR LF line ends; read an input line that is\n"
+     "not UTF-8 as Windows-1250 (unless the input has a byte-order mark)\n",
      &Options::Windows, nullptr},
     {"--id", "", "", nullptr, false,
      "the first field of every line is a point ID (any text), written as\n"
@@ -175,6 +189,12 @@ constexpr std::array<CommandOption, 14> CommandOptions = {{
      "convert on N threads (default: one per processor core); the output\n"
      "is the same for every N\n",
      nullptr, SetJobs},
+    {"--output", "-o", "FILE", [] { return std::string("a file name"); }, true,
+     "write the output to FILE instead of standard output ('-'), replacing\n"
+     "it when the run reaches its end (a refused line does not stop it);\n"
+     "after a usage error, a failed write or an unreadable input FILE keeps\n"
+     "what it held\n",
+     nullptr, SetOutput},
     {"--sheet", "", "NAME", [] { return std::string("a map sheet name"); }, true,
      "instead of converting points, write the corners of the map sheet\n"
      "NAME as the sheet lists write it (12, 12-2, 12-24, 12-243, 12-24-17,\n"
@@ -270,9 +290,9 @@ std::optional<UsageError> CheckSheetOptions(const Options& options, std::string_
 std::string Synopsis() {
     return "usage: sjtsk [--system " + SystemList("|", "|") +
            "] [--dms] [--full] [--etrs89]\n"
-           "             [--ztm] [--csv] [--windows] [--id] [--jobs N] [FILE]\n"
-           "       sjtsk --sheet NAME [--geojson]\n"
-           "       sjtsk --sheets SERIES --geojson\n";
+           "             [--ztm] [--csv] [--windows] [--id] [--jobs N] [-o FILE] [FILE]\n"
+           "       sjtsk --sheet NAME [--geojson] [-o FILE]\n"
+           "       sjtsk --sheets SERIES --geojson [-o FILE]\n";
 }
 
 // "  --system S  input system: ...": the name and the value's name in a column of ten, then
@@ -280,7 +300,9 @@ std::string Synopsis() {
 std::string OptionLines(const CommandOption& option) {
     constexpr std::size_t NameColumn = 10;
     const std::string indent(2 + NameColumn + 2, ' ');
-    std::string name(option.Name);
+    std::string name = option.Alias.empty()
+                           ? std::string(option.Name)
+                           : std::string(option.Alias) + ", " + std::string(option.Name);
     if (!option.Value.empty()) {
         name += ' ';
         name += option.Value;
@@ -351,13 +373,16 @@ std::variant<Options, UsageError> ParseOptions(std::span<const std::string_view>
 std::string UsageText() {
     std::string text = Synopsis() + "       sjtsk --help | --version\n" +
                        "Converts coordinates, one point a line, to S-JTSK plane coordinates.\n"
-                       "Reads FILE, or standard input when FILE is absent or '-'.\n"
+                       "Reads FILE, or standard input when FILE is absent or '-': UTF-8, or\n"
+                       "UTF-16 with a byte-order mark.\n"
                        "\n";
     for (const CommandOption& option : CommandOptions) {
         text += OptionLines(option);
     }
     return text + "\n"
-                  "Fields are split at semicolons, else at commas, else at blanks and tabs.\n"
+                  "Fields are split at semicolons, else at commas, else at blanks and tabs;\n"
+                  "between semicolons a comma in a number is its decimal point (14,4;50,1).\n"
+                  "Lines that fail are reported on standard error, also with -o.\n"
                   "Exit status: 0 every point converted, 1 some line failed, 2 usage error.\n"
                   "With --sheet or --sheets: 0 written, 1 no sheet of that name or output "
                   "failed.\n";

@@ -1,6 +1,7 @@
 #pragma once
 // The command line of sjtsk: its options, the names of the map series on it (also in GeoJSON
 // properties) and the exit statuses.
+#include "batch/batch_options.h"
 #include "conversion/input.h"
 #include "mapsheets/reclist.h"
 #include "mapsheets/ztm_level.h"
@@ -13,9 +14,7 @@
 
 namespace sjtsk {
 
-// Exit statuses of the program.
-inline constexpr int ExitAllConverted = 0;
-inline constexpr int ExitSomeFailed = 1; // a line failed, or the input or output broke down
+// Exit statuses of the program beside ExitAllConverted and ExitSomeFailed.
 inline constexpr int ExitUsage = 2;
 
 // The current map series of the sheet index beside the ZM series and SMO-5: a level of the ZTM
@@ -33,19 +32,14 @@ struct Tm33Tiles {
 };
 using IndexSeries = std::variant<mapsheets::MapSeries, ZtmSjtskSeries, ZtmEtrs89Series, Tm33Tiles>;
 
-struct Options {
-    trmap::InputSystem System = trmap::InputSystem::Wgs84;
-    trmap::AngleFormat Format = trmap::AngleFormat::Decimal;
-    bool Full = false;    // append the height and the map sheet columns
-    bool Windows = false; // Windows-1250 with CR LF instead of UTF-8 with LF
-    bool Id = false;      // the first field of every line is a point ID
-    bool Etrs89 = false;  // append the ETRS89 position by the official way back
-    bool Csv = false;     // RFC 4180 CSV instead of the window's export line
-    bool Ztm = false;     // append the sheets of the current map series and TM33
+// The options of the rows (BatchOptions) and those of the program.
+struct Options : BatchOptions {
     bool Help = false;
     bool Version = false;            // print the version and exit
-    int Jobs = 0;                    // threads that convert points; 0 means one per processor core
     std::optional<std::string> File; // standard input when absent or "-"
+    // -o FILE: the file the output replaces when the run is complete; standard output when
+    // absent or "-".
+    std::optional<std::string> Output;
     // The sheet index instead of points: --sheet NAME (CSV of its corners, or GeoJSON with
     // --geojson) or --sheets SERIES --geojson. Neither goes with any option that reads points.
     std::optional<std::string> Sheet;
@@ -60,8 +54,8 @@ struct UsageError {
 
 // True when the run needs the official route's grids.
 inline bool NeedsOfficialGrids(const Options& options) {
-    return options.Etrs89 || options.Ztm || options.System == trmap::InputSystem::Etrs89 ||
-           options.Sheet || options.Series;
+    return NeedsOfficialGrids(static_cast<const BatchOptions&>(options)) || options.Sheet ||
+           options.Series;
 }
 
 // True when the run writes sheets of the index rather than converting points.

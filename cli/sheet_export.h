@@ -4,7 +4,7 @@
 // feature per sheet. The sheets are those of the ZM series and SMO-5 by their names, and
 // those of the current series by their codes: the ZTM in S-JTSK and in ETRS89, the TM33 tiles.
 #include "cli/options.h"
-#include "cli/output_sink.h"
+#include "batch/output_sink.h"
 #include "geodesy/official_grids.h"
 #include "mapsheets/lon_lat_box.h"
 #include "mapsheets/sheet_by_name.h"

@@ -5,6 +5,8 @@
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
+#else
+#include <unistd.h>
 #endif
 
 namespace sjtsk {
@@ -33,10 +35,30 @@ StandardStreams::~StandardStreams() {
     }
 }
 
+// _isatty is true for the NUL device too; only a console has a console mode.
+bool InputIsConsole() {
+    DWORD mode = 0;
+    return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) != 0;
+}
+
+std::string_view ConsoleInputHint() {
+    return "sjtsk: type the points, one a line, then Ctrl+Z and Enter to end;\n"
+           "       'sjtsk --help' explains the options\n";
+}
+
 #else
 
 StandardStreams::StandardStreams() = default;
 StandardStreams::~StandardStreams() = default;
+
+bool InputIsConsole() {
+    return ::isatty(STDIN_FILENO) != 0;
+}
+
+std::string_view ConsoleInputHint() {
+    return "sjtsk: type the points, one a line, then Ctrl+D to end;\n"
+           "       'sjtsk --help' explains the options\n";
+}
 
 #endif
 

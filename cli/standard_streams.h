@@ -1,5 +1,6 @@
 #pragma once
 // Standard input, output and error as sjtsk uses them: bytes, passed on unchanged.
+#include <string_view>
 
 namespace sjtsk {
 
@@ -18,5 +19,12 @@ public:
 private:
     [[maybe_unused]] unsigned ConsoleCodePage = 0; // the console's code page before, or 0
 };
+
+// True when standard input is a console or terminal that someone types into.
+bool InputIsConsole();
+
+// What to tell someone who started sjtsk without a file at a console: how to end the input
+// (Ctrl+Z then Enter on Windows, Ctrl+D elsewhere) and where the options are explained.
+std::string_view ConsoleInputHint();
 
 } // namespace sjtsk

@@ -40,6 +40,19 @@ std::optional<char> ByteOf(char32_t codePoint) {
     return std::nullopt;
 }
 
+constexpr char16_t ReplacementCharacter = 0xFFFD;
+
+// The two or three UTF-8 bytes of a code point from U+0080 to U+FFFF.
+void AppendUtf8(std::string& utf8, char16_t codePoint) {
+    if (codePoint < 0x800) {
+        utf8.push_back(static_cast<char>(0xC0 | (codePoint >> 6)));
+    } else {
+        utf8.push_back(static_cast<char>(0xE0 | (codePoint >> 12)));
+        utf8.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
+    }
+    utf8.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
+}
+
 } // namespace
 
 std::optional<Unencodable> AppendWindows1250(std::string& bytes, std::string_view utf8) {
@@ -67,6 +80,18 @@ std::string Utf8ToWindows1250(std::string_view utf8) {
         utf8.remove_prefix(next);
     }
     return bytes;
+}
+
+void AppendUtf8OfWindows1250(std::string& utf8, std::string_view bytes) {
+    for (const char byte : bytes) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (code < 0x80) {
+            utf8.push_back(byte);
+        } else {
+            const char16_t codePoint = UpperHalf[code - 0x80];
+            AppendUtf8(utf8, codePoint != 0 ? codePoint : ReplacementCharacter);
+        }
+    }
 }
 
 } // namespace trmap

@@ -1,5 +1,5 @@
 #pragma once
-// UTF-8 text to the bytes of the Windows-1250 code page.
+// UTF-8 text to the bytes of the Windows-1250 code page, and those bytes back to UTF-8.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,5 +20,9 @@ std::optional<Unencodable> AppendWindows1250(std::string& bytes, std::string_vie
 
 // Every character that the code page lacks, and every byte that is no UTF-8, becomes '?'.
 std::string Utf8ToWindows1250(std::string_view utf8);
+
+// Appends the UTF-8 text of the Windows-1250 `bytes` to `utf8`. The five bytes the code page
+// leaves unassigned (0x81, 0x83, 0x88, 0x90, 0x98) become U+FFFD, the replacement character.
+void AppendUtf8OfWindows1250(std::string& utf8, std::string_view bytes);
 
 } // namespace trmap

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 
@@ -65,27 +66,50 @@ std::filesystem::path InstalledDataFromProgram() {
 #endif
 }
 
-std::filesystem::path ChooseDataDirectory(const char* environmentValue,
-                                          const std::filesystem::path& executable,
-                                          const std::filesystem::path& sourceData) {
+std::vector<std::filesystem::path>
+DataDirectoryCandidates(const char* environmentValue, const std::filesystem::path& executable) {
     if (environmentValue != nullptr && *environmentValue != '\0') {
-        return PathFromUtf8(environmentValue);
+        return {PathFromUtf8(environmentValue)};
     }
-    if (!executable.empty()) {
-        const std::filesystem::path installed =
-            executable.parent_path() / InstalledDataFromProgram();
+    if (executable.empty()) {
+        return {};
+    }
+    const std::filesystem::path folder = executable.parent_path();
+    std::vector<std::filesystem::path> candidates = {
+        (folder / InstalledDataFromProgram()).lexically_normal()};
+#ifndef _WIN32
+    candidates.push_back(folder / "data");
+#endif
+    return candidates;
+}
+
+std::filesystem::path ChooseDataDirectory(const char* environmentValue,
+                                          const std::filesystem::path& executable) {
+    const std::vector<std::filesystem::path> candidates =
+        DataDirectoryCandidates(environmentValue, executable);
+    const bool fromEnvironment = environmentValue != nullptr && *environmentValue != '\0';
+    if (fromEnvironment) {
+        return candidates.front();
+    }
+    std::string lookedIn;
+    for (const std::filesystem::path& candidate : candidates) {
         std::error_code error;
-        if (std::filesystem::is_directory(installed, error)) {
-            return installed;
+        if (std::filesystem::is_directory(candidate, error)) {
+            return candidate;
         }
+        lookedIn += (lookedIn.empty() ? "'" : "', '") + Utf8Name(candidate);
     }
-    return sourceData;
+    if (candidates.empty()) {
+        throw std::runtime_error("no folder of grids: the program's own folder is unknown; set "
+                                 "DIRUDEVIVUDA_DATA to the folder of the grids");
+    }
+    throw std::runtime_error("no folder of grids: looked in " + lookedIn +
+                             "'; set DIRUDEVIVUDA_DATA to the folder of the grids");
 }
 
 std::filesystem::path DataDirectory() {
     const std::optional<std::string> variable = DataVariable();
-    return ChooseDataDirectory(variable ? variable->c_str() : nullptr, ExecutablePath(),
-                               PathFromUtf8(DIRU_SOURCE_DATA_DIR));
+    return ChooseDataDirectory(variable ? variable->c_str() : nullptr, ExecutablePath());
 }
 
 } // namespace geodesy

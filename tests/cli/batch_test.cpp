@@ -1,9 +1,12 @@
-#include "cli/batch.h"
+#include "batch/batch.h"
 
-#include "cli/line_reader.h"
+#include "batch/line_reader.h"
+#include "cli/options.h"
+#include "conversion/windows1250.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -157,18 +160,36 @@ TEST(BatchTest, AnIdTheOutputCannotHoldFailsItsLine) {
                               "ab\xE8 15 50\n";
     const BatchRun utf8 = Convert(input, options);
     EXPECT_EQ(utf8.Status, sjtsk::ExitSomeFailed);
-    EXPECT_EQ(utf8.Out, std::string("ID, ") + Header + "Ж-1," + Row15x50 + "Ždár," +
-                            Row15x50);
+    EXPECT_EQ(utf8.Out, std::string("ID, ") + Header + "Ж-1," + Row15x50 + "Ždár," + Row15x50);
     EXPECT_EQ(utf8.Err, "line 3: the ID 'ab\\xE8' is not UTF-8 text\n");
+    // With --windows a line that is no UTF-8 is read as Windows-1250: "ab\xE8" is "abč".
     options.Windows = true;
     const BatchRun windows = Convert(input, options);
     EXPECT_EQ(windows.Status, sjtsk::ExitSomeFailed);
     EXPECT_EQ(windows.Out.find('?'), std::string::npos);
     EXPECT_TRUE(windows.Out.find("\r\n\x8E"
                                  "d\xE1r,") != std::string::npos);
+    EXPECT_TRUE(windows.Out.find("\r\nab\xE8,") != std::string::npos);
     EXPECT_EQ(windows.Err,
-              "line 1: the ID 'Ж-1' holds 'Ж' (U+0416), which Windows-1250 cannot write\n"
-              "line 3: the ID 'ab\\xE8' is not UTF-8 text\n");
+              "line 1: the ID 'Ж-1' holds 'Ж' (U+0416), which Windows-1250 cannot write\n");
+}
+
+// A spreadsheet's CSV as Czech Excel saves it: Windows-1250 IDs, semicolons, decimal commas,
+// CR LF; the ID keeps its commas.
+TEST(BatchTest, ACzechSpreadsheetCsvWithWindows) {
+    sjtsk::Options options = BesselOptions();
+    options.Id = true;
+    options.Windows = true;
+    const BatchRun run = Convert("\x8Akola, vchod;15,0;50,00000\r\n"
+                                 "K\xF8\xED\x9E;15;50\r\n"
+                                 "P3;15,0,0;50\r\n",
+                                 options);
+    const std::string row(Row15x50, std::strlen(Row15x50) - 1);
+    EXPECT_EQ(run.Out, "ID, ZD, ZS, XJTSK, YJTSK, X_ArcView, Y_ArcView\r\n"
+                       "\"\x8Akola, vchod\"," +
+                           trmap::Utf8ToWindows1250(row) + "\r\nK\xF8\xED\x9E," +
+                           trmap::Utf8ToWindows1250(row) + "\r\n");
+    EXPECT_EQ(run.Err, "line 3: Chybné nebo chybějící hodnoty\n");
 }
 
 TEST(BatchTest, CsvQuotesTheAnglesAndTheIdsAndHasAHeaderWithoutBlanks) {
@@ -179,7 +200,8 @@ TEST(BatchTest, CsvQuotesTheAnglesAndTheIdsAndHasAHeaderWithoutBlanks) {
         "\"15°00'00.00\"\"\",\"50°00'00.00\"\"\",1058218.922,703110.915,-703110.915,-1058218.922";
     const BatchRun run = Convert("P1 15 50\n\"a\",b;15;50\n", options);
     EXPECT_EQ(run.Out, "ID,ZD,ZS,XJTSK,YJTSK,X_ArcView,Y_ArcView\n"
-                       "\"P1\"," + row + "\n\"\"\"a\"\",b\"," + row + "\n");
+                       "\"P1\"," +
+                           row + "\n\"\"\"a\"\",b\"," + row + "\n");
     options.Windows = true;
     EXPECT_EQ(Convert("P1 15 50\n", options).Out,
               "ID,ZD,ZS,XJTSK,YJTSK,X_ArcView,Y_ArcView\r\n"

@@ -1,8 +1,8 @@
 #pragma once
 // One line without an ID through the path the batch takes (its fields, then the point written
 // over a record), and the row written for a point: for tests that look at a line or a row alone.
-#include "cli/output_row.h"
-#include "cli/point_line.h"
+#include "batch/output_row.h"
+#include "batch/point_line.h"
 
 #include <optional>
 #include <string>
@@ -16,12 +16,13 @@ struct ConvertedLine {
     ConvertedPoint Point{};
 };
 
-inline ConvertedLine Convert(std::string_view line, const Options& options,
+inline ConvertedLine Convert(std::string_view line, const BatchOptions& options,
                              const geodesy::OfficialGrids* grids = nullptr) {
     std::vector<std::string_view> fields;
-    SplitFieldViews(line, fields);
+    const bool decimalComma = TakesDecimalComma(SplitFieldViews(line, fields));
     ConvertedLine converted;
-    converted.Failure = ConvertFieldViewsInto(converted.Point, fields, options, grids);
+    converted.Failure =
+        ConvertFieldViewsInto(converted.Point, fields, options, grids, decimalComma);
     return converted;
 }
 

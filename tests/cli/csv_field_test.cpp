@@ -1,4 +1,4 @@
-#include "cli/csv_field.h"
+#include "batch/csv_field.h"
 
 #include <gtest/gtest.h>
 

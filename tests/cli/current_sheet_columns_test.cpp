@@ -1,6 +1,6 @@
 // The --ztm columns: the header, a point's sheets of the current series with its position on
 // the S-JTSK ones, TM33, and empty columns outside the layouts.
-#include "cli/current_sheet_columns.h"
+#include "batch/current_sheet_columns.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
 // sjtsk on the official route: ETRS89 input, plane input in both sign conventions, and the
 // ETRS89 columns.
-#include "cli/batch.h"
-#include "cli/output_row.h"
+#include "batch/batch.h"
+#include "batch/output_row.h"
+#include "cli/options.h"
 #include "conversion/number_format.h"
 #include "converted_line.h"
 #include "geodesy/official_grids.h"

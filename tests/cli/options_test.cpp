@@ -104,7 +104,25 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string_view>{"--versions"}, std::vector<std::string_view>{"-v"},
         std::vector<std::string_view>{"--jobs"}, std::vector<std::string_view>{"--jobs", "0"},
         std::vector<std::string_view>{"--jobs=-1"}, std::vector<std::string_view>{"--jobs=2x"},
-        std::vector<std::string_view>{"--jobs=1025"}, std::vector<std::string_view>{"--jobs="}));
+        std::vector<std::string_view>{"--jobs=1025"}, std::vector<std::string_view>{"--jobs="},
+        std::vector<std::string_view>{"-o"}, std::vector<std::string_view>{"--output="},
+        std::vector<std::string_view>{"-o", "a.csv", "--output", "b.csv"}));
+
+TEST(OutputOptionTest, NamesTheOutputFileAlsoForTheSheetIndex) {
+    EXPECT_FALSE(std::get<sjtsk::Options>(Parse({"x.txt"})).Output);
+    for (const auto& arguments :
+         {std::vector<std::string_view>{"-o", "out.csv", "x.txt"},
+          std::vector<std::string_view>{"x.txt", "--output", "out.csv"},
+          std::vector<std::string_view>{"--output=out.csv", "x.txt"},
+          std::vector<std::string_view>{"--sheet", "12", "-o", "out.csv"}}) {
+        const auto parsed = Parse(arguments);
+        ASSERT_TRUE(std::holds_alternative<sjtsk::Options>(parsed)) << arguments[0];
+        EXPECT_EQ(std::get<sjtsk::Options>(parsed).Output, "out.csv") << arguments[0];
+    }
+    const auto dash = std::get<sjtsk::Options>(Parse({"-o", "-", "x.txt"}));
+    EXPECT_EQ(dash.Output, "-");
+    EXPECT_EQ(dash.File, "x.txt");
+}
 
 TEST(IdOptionTest, MarksTheFirstFieldAsTheId) {
     EXPECT_FALSE(std::get<sjtsk::Options>(Parse({"x.txt"})).Id);
@@ -134,7 +152,8 @@ TEST(UsageErrorTest, EchoesArgumentsEscapedAndCut) {
          "ztm25-etrs89, ztm10-etrs89, ztm5-etrs89 or tm33)"},
         {{"--x\x1B"}, "unknown option '--x\\u001B'"},
         {{"a\tb", "c"}, "more than one input file ('a\\u0009b', 'c')"},
-        {{"--sheet", "12", "in\x07.txt"}, "--sheet reads no points and does not go with in\\u0007.txt"},
+        {{"--sheet", "12", "in\x07.txt"},
+         "--sheet reads no points and does not go with in\\u0007.txt"},
         {{longOption}, "unknown option '" + longOption.substr(0, 64) + "…'"},
     };
     for (const auto& c : cases) {
@@ -167,9 +186,9 @@ TEST(JobsOptionTest, TakesAThreadCountOrLeavesItToTheCores) {
 TEST(UsageTextTest, StartsWithTheSynopsis) {
     EXPECT_TRUE(sjtsk::UsageText().starts_with(
         "usage: sjtsk [--system wgs84|sjtsk|s42|etrs89|yx] [--dms] [--full] [--etrs89]\n"
-        "             [--ztm] [--csv] [--windows] [--id] [--jobs N] [FILE]\n"
-        "       sjtsk --sheet NAME [--geojson]\n"
-        "       sjtsk --sheets SERIES --geojson\n"
+        "             [--ztm] [--csv] [--windows] [--id] [--jobs N] [-o FILE] [FILE]\n"
+        "       sjtsk --sheet NAME [--geojson] [-o FILE]\n"
+        "       sjtsk --sheets SERIES --geojson [-o FILE]\n"
         "       sjtsk --help | --version\n"));
 }
 

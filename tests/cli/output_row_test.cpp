@@ -1,5 +1,6 @@
-#include "cli/output_row.h"
+#include "batch/output_row.h"
 
+#include "cli/options.h"
 #include "conversion/compute_point.h"
 #include "conversion/export_line.h"
 #include "conversion/number_format.h"

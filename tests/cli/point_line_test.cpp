@@ -1,5 +1,6 @@
-#include "cli/point_line.h"
+#include "batch/point_line.h"
 
+#include "cli/options.h"
 #include "conversion/number_format.h"
 #include "converted_line.h"
 #include "tests/golden_points.h"
@@ -225,7 +226,16 @@ INSTANTIATE_TEST_SUITE_P(
                     PlaneCase{"15,50", Wgs84, Decimal, Wgs.X, Wgs.Y, Wgs.BesselHeight},
                     PlaneCase{"15 0 0 50 0 0", Wgs84, Dms, Wgs.X, Wgs.Y, Wgs.BesselHeight},
                     PlaneCase{"14.42 50.08 300", Wgs84, Decimal, golden::Wgs84Points[1].X,
-                              golden::Wgs84Points[1].Y, golden::Wgs84Points[1].BesselHeight}));
+                              golden::Wgs84Points[1].Y, golden::Wgs84Points[1].BesselHeight},
+                    // Between semicolons, as a Czech spreadsheet saves CSV, a comma is the
+                    // decimal point: in every number, the height too.
+                    PlaneCase{"14,42;50,08;300,0", Wgs84, Decimal, golden::Wgs84Points[1].X,
+                              golden::Wgs84Points[1].Y, golden::Wgs84Points[1].BesselHeight},
+                    PlaneCase{"14,42;50.08; 300 ", Wgs84, Decimal, golden::Wgs84Points[1].X,
+                              golden::Wgs84Points[1].Y, golden::Wgs84Points[1].BesselHeight},
+                    PlaneCase{"15,0;50", Sjtsk, Decimal, Bessel.X, Bessel.Y, std::nullopt},
+                    PlaneCase{"14;59;60,0;49;59,5;30", Sjtsk, Dms, Bessel.X, Bessel.Y,
+                              std::nullopt}));
 
 struct FailureCase {
     const char* Line;
@@ -259,10 +269,14 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"15 50 0 1", Wgs84, Decimal, Wrong},
         FailureCase{"15 0 0 50 0", Wgs84, Dms, Wrong},
         FailureCase{"15 0 0 50 0 0 0", Sjtsk, Dms, Wrong},
-        // A decimal comma splits the line at the comma, never silently at the blank.
+        // A decimal comma splits the line at the comma, never silently at the blank; only
+        // between semicolons is it a decimal point, and then one in each number.
         FailureCase{"15 49,9", Wgs84, Decimal, Wrong},
         FailureCase{"15 49,9", Sjtsk, Decimal, Wrong},
-        FailureCase{"15;49,9;300", Wgs84, Decimal, Wrong},
+        FailureCase{"15,5,50", Sjtsk, Decimal, Wrong},
+        FailureCase{"15,5 50", Sjtsk, Decimal, Wrong},
+        FailureCase{"15;49,9,1;300", Wgs84, Decimal, Wrong},
+        FailureCase{"15;49.9,1", Sjtsk, Decimal, Wrong},
         // Empty fields and non-numbers.
         FailureCase{"15;;50", Wgs84, Decimal, Wrong}, FailureCase{"15;50;", Wgs84, Decimal, Wrong},
         FailureCase{"15 50 x", Wgs84, Decimal, Wrong},

@@ -1,8 +1,16 @@
 # Runs sjtsk once and compares its exit status, standard output (byte for byte) and standard
 # error with the expected ones. See CMakeLists.txt beside this file for the variables; EMULATOR,
 # when not empty, runs the program (Wine, for sjtsk.exe).
-string(REPLACE "|" ";" arguments "${ARGUMENTS}")
+# With OUTPUT_FILE set (the runs of -o): the file @OUTPUT@ in ARGUMENTS stands for, which
+# holds OUTPUT_FILE_BEFORE before the run; OUTPUT_FILE is what it must hold after it (a file),
+# or KEPT when it must hold what it held before.
 file(MAKE_DIRECTORY ${WORK})
+set(output_path "${WORK}/output file.txt")
+string(REPLACE "@OUTPUT@" "${output_path}" ARGUMENTS "${ARGUMENTS}")
+string(REPLACE "|" ";" arguments "${ARGUMENTS}")
+if(DEFINED OUTPUT_FILE)
+  file(WRITE ${output_path} "${OUTPUT_FILE_BEFORE}")
+endif()
 set(input_option)
 if(NOT INPUT STREQUAL "NONE")
   set(input_option INPUT_FILE ${INPUT})
@@ -36,6 +44,20 @@ function(compare_with what actual expected)
 endfunction()
 
 compare_with("standard output" ${WORK}/stdout ${EXPECTED_OUT})
+if(DEFINED OUTPUT_FILE)
+  if(OUTPUT_FILE STREQUAL "KEPT")
+    file(READ ${output_path} after)
+    if(NOT after STREQUAL OUTPUT_FILE_BEFORE)
+      list(APPEND failures "the output file changed; it holds:\n${after}")
+    endif()
+  else()
+    compare_with("the output file" ${output_path} ${OUTPUT_FILE})
+  endif()
+  file(GLOB left_over ${WORK}/*.tmp)
+  if(left_over)
+    list(APPEND failures "files left beside the output file: ${left_over}")
+  endif()
+endif()
 compare_with("standard error" ${WORK}/stderr ${EXPECTED_ERR})
 if(failures)
   string(JOIN "\n" message ${failures})

@@ -1,7 +1,8 @@
 // sjtsk --ztm through the batch: the ETRS89 position its columns come from, a row whose way back
 // runs off the grid, the same bytes on every thread count, and the frames --sheet gives holding
 // the points that --ztm places on their sheets.
-#include "cli/batch.h"
+#include "batch/batch.h"
+#include "cli/options.h"
 #include "cli/sheet_export.h"
 #include "geodesy/tm33.h"
 #include "test_grids.h"

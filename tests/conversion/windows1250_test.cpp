@@ -58,10 +58,11 @@ TEST(AppendWindows1250, StopsAtTheFirstCharacterItCannotWriteAndSaysWhich) {
         char32_t CodePoint;
     };
     const Case cases[] = {
-        {"\u010Cesk\u00E1", "x\xC8"
-                            "esk\xE1",
+        {"\u010Cesk\u00E1",
+         "x\xC8"
+         "esk\xE1",
          std::nullopt, 0},
-        {"ab\u0416cd", "xab", 2, 0x416},        // Cyrillic
+        {"ab\u0416cd", "xab", 2, 0x416},           // Cyrillic
         {"\u0159\U0001F600", "x\xF8", 2, 0x1F600}, // an emoji after r caron
         {"ok\xFF", "xok", 2, geodesy::InvalidUtf8},
         {"\xC5", "x", 0, geodesy::InvalidUtf8},
@@ -135,6 +136,28 @@ TEST(Utf8ToWindows1250, AgreesWithTheSystemConverterOnTheWholeCodePage) {
             << "byte " << byte;
     }
     EXPECT_EQ(mapped, 123);
+}
+
+// Every byte reads as the system's converter reads it; the five it leaves undefined as U+FFFD.
+TEST(AppendUtf8OfWindows1250, AgreesWithTheSystemConverterOnTheWholeCodePage) {
+    for (int byte = 0; byte <= 0xFF; ++byte) {
+        std::optional<std::string> expected;
+        try {
+            expected = byte < 0x80 ? std::string(1, static_cast<char>(byte))
+                                   : SystemDecoded(static_cast<unsigned char>(byte));
+        } catch (const std::runtime_error& missing) {
+            GTEST_SKIP() << missing.what();
+        }
+        std::string utf8 = "x";
+        AppendUtf8OfWindows1250(utf8, std::string(1, static_cast<char>(byte)));
+        // Compared after the "x" rather than as "x" + expected: g++ 12 at -O3 warns of an
+        // overlap that cannot happen in that concatenation (-Wrestrict).
+        EXPECT_EQ(utf8.substr(1), expected.value_or("\uFFFD")) << "byte " << byte;
+        EXPECT_EQ(utf8.front(), 'x') << "byte " << byte;
+    }
+    std::string utf8;
+    AppendUtf8OfWindows1250(utf8, "Ko\xE8ka \x8Ailh\xE1");
+    EXPECT_EQ(utf8, "Ko\u010Dka \u0160ilh\u00E1");
 }
 
 } // namespace

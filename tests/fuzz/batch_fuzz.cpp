@@ -7,13 +7,14 @@
 // line, lines of blanks and tabs only and comment lines ('#' first after blanks and tabs) are
 // skipped, and a line longer than MaxLineBytes is reported as too long. Every row has as many
 // fields as the header, and with --id its first field reads back as the line's ID.
-#include "cli/batch.h"
-#include "cli/line_reader.h"
+#include "batch/batch.h"
+#include "batch/line_reader.h"
+#include "batch/point_line.h"
 #include "cli/options.h"
-#include "cli/point_line.h"
 #include "conversion/input.h"
 #include "conversion/windows1250.h"
 #include "geodesy/official_grids.h"
+#include "geodesy/utf8_text.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -225,8 +226,22 @@ void CheckRowEnds(const std::vector<std::string_view>& lines, bool windows) {
 
 // Every row has the header's fields, and with --id its first field is the line's ID as the
 // line gave it (in Windows-1250 with --windows).
+// With --windows the rows are in Windows-1250, and a line of a file without a UTF-8 mark that is
+// not UTF-8 is read as Windows-1250.
+std::string IdAsWritten(std::string_view id, std::string_view line, bool windows, bool utf8Marked) {
+    if (!windows) {
+        return std::string(id);
+    }
+    if (utf8Marked || geodesy::IsUtf8(line)) {
+        return trmap::Utf8ToWindows1250(id);
+    }
+    std::string utf8;
+    trmap::AppendUtf8OfWindows1250(utf8, id);
+    return trmap::Utf8ToWindows1250(utf8);
+}
+
 void CheckRows(const std::vector<std::string_view>& rows, const std::vector<ExpectedLine>& lines,
-               const std::vector<bool>& failed, const sjtsk::Options& options) {
+               const std::vector<bool>& failed, const sjtsk::Options& options, bool utf8Marked) {
     const auto withoutCr = [&](std::string_view row) {
         return options.Windows ? row.substr(0, row.size() - 1) : row;
     };
@@ -245,13 +260,17 @@ void CheckRows(const std::vector<std::string_view>& rows, const std::vector<Expe
             continue;
         }
         sjtsk::SplitFieldViews(lines[k].Text, fields);
-        const std::string id = options.Windows ? trmap::Utf8ToWindows1250(fields.front())
-                                               : std::string(fields.front());
+        const std::string id = IdAsWritten(fields.front(), lines[k].Text, options.Windows, utf8Marked);
         std::size_t pos = 0;
         if (NextField(text, pos) != id) {
             Fail("an ID that does not read back as it was typed", lines[k].Number);
         }
     }
+}
+
+// A UTF-16 byte-order mark, little- or big-endian, at the start of the input.
+bool StartsWithUtf16Mark(std::string_view input) {
+    return input.starts_with("\xFF\xFE") || input.starts_with("\xFE\xFF");
 }
 
 } // namespace
@@ -274,11 +293,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string errText = err.str();
     const std::vector<std::string_view> rows = LinesOf(outText);
     const std::vector<std::string_view> messages = LinesOf(errText);
-    const std::vector<ExpectedLine> expected = LinesToConvert(input);
     if (rows.empty()) {
         Fail("no header");
     }
     CheckRowEnds(rows, options.Windows);
+    // Behind a UTF-16 byte-order mark the lines are those of the decoded text, which the model
+    // of lines below does not know (the line reader's tests hold the decoding to tables): the
+    // run must only end, with a header and rows ended alike.
+    if (StartsWithUtf16Mark(input)) {
+        return 0;
+    }
+    const std::vector<ExpectedLine> expected = LinesToConvert(input);
 
     // Every message names the next failed line in order; the rest of the lines gave rows.
     std::vector<bool> failed(expected.size(), false);
@@ -314,6 +339,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (status != (messages.empty() ? sjtsk::ExitAllConverted : sjtsk::ExitSomeFailed)) {
         Fail("wrong exit status");
     }
-    CheckRows(rows, expected, failed, options);
+    CheckRows(rows, expected, failed, options, input.starts_with("\xEF\xBB\xBF"));
     return 0;
 }

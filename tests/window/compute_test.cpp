@@ -3,17 +3,21 @@
 #include "form_driver.h"
 #include "recording_dialogs.h"
 
+#include "batch/batch.h"
 #include "window/qt/control_state.h"
 #include "window/qt/main_window.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
 #include <memory>
+#include <sstream>
 
 namespace {
 
@@ -27,6 +31,48 @@ const QString Sheet12CentreLatitude = QStringLiteral("50.0457715614606791");
 // south edge.
 const QString Praha37Longitude = QStringLiteral("14.5703980598213159");
 const QString Praha37Latitude = QStringLiteral("49.9924696114957083");
+
+// The lists "ZTM" shows for a point, as sjtsk --ztm writes the point's sheets: its row split
+// into the ZTM/S-JTSK codes with Z and J, the ZTM/ETRS89 codes and the TM33 tile.
+struct ZtmLists {
+    QStringList Designations;
+    QStringList Positions;
+};
+ZtmLists ZtmListsOfSjtsk(const TypedPoint& point) {
+    sjtsk::BatchOptions options;
+    options.System = point.InputSystem == TypedPoint::Wgs84   ? trmap::InputSystem::Wgs84
+                     : point.InputSystem == TypedPoint::Sjtsk ? trmap::InputSystem::Sjtsk
+                     : point.InputSystem == TypedPoint::S42   ? trmap::InputSystem::S42
+                                                              : trmap::InputSystem::Etrs89;
+    options.Format = point.AngleFormat == TypedPoint::Dms ? trmap::AngleFormat::Dms
+                                                          : trmap::AngleFormat::Decimal;
+    options.Ztm = true;
+    options.Jobs = 1;
+    const bool height = trmap::TakesHeight(options.System);
+    std::istringstream in(
+        (point.Longitude + ' ' + point.Latitude + ' ' + (height ? point.Height : QString()))
+            .toStdString());
+    std::ostringstream out, err;
+    static const geodesy::OfficialGrids grids = geodesy::LoadOfficialGrids(DIRU_TEST_GRID_DIR);
+    sjtsk::ConvertStream(in, out, err, options, &grids);
+    const QStringList rows = QString::fromStdString(out.str()).split(QLatin1Char('\n'));
+    const QStringList fields = rows.value(1).split(QLatin1Char(','));
+    ZtmLists lists;
+    if (fields.size() != 6 + 15 + 6 + 3) {
+        return lists;
+    }
+    const QStringList prefixes{"[100] ", "[50] ", "[25] ", "[10] ", "[5] "};
+    for (int level = 0; level < 5; ++level) {
+        const int at = 6 + 3 * level;
+        lists.Designations << prefixes[level] + fields[at];
+        lists.Positions << fields[at + 1].rightJustified(10) + fields[at + 2].rightJustified(13);
+    }
+    for (int level = 0; level < 6; ++level) {
+        lists.Designations << fields[21 + level];
+    }
+    lists.Designations << QStringLiteral("TM33 ") + fields[29];
+    return lists;
+}
 
 } // namespace
 
@@ -80,6 +126,17 @@ private slots:
         QTest::newRow("S-42, dms")
             << TypedPoint{TypedPoint::Dms, TypedPoint::S42, "15 0 0", "50 0 0", ""}
             << QStringList{"          703146.274", "         1058173.920", "", "", ""} << true;
+        // As sjtsk --system etrs89 --full writes it for "15 50 300": Y, X, the S-JTSK angles of
+        // the official route and the Bpv height.
+        const QStringList official{"          703011.902", "         1058147.297",
+                                   QStringLiteral("  15° 00' 04.20\""),
+                                   QStringLiteral("  50° 00' 02.71\""), "  255.562"};
+        QTest::newRow("ETRS89, decimal")
+            << TypedPoint{TypedPoint::Decimal, TypedPoint::Etrs89, "15", "50", "300"} << official
+            << false;
+        QTest::newRow("ETRS89, dms")
+            << TypedPoint{TypedPoint::Dms, TypedPoint::Etrs89, "14 60 0", "49 59 60", "300"}
+            << official << false;
     }
     void outputsOfOnePoint() {
         QFETCH(TypedPoint, point);
@@ -209,6 +266,9 @@ private slots:
             << TypedPoint{TypedPoint::Decimal, TypedPoint::Sjtsk, "15", "51.3", ""} << outside;
         QTest::newRow("longitude past 19")
             << TypedPoint{TypedPoint::Dms, TypedPoint::S42, "19 0 0.001", "50 0 0", ""} << outside;
+        QTest::newRow("ETRS89 off the official grids")
+            << TypedPoint{TypedPoint::Decimal, TypedPoint::Etrs89, "18.9", "48.6", "300"}
+            << outside;
         QTest::newRow("on no sheet")
             << TypedPoint{TypedPoint::Decimal, TypedPoint::Sjtsk, "12", "48.5", ""}
             << QStringLiteral("Mimo základní mapy ČR");
@@ -229,6 +289,71 @@ private slots:
         QVERIFY(Form->Panel11->isVisible());
         QVERIFY(trmap::qt::BackgroundOf(*Form->Edit14) != Grey);
         QVERIFY(Form->BitBtn2->isEnabled());
+    }
+
+    void ztmListsAreThoseOfSjtsk_data() {
+        QTest::addColumn<TypedPoint>("point");
+        for (const auto system :
+             {TypedPoint::Wgs84, TypedPoint::Sjtsk, TypedPoint::S42, TypedPoint::Etrs89}) {
+            QTest::addRow("system %d, dms", int(system))
+                << TypedPoint{TypedPoint::Dms, system, "14 35 13.4", "50 3 12.9", "300"};
+            QTest::addRow("system %d, decimal", int(system))
+                << TypedPoint{TypedPoint::Decimal, system, "16.61", "49.19", "250"};
+        }
+    }
+    void ztmListsAreThoseOfSjtsk() {
+        QFETCH(TypedPoint, point);
+        const ZtmLists expected = ZtmListsOfSjtsk(point);
+        QCOMPARE(expected.Designations.size(), 12);
+        Click(*Form->RadioButton10);
+        QCOMPARE(Lines(*Form->ListBox9),
+                 QStringList{
+                     QStringLiteral("  Označení listu ZTM                   Z[mm]       J[mm]")});
+        Compute(*Form, point);
+        QVERIFY(Dialogs.Boxes.empty());
+        QCOMPARE(Lines(*Form->ListBox10), expected.Designations);
+        QCOMPARE(Lines(*Form->ListBox11), expected.Positions);
+        // The list holds more lines than it shows: it scrolls.
+        QTRY_VERIFY(Form->ListBox10->verticalScrollBar()->maximum() > 0);
+    }
+
+    // Switching the series draws the lists of the point shown again, from what was computed:
+    // texts typed since then do not count.
+    void switchingTheSeriesRedrawsThePointShown() {
+        const TypedPoint point{TypedPoint::Decimal, TypedPoint::Sjtsk, Praha37Longitude,
+                               Praha37Latitude, ""};
+        Compute(*Form, point);
+        const QStringList zm = Lines(*Form->ListBox10);
+        const QStringList zmPositions = Lines(*Form->ListBox11);
+        const QStringList smo5 = Lines(*Form->ListBox12);
+        TypeInto(*Form->Edit11, QStringLiteral("17"));
+        Click(*Form->RadioButton10);
+        QCOMPARE(Lines(*Form->ListBox10), ZtmListsOfSjtsk(point).Designations);
+        QCOMPARE(Lines(*Form->ListBox12), smo5);
+        QVERIFY(Form->Panel11->isVisible());
+        Click(*Form->RadioButton9);
+        QCOMPARE(Lines(*Form->ListBox9).value(0).left(20), QStringLiteral("  Označení listu ZM "));
+        QCOMPARE(Lines(*Form->ListBox10), zm);
+        QCOMPARE(Lines(*Form->ListBox11), zmPositions);
+        QVERIFY(Dialogs.Boxes.empty());
+    }
+
+    // Without the grids ETRS89 cannot be converted: the box names the folder, and the other
+    // systems go on.
+    void missingGridsAreAnErrorBoxNamingTheFolder() {
+        const QString folder = QDir::temp().filePath(QStringLiteral("no-grids-here"));
+        Form->Form1.GridDirectory = folder.toStdString();
+        Compute(*Form, {TypedPoint::Decimal, TypedPoint::Etrs89, "15", "50", "300"});
+        QCOMPARE(Dialogs.Boxes.size(), std::size_t{1});
+        QCOMPARE(Dialogs.Boxes[0].Caption, QStringLiteral("Chyba"));
+        QVERIFY2(Dialogs.Boxes[0].Text.contains(folder), qPrintable(Dialogs.Boxes[0].Text));
+        QCOMPARE(Form->Edit4->text(), QString());
+        QVERIFY(!Form->BitBtn2->isEnabled());
+
+        Dialogs.Boxes.clear();
+        Compute(*Form, {TypedPoint::Decimal, TypedPoint::Wgs84, "15", "50", "0"});
+        QVERIFY(Dialogs.Boxes.empty());
+        QCOMPARE(Form->Edit4->text(), QStringLiteral("          703017.192"));
     }
 
     // A height far beyond any on Earth would give a row that looks right and is not, or no

@@ -1,6 +1,7 @@
 // The export button: the file of the run, its header and lines, the save dialog and its ".txt"
-// rule, the fallback file of a cancelled dialog, failures and the decimal comma of the regional
-// settings.
+// rule, the question about an existing file, the fallback file of a cancelled dialog and its
+// Documents folder, the hint that names the file, failures and the decimal comma of the
+// regional settings.
 #include "form_driver.h"
 #include "recording_dialogs.h"
 
@@ -21,9 +22,14 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cerrno>
+#include <clocale>
 #include <csignal>
 #include <memory>
+#include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace {
@@ -36,6 +42,22 @@ const QByteArray Line1550 = "15\xB0"
 const TypedPoint Point1550{TypedPoint::Decimal, TypedPoint::Sjtsk, "15", "50", ""};
 const TypedPoint PointPraha{TypedPoint::Decimal, TypedPoint::Sjtsk, "14.5703980598213159",
                             "49.9924696114957083", ""};
+
+const QString ExportHint = QStringLiteral("Výstup do textového souboru");
+
+QString ExistingFileQuestion(const QString& path) {
+    return "Soubor již existuje:\n" + path +
+           "\n\nPřidat body na jeho konec (Ano), nahradit ho (Ne), nebo vybrat jiný (Storno)?";
+}
+
+// The system's reason for an error number, in the language of the C library's messages.
+QString Reason(int error) {
+    return QString::fromStdString(std::generic_category().message(error));
+}
+
+QString FailureText(const QString& path, int error) {
+    return "Do souboru nelze zapsat:\n" + path + "\n\n" + Reason(error);
+}
 
 QByteArray Contents(const QString& name) {
     QFile file(name);
@@ -138,10 +160,24 @@ private slots:
         Folder.reset();
     }
 
+    // The line of an ETRS89 point is the one sjtsk --system etrs89 writes for "15 50 300".
+    void etrs89PointExportsTheOfficialRoutesLine() {
+        Dialogs.FileAnswer = InFolder("official");
+        Compute(*Form, {TypedPoint::Decimal, TypedPoint::Etrs89, "15", "50", "300"});
+        Export();
+        QCOMPARE(Contents(InFolder("official.txt")), Header + "15\xB0"
+                                                              "00'04.20\",50\xB0"
+                                                              "00'02.71\",1058147.297,703011.902,"
+                                                              "-703011.902,-1058147.297\r\n");
+    }
+
     void firstExportAsksCreatesAndLaterOnesAppend() {
         Dialogs.FileAnswer = InFolder("results");
         Compute(*Form, Point1550);
+        QCOMPARE(Form->BitBtn2->toolTip(), ExportHint);
         Export();
+        QVERIFY(Dialogs.Questions.empty());
+        QCOMPARE(Form->BitBtn2->toolTip(), ExportHint + "\n" + InFolder("results.txt"));
         QCOMPARE(Dialogs.FileDialogs.size(), std::size_t{1});
         QCOMPARE(Dialogs.FileDialogs[0].Title, QStringLiteral("Výstupní textový soubor"));
         QCOMPARE(Dialogs.FileDialogs[0].Filter, QStringLiteral("Textový soubor (*.txt *.TXT)"));
@@ -196,41 +232,115 @@ private slots:
         QCOMPARE(WithDefaultSuffix(InFolder(typed), QStringLiteral("txt")), InFolder(written));
     }
 
-    // The dialog asks about the file that will be written, results.txt, though the user typed
-    // "results"; only a yes replaces it.
-    void typedNameAsksBeforeItsTxtFileIsReplaced_data() {
-        QTest::addColumn<bool>("replace");
+    // An existing file is emptied only when the user says so: "Ano" adds the points after its
+    // last line (on a line of their own, under a header only where the file does not begin with
+    // one), "Ne" replaces it, "Storno" goes back to the dialog, here to choose another file.
+    void existingFileIsAddedToOrReplacedAsTheUserSays_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<int>("answer");
         QTest::addColumn<QByteArray>("after");
-        QTest::newRow("no") << false << QByteArray("old content\r\n");
-        QTest::newRow("yes") << true << Header + Line1550;
+        QTest::addColumn<QByteArray>("other");
+        const QByteArray none = "<missing>";
+        const QByteArray earlier = Header + Line1550;
+        QTest::newRow("add to the exports of an earlier run")
+            << earlier << int(YesNoCancel::Yes) << earlier + Line1550 << none;
+        QTest::newRow("add, the last line without its end")
+            << earlier.chopped(2) << int(YesNoCancel::Yes) << earlier + Line1550 << none;
+        QTest::newRow("add to the header alone") << Header << int(YesNoCancel::Yes) << earlier << none;
+        QTest::newRow("add to notes") << QByteArray("notes") << int(YesNoCancel::Yes)
+                                      << "notes\r\n" + Header + Line1550 << none;
+        QTest::newRow("add to an empty file") << QByteArray("") << int(YesNoCancel::Yes) << earlier
+                                              << none;
+        QTest::newRow("replace") << earlier + Line1550 << int(YesNoCancel::No) << earlier << none;
+        QTest::newRow("back to the dialog, another file")
+            << earlier << int(YesNoCancel::Cancel) << earlier << earlier;
     }
-    void typedNameAsksBeforeItsTxtFileIsReplaced() {
-        QFETCH(bool, replace);
+    void existingFileIsAddedToOrReplacedAsTheUserSays() {
+        QFETCH(QByteArray, before);
+        QFETCH(int, answer);
         QFETCH(QByteArray, after);
+        QFETCH(QByteArray, other);
+        WriteFile(InFolder("results.txt"), before);
+        Dialogs.FileAnswers = {InFolder("results"), InFolder("other")};
+        Dialogs.Answers = {YesNoCancel(answer)};
+        Compute(*Form, Point1550);
+        Export();
+        const bool again = YesNoCancel(answer) == YesNoCancel::Cancel;
+        QCOMPARE(Dialogs.FileDialogs.size(), std::size_t{again ? 2u : 1u});
+        QCOMPARE(Dialogs.Questions.size(), std::size_t{1});
+        QCOMPARE(Dialogs.Questions[0].Caption, QStringLiteral("Výstupní textový soubor"));
+        QCOMPARE(Dialogs.Questions[0].Text, ExistingFileQuestion(InFolder("results.txt")));
+        QVERIFY(Dialogs.Boxes.empty());
+        QCOMPARE(Contents(InFolder("results.txt")), after);
+        QCOMPARE(Contents(InFolder("other.txt")), other);
+        QCOMPARE(Form->BitBtn2->toolTip(),
+                 ExportHint + "\n" + InFolder(again ? "other.txt" : "results.txt"));
+
+        // The later exports of the run add to the file without asking.
+        Compute(*Form, Point1550);
+        Export();
+        QCOMPARE(Dialogs.Questions.size(), std::size_t{1});
+        QCOMPARE(Contents(InFolder(again ? "other.txt" : "results.txt")),
+                 (again ? other : after) + Line1550);
+    }
+
+    // The real message box, over the real dialog: its Czech text and buttons, each answer; after
+    // "Storno" the dialog opens again, where the user gives up.
+    void typedNameOfAnExistingFileAsksWhatToDo_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<QByteArray>("kampelot");
+        const QByteArray old = "old content\r\n";
+        QTest::newRow("Ano") << "&Ano" << old + Header + Line1550 << QByteArray("<missing>");
+        QTest::newRow("Ne") << "&Ne" << Header + Line1550 << QByteArray("<missing>");
+        QTest::newRow("Storno") << "Storno" << old << Header + Line1550;
+    }
+    void typedNameOfAnExistingFileAsksWhatToDo() {
+        QFETCH(QString, button);
+        QFETCH(QByteArray, after);
+        QFETCH(QByteArray, kampelot);
         WriteFile(InFolder("results.txt"), "old content\r\n");
         UseRealDialogs();
-        QString question;
+        QString question, caption;
+        QStringList buttons;
+        int dialogs = 0;
         WhenModalOpens([&](QWidget& modal) {
             QFileDialog* dialog = AsFileDialog(modal);
             QVERIFY(dialog != nullptr);
-            WhenModalOpens([&, dialog](QWidget& asked) {
+            ++dialogs;
+            WhenModalOpens([&](QWidget& asked) {
                 auto* box = qobject_cast<QMessageBox*>(&asked);
                 QVERIFY(box != nullptr);
                 question = box->text();
-                QTest::mouseClick(box->button(replace ? QMessageBox::Yes : QMessageBox::No),
-                                  Qt::LeftButton);
-                if (!replace) {
-                    // Back in the dialog, the user gives up.
-                    QTimer::singleShot(50, dialog,
-                                       [dialog] { QTest::keyClick(dialog, Qt::Key_Escape); });
+                caption = box->windowTitle();
+                QAbstractButton* chosen = nullptr;
+                for (QAbstractButton* each : box->buttons()) {
+                    buttons << each->text();
+                    if (each->text() == button) {
+                        chosen = each;
+                    }
                 }
+                QVERIFY(chosen != nullptr);
+                if (button == "Storno") {
+                    WhenModalOpens([&](QWidget& again) {
+                        QVERIFY(AsFileDialog(again) != nullptr);
+                        ++dialogs;
+                        QTest::keyClick(&again, Qt::Key_Escape);
+                    });
+                }
+                QTest::mouseClick(chosen, Qt::LeftButton);
             });
             EnterFileName(*dialog, InFolder("results"));
         });
         Compute(*Form, Point1550);
         Export();
-        QVERIFY2(question.contains(QStringLiteral("results.txt")), qPrintable(question));
+        QCOMPARE(caption, QStringLiteral("Výstupní textový soubor"));
+        QCOMPARE(question, ExistingFileQuestion(InFolder("results.txt")));
+        buttons.sort();
+        QCOMPARE(buttons, (QStringList{"&Ano", "&Ne", "Storno"}));
+        QCOMPARE(dialogs, button == "Storno" ? 2 : 1);
         QCOMPARE(Contents(InFolder("results.txt")), after);
+        QCOMPARE(Contents(InFolder("kampelot.txt")), kampelot);
         QVERIFY(!QFile::exists(InFolder("results")));
     }
 
@@ -288,8 +398,58 @@ private slots:
         Export();
         QCOMPARE(Dialogs.FileDialogs.size(), std::size_t{1});
         QVERIFY(Dialogs.Boxes.empty());
+        QVERIFY(Dialogs.Questions.empty());
         QVERIFY(Form->Form1.ExportStarted);
         QCOMPARE(Contents(InFolder("kampelot.txt")), after);
+        QCOMPARE(Form->BitBtn2->toolTip(), ExportHint + "\n" + InFolder("kampelot.txt"));
+    }
+
+    // Where the working directory cannot be written (a program started from the Start menu runs
+    // in its install folder), the fallback file goes to the Documents folder, which the hint
+    // names; where that cannot be written either, the error names the file there.
+    void cancelledDialogInAFolderThatCannotBeWrittenUsesDocuments_data() {
+        QTest::addColumn<bool>("readOnly"); // else removed
+        QTest::addColumn<bool>("documentsWritable");
+        QTest::newRow("read-only folder") << true << true;
+        QTest::newRow("removed folder") << false << true;
+        QTest::newRow("removed folder, no Documents folder") << false << false;
+    }
+    void cancelledDialogInAFolderThatCannotBeWrittenUsesDocuments() {
+        QFETCH(bool, readOnly);
+        QFETCH(bool, documentsWritable);
+        if (readOnly && ::geteuid() == 0) {
+            QSKIP("root writes into a read-only folder");
+        }
+        const QString documents = InFolder("Dokumenty");
+        if (documentsWritable) {
+            QVERIFY(QDir(Folder->path()).mkdir("Dokumenty"));
+        }
+        Dialogs.Documents = documents;
+        const QString start = InFolder("start");
+        QVERIFY(QDir(Folder->path()).mkdir("start"));
+        QVERIFY(QDir::setCurrent(start));
+        if (readOnly) {
+            QVERIFY(::chmod(QFile::encodeName(start).constData(), 0555) == 0);
+        } else {
+            QVERIFY(QDir(Folder->path()).rmdir("start"));
+        }
+        Dialogs.FileAnswer = std::nullopt;
+        Compute(*Form, Point1550);
+        Export();
+        QVERIFY(QDir::setCurrent(Folder->path()));
+        ::chmod(QFile::encodeName(start).constData(), 0755);
+        QVERIFY(!QFile::exists(start + "/kampelot.txt"));
+        if (documentsWritable) {
+            QVERIFY(Dialogs.Boxes.empty());
+            QCOMPARE(Contents(documents + "/kampelot.txt"), Header + Line1550);
+            QCOMPARE(Form->BitBtn2->toolTip(), ExportHint + "\n" + documents + "/kampelot.txt");
+            QVERIFY(Form->Form1.ExportStarted);
+        } else {
+            QCOMPARE(Dialogs.Boxes.size(), std::size_t{1});
+            QCOMPARE(Dialogs.Boxes[0].Text, FailureText(documents + "/kampelot.txt", ENOENT));
+            QCOMPARE(Form->BitBtn2->toolTip(), ExportHint);
+            QVERIFY(!Form->Form1.ExportStarted);
+        }
     }
 
     void fallbackGetsTheHeaderOnceARun() {
@@ -321,7 +481,8 @@ private slots:
         Export();
         QCOMPARE(Dialogs.Boxes.size(), std::size_t{1});
         QCOMPARE(Dialogs.Boxes[0].Caption, QStringLiteral("DIRUDEVIVUDA"));
-        QCOMPARE(Dialogs.Boxes[0].Text, QStringLiteral("No such file or directory"));
+        QCOMPARE(Dialogs.Boxes[0].Text, FailureText(InFolder("missing/results.txt"), ENOENT));
+        QCOMPARE(Form->BitBtn2->toolTip(), ExportHint);
         QVERIFY(!Form->Form1.ExportStarted);
         QVERIFY(Form->BitBtn2->isEnabled());
 
@@ -344,6 +505,7 @@ private slots:
         Export();
         QCOMPARE(Dialogs.Boxes.size(), std::size_t{1});
         QCOMPARE(Dialogs.Boxes[0].Caption, QStringLiteral("DIRUDEVIVUDA"));
+        QCOMPARE(Dialogs.Boxes[0].Text, FailureText(InFolder("out/results.txt"), ENOENT));
         QVERIFY(Form->Form1.ExportStarted);
         QVERIFY(Form->BitBtn2->isEnabled());
         QCOMPARE(Dialogs.FileDialogs.size(), std::size_t{1});
@@ -367,7 +529,7 @@ private slots:
         }
         QCOMPARE(Dialogs.Boxes.size(), std::size_t{1});
         QCOMPARE(Dialogs.Boxes[0].Caption, QStringLiteral("DIRUDEVIVUDA"));
-        QCOMPARE(Dialogs.Boxes[0].Text, QStringLiteral("File too large"));
+        QCOMPARE(Dialogs.Boxes[0].Text, FailureText(InFolder("results.txt"), EFBIG));
         QVERIFY(Form->BitBtn2->isEnabled());
         QCOMPARE(Contents(InFolder("results.txt")), before);
 
@@ -386,9 +548,25 @@ private slots:
         Compute(*Form, Point1550);
         Export();
         QCOMPARE(Dialogs.Boxes.size(), std::size_t{1});
-        QCOMPARE(Dialogs.Boxes[0].Text, QStringLiteral("No space left on device"));
+        QCOMPARE(Dialogs.Boxes[0].Text, FailureText(InFolder("full.txt"), ENOSPC));
         QVERIFY(!Form->Form1.ExportStarted);
         QVERIFY(Form->BitBtn2->isEnabled());
+    }
+
+    // The reason is the system's, in the language of its messages: Czech for a Czech user.
+    void failureTellsTheReasonInCzech() {
+        const std::string former = std::setlocale(LC_MESSAGES, nullptr);
+        if (std::setlocale(LC_MESSAGES, "cs_CZ.UTF-8") == nullptr) {
+            QSKIP("no cs_CZ.UTF-8 locale (tools/setup makes it)");
+        }
+        Dialogs.FileAnswer = InFolder("missing/results.txt");
+        Compute(*Form, Point1550);
+        Export();
+        std::setlocale(LC_MESSAGES, former.c_str());
+        QCOMPARE(Dialogs.Boxes.size(), std::size_t{1});
+        QCOMPARE(Dialogs.Boxes[0].Text, "Do souboru nelze zapsat:\n" +
+                                            InFolder("missing/results.txt") +
+                                            "\n\nAdresář nebo soubor neexistuje");
     }
 
     // Not the format switch, the next control in the tab order, where an arrow key would

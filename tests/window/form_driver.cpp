@@ -66,6 +66,8 @@ QRadioButton& SystemButton(trmap::qt::MainWindow& form, TypedPoint::System syste
         return *form.RadioButton4;
     case TypedPoint::S42:
         return *form.RadioButton5;
+    case TypedPoint::Etrs89:
+        return *form.RadioButton8;
     default:
         return *form.RadioButton3;
     }
@@ -90,7 +92,7 @@ void Compute(trmap::qt::MainWindow& form, const TypedPoint& point) {
         TypeInto(*form.Edit11, point.Longitude);
         TypeInto(*form.Edit12, point.Latitude);
     }
-    if (point.InputSystem == TypedPoint::Wgs84) {
+    if (point.InputSystem == TypedPoint::Wgs84 || point.InputSystem == TypedPoint::Etrs89) {
         TypeInto(*form.Edit13, point.Height);
     }
     Click(*form.Button1);

@@ -26,10 +26,10 @@ void WhenModalOpens(std::function<void(QWidget& modal)> action);
 // A point typed into the window: the format, the system and the texts of the fields it reads.
 struct TypedPoint {
     enum Format { Dms, Decimal } AngleFormat;
-    enum System { Wgs84, Sjtsk, S42 } InputSystem;
+    enum System { Wgs84, Sjtsk, S42, Etrs89 } InputSystem;
     QString Longitude; // "d m s" for Dms, a number for Decimal
     QString Latitude;
-    QString Height; // typed only for Wgs84
+    QString Height; // typed only for Wgs84 and Etrs89
 };
 Q_DECLARE_METATYPE(TypedPoint)
 

@@ -1,11 +1,13 @@
 #pragma once
 // Stands in for the user at the window's modal boxes and file dialog: records what the window
-// shows and answers the file dialog with a prepared name or a cancel.
+// shows, answers the file dialog with a prepared name or a cancel and the questions with
+// prepared answers, and names a Documents folder of the test's own.
 #include "window/form/user_dialogs.h"
 
 #include <QFileInfo>
 #include <QString>
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +17,8 @@ struct ShownBox {
     QString Caption;
     QString Text;
 };
+
+using trmap::form::YesNoCancel;
 
 struct AskedFileDialog {
     QString Title;
@@ -41,17 +45,37 @@ public:
     void ShowErrorBox(std::string_view caption, std::string_view text) override {
         Boxes.push_back({Text(caption), Text(text)});
     }
-    // The user types FileAnswer and agrees to replace the file of that name, if there is one.
+    YesNoCancel AskYesNoCancel(std::string_view caption, std::string_view text) override {
+        Questions.push_back({Text(caption), Text(text)});
+        if (Answers.empty()) {
+            return YesNoCancel::No;
+        }
+        const YesNoCancel answer = Answers.front();
+        Answers.pop_front();
+        return answer;
+    }
+    // The user types the first of FileAnswers, or FileAnswer when there are none left.
     std::optional<std::string> AskSaveFileName(std::string_view title, std::string_view filter,
                                                std::string_view defaultSuffix) override {
         FileDialogs.push_back({Text(title), Text(filter), Text(defaultSuffix)});
-        if (!FileAnswer) {
+        std::optional<QString> answer = FileAnswer;
+        if (!FileAnswers.empty()) {
+            answer = FileAnswers.front();
+            FileAnswers.pop_front();
+        }
+        if (!answer) {
             return std::nullopt;
         }
-        return WithDefaultSuffix(*FileAnswer, Text(defaultSuffix)).toStdString();
+        return WithDefaultSuffix(*answer, Text(defaultSuffix)).toStdString();
     }
+    std::string DocumentsFolder() const override { return Documents.toStdString(); }
 
     std::vector<ShownBox> Boxes;
+    std::vector<ShownBox> Questions;
     std::vector<AskedFileDialog> FileDialogs;
     std::optional<QString> FileAnswer; // nothing: the user cancels
+    std::deque<std::optional<QString>> FileAnswers;
+    // The answers to the questions, in order; No (replace the file) once they are used up.
+    std::deque<YesNoCancel> Answers;
+    QString Documents;
 };

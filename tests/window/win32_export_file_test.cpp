@@ -120,10 +120,23 @@ TEST_F(WindowsExportFile, MissingFolderFailsWithTheSystemsReasonAndWritesNothing
         FAIL() << "no failure";
     } catch (const trmap::form::FileAccessError& failure) {
         EXPECT_FALSE(std::string(failure.what()).empty());
-        EXPECT_EQ(std::string(failure.what()).find("System error"), std::string::npos)
+        EXPECT_EQ(std::string(failure.what()).find("Chyba systému"), std::string::npos)
             << failure.what();
     }
     EXPECT_FALSE(fs::exists(Path(u8"missing")));
+}
+
+// The form asks whether a chosen file exists, and names files by their full paths.
+TEST_F(WindowsExportFile, ExistenceAndFullPathOfNamesWithCzechLetters) {
+    Write(Path(u8"výsledky.txt"), "earlier\r\n");
+    EXPECT_TRUE(trmap::form::Exists(Name(u8"výsledky.txt")));
+    EXPECT_FALSE(trmap::form::Exists(Name(u8"jiné výsledky.txt")));
+
+    const fs::path former = fs::current_path();
+    fs::current_path(Folder);
+    EXPECT_EQ(trmap::form::FullPathOf("kampelot.txt"), Name(u8"kampelot.txt"));
+    EXPECT_EQ(trmap::form::FullPathOf("měření/../výsledky.txt"), Name(u8"výsledky.txt"));
+    fs::current_path(former);
 }
 
 // A text with the nulls inside it, the literal's own last one left out.

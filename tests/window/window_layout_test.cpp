@@ -41,15 +41,19 @@ struct ExpectedControl {
 
 // clang-format off
 const ExpectedControl Controls[] = {
-    {"GroupBox1",    "Form1",     17,  11, 346, 145, "Parametry vstupu",      11, false, Black},
-    {"GroupBox3",    "GroupBox1", 24,  21, 153, 113, "Formát",                11, false, Black},
+    {"GroupBox1",    "Form1",     17,  11, 346, 173, "Parametry vstupu",      11, false, Black},
+    {"GroupBox3",    "GroupBox1", 24,  21, 153, 141, "Formát",                11, false, Black},
     {"RadioButton7", "GroupBox3", 16,  23, 129,  17, "Stupně/minuty/vteřiny", 11, false, Black},
     {"RadioButton6", "GroupBox3", 16,  50, 113,  17, "Dekadicky",             11, false, Black},
     {"RadioButton1", "GroupBox3", 16,  80, 113,  17, "Soubor",                11, false, Black},
-    {"GroupBox2",    "GroupBox1", 184, 21, 145, 113, "Systém",                11, false, Black},
+    {"GroupBox2",    "GroupBox1", 184, 21, 145, 141, "Systém",                11, false, Black},
     {"RadioButton3", "GroupBox2", 16,  24, 113,  17, "WGS84",                 11, false, Black},
     {"RadioButton4", "GroupBox2", 16,  52, 113,  18, "S-JTSK",                11, false, Black},
     {"RadioButton5", "GroupBox2", 17,  80, 113,  17, "S-42",                  11, false, Black},
+    {"RadioButton8", "GroupBox2", 16, 108, 120,  17, "ETRS89 (ČÚZK)",         11, false, Black},
+    {"GroupBox4",    "Form1",     17, 186, 346,  36, "Mapové listy",          11, false, Black},
+    {"RadioButton9", "GroupBox4", 16,  14,  90,  17, "ZM",                    11, false, Black},
+    {"RadioButton10", "GroupBox4", 120, 14, 90,  17, "ZTM",                   11, false, Black},
     {"Bevel1",       "Form1",     17, 225, 346,  97, nullptr,           NoFont, false, Black},
     {"Label1",       "Form1",     32, 235, AutoSize, AutoSize, "Délka:",  13, true, Maroon},
     {"Edit1",        "Form1",     86, 234,  44,  21, "",                    11, true, Black},
@@ -218,10 +222,11 @@ private slots:
 
     void tabWalksTheFieldsInTheirOrder() {
         const QWidget* expected[] = {
-            Form->Edit1,        Form->Edit2,    Form->Edit3,   Form->Edit8,     Form->Edit9,
-            Form->Edit10,       Form->ListBox9, Form->Button1, Form->ListBox10, Form->ListBox11,
-            Form->Edit4,        Form->Edit5,    Form->Edit6,   Form->Edit7,     Form->RadioButton7,
-            Form->RadioButton3, Form->Edit13,   Form->Edit14};
+            Form->Edit1,        Form->Edit2,     Form->Edit3,        Form->Edit8,
+            Form->Edit9,        Form->Edit10,    Form->ListBox9,     Form->Button1,
+            Form->ListBox10,    Form->ListBox11, Form->Edit4,        Form->Edit5,
+            Form->Edit6,        Form->Edit7,     Form->RadioButton7, Form->RadioButton3,
+            Form->RadioButton9, Form->Edit13,    Form->Edit14};
         // The export button is disabled and the SMO-5 panel and decimal fields hidden at start,
         // so Tab passes them by; each radio group takes the focus once, at its checked button.
         for (std::size_t i = 0; i + 1 < std::size(expected); ++i) {
@@ -267,6 +272,11 @@ private slots:
             QCOMPARE(trmap::qt::BackgroundOf(*Form->Edit13), normal);
             QCOMPARE(Form->Edit13->text(), QStringLiteral("250"));
         }
+        // ETRS89 takes an ellipsoidal height, as WGS84 does.
+        Click(*Form->RadioButton4);
+        Click(*Form->RadioButton8);
+        QVERIFY(Form->Edit13->isEnabled());
+        QCOMPARE(trmap::qt::BackgroundOf(*Form->Edit13), normal);
     }
 
     // The arrow keys switch as a click does: the fields change and the focus goes to the first.
@@ -339,6 +349,11 @@ private slots:
             << "RadioButton3" << QStringList{"Edit11", "Edit12", "Edit13", "Button1"};
         QTest::newRow("decimal, S-JTSK")
             << "RadioButton4" << QStringList{"Edit11", "Edit12", "Button1"};
+        QTest::newRow("dms, ETRS89")
+            << "RadioButton8" << QStringList{"Edit1", "Edit2",  "Edit3",  "Edit8",
+                                             "Edit9", "Edit10", "Edit13", "Button1"};
+        QTest::newRow("decimal, ETRS89")
+            << "RadioButton8" << QStringList{"Edit11", "Edit12", "Edit13", "Button1"};
     }
     void enterChain() {
         QFETCH(QString, system);

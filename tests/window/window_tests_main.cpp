@@ -7,6 +7,7 @@
 int RunWindowLayoutTests(int argc, char** argv);
 int RunComputeTests(int argc, char** argv);
 int RunExportTests(int argc, char** argv);
+int RunFileConversionTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -16,5 +17,6 @@ int main(int argc, char** argv) {
     failures += RunWindowLayoutTests(argc, argv);
     failures += RunComputeTests(argc, argv);
     failures += RunExportTests(argc, argv);
+    failures += RunFileConversionTests(argc, argv);
     return failures == 0 ? 0 : 1;
 }

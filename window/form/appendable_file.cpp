@@ -1,6 +1,7 @@
 #include "window/form/appendable_file.h"
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -13,8 +14,14 @@ namespace {
 // Read and write permission for everyone, less the umask, as any new text file gets.
 constexpr mode_t NewFileMode = 0666;
 
+// In the language of the C library's messages (LC_MESSAGES), which the window sets from the
+// environment.
+std::string SystemReason(int error) {
+    return std::generic_category().message(error);
+}
+
 [[noreturn]] void ThrowSystemReason(int error) {
-    throw FileAccessError(std::generic_category().message(error));
+    throw FileAccessError(SystemReason(error));
 }
 
 int OpenForAppending(const std::string& name, bool emptied) {
@@ -22,7 +29,7 @@ int OpenForAppending(const std::string& name, bool emptied) {
     const int descriptor =
         ::open(name.c_str(), access | O_CREAT | O_APPEND | O_CLOEXEC, NewFileMode);
     if (descriptor < 0) {
-        ThrowSystemReason(errno);
+        throw FileOpenError(SystemReason(errno));
     }
     return descriptor;
 }
@@ -56,6 +63,26 @@ int Fd(std::intptr_t descriptor) {
 }
 
 } // namespace
+
+std::string FullPathOf(const std::string& name) {
+    if (name.starts_with('/')) {
+        return name;
+    }
+    char folder[PATH_MAX];
+    if (::getcwd(folder, sizeof folder) == nullptr) {
+        return name;
+    }
+    std::string path = folder;
+    if (!path.ends_with('/')) {
+        path += '/';
+    }
+    return path + name;
+}
+
+bool Exists(const std::string& name) {
+    struct stat status {};
+    return ::lstat(name.c_str(), &status) == 0;
+}
 
 AppendableFile::AppendableFile(const std::string& name, bool emptied)
     : Descriptor(OpenForAppending(name, emptied)) {}

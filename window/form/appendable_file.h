@@ -16,10 +16,23 @@ struct FileAccessError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A file that cannot be opened or created at all: its folder cannot be written, or the name
+// leads nowhere.
+struct FileOpenError : FileAccessError {
+    using FileAccessError::FileAccessError;
+};
+
+// `name` (UTF-8) as a full path, as the system resolves it against the working directory;
+// `name` itself when the working directory is gone.
+std::string FullPathOf(const std::string& name);
+
+// Whether something of that name (UTF-8) exists, a file or anything else.
+bool Exists(const std::string& name);
+
 class AppendableFile {
 public:
     // Opens `name` (UTF-8) for appending and reading, creating it when missing; `emptied`
-    // empties it first and opens it for writing only.
+    // empties it first and opens it for writing only. Throws FileOpenError when it cannot.
     AppendableFile(const std::string& name, bool emptied);
     ~AppendableFile();
     AppendableFile(const AppendableFile&) = delete;

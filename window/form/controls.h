@@ -55,6 +55,9 @@ public:
 
 class Button : public Control {
 public:
+    // The hint shown while the mouse rests on the button.
+    virtual void SetHint(std::string_view utf8) = 0;
+
     std::function<void()> OnClick;
 };
 

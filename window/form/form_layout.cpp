@@ -12,15 +12,21 @@ constexpr int Auto = AutoSize;
 // clang-format off
 constexpr ControlLayout Controls[] = {
     {"Bevel1",       Bevel,         "Form1",      17, 225, 346,  97, "", Default, 0, false, Black},
-    {"GroupBox1",    GroupBox,      "Form1",      17,  11, 346, 145, "Parametry vstupu", Default, 11, false, Black},
-    {"GroupBox3",    GroupBox,      "GroupBox1",  24,  21, 153, 113, "Formát", Default, 11, false, Black},
+    {"GroupBox1",    GroupBox,      "Form1",      17,  11, 346, 173, "Parametry vstupu", Default, 11, false, Black},
+    {"GroupBox3",    GroupBox,      "GroupBox1",  24,  21, 153, 141, "Formát", Default, 11, false, Black},
     {"RadioButton7", RadioButton,   "GroupBox3",  16,  23, 129,  17, "Stupně/minuty/vteřiny", Default, 11, false, Black, Checked},
     {"RadioButton6", RadioButton,   "GroupBox3",  16,  50, 113,  17, "Dekadicky", Default, 11, false, Black},
     {"RadioButton1", RadioButton,   "GroupBox3",  16,  80, 113,  17, "Soubor", Default, 11, false, Black, Disabled},
-    {"GroupBox2",    GroupBox,      "GroupBox1", 184,  21, 145, 113, "Systém", Default, 11, false, Black},
+    {"GroupBox2",    GroupBox,      "GroupBox1", 184,  21, 145, 141, "Systém", Default, 11, false, Black},
     {"RadioButton3", RadioButton,   "GroupBox2",  16,  24, 113,  17, "WGS84", Default, 11, false, Black, Checked},
     {"RadioButton4", RadioButton,   "GroupBox2",  16,  52, 113,  18, "S-JTSK", Default, 11, false, Black},
     {"RadioButton5", RadioButton,   "GroupBox2",  17,  80, 113,  17, "S-42", Default, 11, false, Black},
+    // ETRS89 by ČÚZK's official route, with its grids.
+    {"RadioButton8", RadioButton,   "GroupBox2",  16, 108, 120,  17, "ETRS89 (ČÚZK)", Default, 11, false, Black},
+    // Which map series the lists show: the ZM series of the sheet search, or the current ones.
+    {"GroupBox4",    GroupBox,      "Form1",      17, 186, 346,  36, "Mapové listy", Default, 11, false, Black},
+    {"RadioButton9", RadioButton,   "GroupBox4",  16,  14,  90,  17, "ZM", Default, 11, false, Black, Checked},
+    {"RadioButton10", RadioButton,  "GroupBox4", 120,  14,  90,  17, "ZTM", Default, 11, false, Black},
     {"Label1",       Label,         "Form1",      32, 235, Auto, Auto, "Délka:", Default, 13, true, Maroon},
     {"Label2",       Label,         "Form1",     133, 228, Auto, Auto, "o", Default, 16, true, Maroon},
     {"Label9",       Label,         "Form1",     200, 227, Auto, Auto, "'", Default, 31, true, Maroon},
@@ -72,6 +78,7 @@ constexpr std::string_view Tabs[] = {
     "Edit4", "Edit5", "Edit6", "Edit7",
     "BitBtn2",
     "RadioButton7", "RadioButton6", "RadioButton1", "RadioButton3", "RadioButton4", "RadioButton5",
+    "RadioButton8", "RadioButton9", "RadioButton10",
     "Edit11", "Edit12", "Edit13", "Edit14",
 };
 // clang-format on

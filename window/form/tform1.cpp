@@ -1,14 +1,37 @@
 #include "window/form/tform1.h"
 
+#include "geodesy/data_directory.h"
+#include "geodesy/geotiff_grid.h"
+#include "geodesy/utf8_path.h"
+
 #include <exception>
+#include <stdexcept>
 
 namespace trmap::form {
+
+namespace {
+
+// The folder of the official grids; where no folder is found, the one an installed program
+// keeps them in, which the error box of the first ETRS89 point then names. The window starts
+// without them: only that system needs them.
+std::filesystem::path GridFolderOfThisProgram() {
+    try {
+        return geodesy::DataDirectory();
+    } catch (const std::runtime_error&) {
+        return geodesy::InstalledDataFromProgram();
+    }
+}
+
+} // namespace
 
 TForm1::TForm1(const ControlIndex& controls, UserDialogs& dialogs, const RegionalSettings& regional)
     : RadioButton1(controls.Get<RadioButton>("RadioButton1")),
       RadioButton3(controls.Get<RadioButton>("RadioButton3")),
       RadioButton4(controls.Get<RadioButton>("RadioButton4")),
       RadioButton5(controls.Get<RadioButton>("RadioButton5")),
+      RadioButton8(controls.Get<RadioButton>("RadioButton8")),
+      RadioButton9(controls.Get<RadioButton>("RadioButton9")),
+      RadioButton10(controls.Get<RadioButton>("RadioButton10")),
       RadioButton6(controls.Get<RadioButton>("RadioButton6")),
       RadioButton7(controls.Get<RadioButton>("RadioButton7")),
       Edit1(controls.Get<TextField>("Edit1")), Edit2(controls.Get<TextField>("Edit2")),
@@ -24,7 +47,7 @@ TForm1::TForm1(const ControlIndex& controls, UserDialogs& dialogs, const Regiona
       ListBox12(controls.Get<LineList>("ListBox12")),
       Panel11(controls.Get<Panel>("Panel11")), OpenDialog1{"Výstupní textový soubor",
                                                            "Textový soubor (*.txt *.TXT)", "txt"},
-      Dialogs(dialogs), Regional(regional) {
+      GridDirectory(GridFolderOfThisProgram()), Dialogs(dialogs), Regional(regional) {
     Edit13.SetNormalBackground();
     Edit14.SetNormalBackground();
     ConnectHandlers();
@@ -43,6 +66,9 @@ void TForm1::ConnectHandlers() {
     RadioButton3.OnClick = onClick(&TForm1::RadioButton3Click);
     RadioButton4.OnClick = onClick(&TForm1::RadioButton4Click);
     RadioButton5.OnClick = onClick(&TForm1::RadioButton5Click);
+    RadioButton8.OnClick = onClick(&TForm1::RadioButton8Click);
+    RadioButton9.OnClick = onClick(&TForm1::RadioButton9Click);
+    RadioButton10.OnClick = onClick(&TForm1::RadioButton10Click);
 
     const auto onKeyPress = [this](void (TForm1::*handler)(char32_t)) {
         return [this, handler](char32_t key) { Guarded([&] { (this->*handler)(key); }); };
@@ -87,6 +113,9 @@ InputSystem TForm1::SelectedSystem() const {
     if (RadioButton5.Checked()) {
         return InputSystem::S42;
     }
+    if (RadioButton8.Checked()) {
+        return InputSystem::Etrs89;
+    }
     return InputSystem::Wgs84;
 }
 
@@ -95,6 +124,20 @@ EntryTexts TForm1::EnteredTexts() const {
         Edit1.Text(),  Edit2.Text(),  Edit3.Text(),  Edit8.Text(),  Edit9.Text(),
         Edit10.Text(), Edit11.Text(), Edit12.Text(), Edit13.Text(),
     };
+}
+
+const geodesy::OfficialGrids* TForm1::OfficialGrids() {
+    if (!LoadedGrids) {
+        try {
+            LoadedGrids = geodesy::LoadOfficialGrids(GridDirectory);
+        } catch (const geodesy::GridFileError& failure) {
+            Dialogs.ShowErrorBox("Chyba", "Sítě ČÚZK pro ETRS89 nelze načíst ze složky\n" +
+                                              geodesy::Utf8Name(GridDirectory) + "\n\n" +
+                                              failure.what());
+            return nullptr;
+        }
+    }
+    return &*LoadedGrids;
 }
 
 TextField& TForm1::FirstEntryField() const {

@@ -4,11 +4,16 @@
 // shown points to a file. The form works on the controls a toolkit made for it (controls.h);
 // it knows no toolkit.
 #include "conversion/input.h"
+#include "geodesy/krovak.h"
+#include "geodesy/official_grids.h"
+#include "geodesy/official_route.h"
 #include "mapsheets/reclist.h"
 #include "window/form/controls.h"
 #include "window/form/export_file.h"
 #include "window/form/user_dialogs.h"
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,26 +38,29 @@ public:
     std::string ApplicationTitle;
 
     // Controls, by their designer names.
-    RadioButton& RadioButton1; // "Soubor", never selectable
-    RadioButton& RadioButton3; // WGS84
-    RadioButton& RadioButton4; // S-JTSK
-    RadioButton& RadioButton5; // S-42
-    RadioButton& RadioButton6; // decimal degrees
-    RadioButton& RadioButton7; // degrees, minutes, seconds
-    TextField& Edit1;          // longitude degrees
-    TextField& Edit2;          // longitude minutes
-    TextField& Edit3;          // longitude seconds
-    TextField& Edit4;          // Y, metres
-    TextField& Edit5;          // X, metres
-    TextField& Edit6;          // S-JTSK longitude text
-    TextField& Edit7;          // S-JTSK latitude text
-    TextField& Edit8;          // latitude degrees
-    TextField& Edit9;          // latitude minutes
-    TextField& Edit10;         // latitude seconds
-    TextField& Edit11;         // longitude, decimal degrees
-    TextField& Edit12;         // latitude, decimal degrees
-    TextField& Edit13;         // WGS84 height, metres
-    TextField& Edit14;         // Bessel height, metres
+    RadioButton& RadioButton1;  // "Soubor", never selectable
+    RadioButton& RadioButton3;  // WGS84
+    RadioButton& RadioButton4;  // S-JTSK
+    RadioButton& RadioButton5;  // S-42
+    RadioButton& RadioButton8;  // ETRS89 by the official route
+    RadioButton& RadioButton9;  // the lists show the ZM series
+    RadioButton& RadioButton10; // the lists show the current series: ZTM and TM33
+    RadioButton& RadioButton6;  // decimal degrees
+    RadioButton& RadioButton7;  // degrees, minutes, seconds
+    TextField& Edit1;           // longitude degrees
+    TextField& Edit2;           // longitude minutes
+    TextField& Edit3;           // longitude seconds
+    TextField& Edit4;           // Y, metres
+    TextField& Edit5;           // X, metres
+    TextField& Edit6;           // S-JTSK longitude text
+    TextField& Edit7;           // S-JTSK latitude text
+    TextField& Edit8;           // latitude degrees
+    TextField& Edit9;           // latitude minutes
+    TextField& Edit10;          // latitude seconds
+    TextField& Edit11;          // longitude, decimal degrees
+    TextField& Edit12;          // latitude, decimal degrees
+    TextField& Edit13;          // WGS84 or ETRS89 ellipsoidal height, metres
+    TextField& Edit14;          // Bessel height, or Bpv normal height for ETRS89, metres
     Button& Button1;
     Button& BitBtn2;
     LineList& ListBox9;
@@ -64,19 +72,29 @@ public:
 
     // The sheets found for the last point that passed the input check, series s at s - 1.
     mapsheets::SheetResults DisplayedResults{};
+    // That point in S-JTSK, and its ETRS89 position: the typed one for ETRS89, for another system
+    // that of the official way back once the ZTM lists have needed it; nothing before the first
+    // point.
+    std::optional<geodesy::PlanePoint> DisplayedPlane;
+    std::optional<geodesy::Etrs89Position> DisplayedEtrs89;
     // The export file of the run, bound at the first export that gets its line written.
     ExportTextFile ExportFile;
     bool ExportStarted = false;
+    // Where ČÚZK's grids of the official route are read from, at the first ETRS89 point.
+    std::filesystem::path GridDirectory;
 
     // Handlers.
     void FormCreate();
     void Button1Click();
     void BitBtn2Click();
-    void RadioButton1Click(); // degrees, minutes, seconds
-    void RadioButton2Click(); // decimal degrees
-    void RadioButton3Click(); // WGS84
-    void RadioButton4Click(); // S-JTSK
-    void RadioButton5Click(); // S-42
+    void RadioButton1Click();  // degrees, minutes, seconds
+    void RadioButton2Click();  // decimal degrees
+    void RadioButton3Click();  // WGS84
+    void RadioButton4Click();  // S-JTSK
+    void RadioButton5Click();  // S-42
+    void RadioButton8Click();  // ETRS89
+    void RadioButton9Click();  // ZM lists
+    void RadioButton10Click(); // ZTM lists
     void Edit1KeyPress(char32_t Key);
     void Edit2KeyPress(char32_t Key);
     void Edit3KeyPress(char32_t Key);
@@ -88,6 +106,7 @@ public:
     void Edit13KeyPress(char32_t Key);
 
     void ShowSheetLists();
+    void ShowListHeader();
     void ShowComputeMessage(int number);
 
 private:
@@ -103,6 +122,14 @@ private:
     EntryTexts EnteredTexts() const;
     // Edit1, or Edit11 when the angles are typed in decimal degrees.
     TextField& FirstEntryField() const;
+    // The official grids, read from GridDirectory when first needed; nothing, after an error
+    // box that names the folder, when they cannot be read.
+    const geodesy::OfficialGrids* OfficialGrids();
+    void ShowZmLists();
+    void ShowCurrentSheetLists();
+    void ShowSmo5Panel();
+
+    std::optional<geodesy::OfficialGrids> LoadedGrids;
 
     UserDialogs& Dialogs;
     const RegionalSettings& Regional;

@@ -1,8 +1,10 @@
 // The compute action: from the typed point to the S-JTSK coordinates, the S-JTSK geographic
 // texts, the height and the sheet lists.
+#include "batch/output_row.h"
 #include "conversion/compute_point.h"
 #include "conversion/number_format.h"
 #include "window/form/colours.h"
+#include "window/form/current_sheet_lines.h"
 #include "window/form/sheet_list_lines.h"
 #include "window/form/tform1.h"
 
@@ -16,13 +18,22 @@ constexpr int LastZmSeries = mapsheets::Zm10;
 
 void TForm1::Button1Click() {
     const InputSystem system = SelectedSystem();
-    ComputeOutcome outcome = ComputePoint(SelectedFormat(), system, EnteredTexts());
+    const geodesy::OfficialGrids* grids = nullptr;
+    if (system == InputSystem::Etrs89) {
+        grids = OfficialGrids();
+        if (grids == nullptr) {
+            return;
+        }
+    }
+    ComputeOutcome outcome = ComputePoint(SelectedFormat(), system, EnteredTexts(), grids);
     if (const int* message = std::get_if<int>(&outcome)) {
         ShowComputeMessage(*message);
         return;
     }
     const ComputedPoint& point = std::get<ComputedPoint>(outcome);
     DisplayedResults = point.Sheets;
+    DisplayedPlane = point;
+    DisplayedEtrs89 = point.Etrs89;
 
     ShowSheetLists();
     const std::string separator = Regional.DecimalSeparator();
@@ -41,6 +52,49 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::ShowSheetLists() {
+    if (RadioButton10.Checked()) {
+        ShowCurrentSheetLists();
+    } else {
+        ShowZmLists();
+    }
+}
+
+void TForm1::ShowListHeader() {
+    ListBox9.Clear();
+    ListBox9.Append(RadioButton10.Checked() ? ZtmListHeader : ZmListHeader);
+}
+
+// The ETRS89 position of a point typed in another system is that of the official way back, as
+// sjtsk --ztm takes it; off the grids, or without them, only the S-JTSK sheets are listed.
+void TForm1::ShowCurrentSheetLists() {
+    if (!DisplayedPlane) {
+        return;
+    }
+    // The way back is taken once for the point shown; switching the lists again reuses it.
+    if (!DisplayedEtrs89) {
+        if (const geodesy::OfficialGrids* grids = OfficialGrids()) {
+            sjtsk::ConvertedPoint shown;
+            static_cast<geodesy::PlanePoint&>(shown) = *DisplayedPlane;
+            if (const auto back = sjtsk::WayBackOf(*grids, shown, false)) {
+                DisplayedEtrs89 = geodesy::Etrs89Position{.Latitude = back->Latitude,
+                                                          .Longitude = back->Longitude};
+            }
+        }
+    }
+    const CurrentSheetLines lines =
+        CurrentSheetListLines(*DisplayedPlane, DisplayedEtrs89, Regional.DecimalSeparator());
+    ListBox10.Clear();
+    ListBox11.Clear();
+    for (const std::string& line : lines.Designations) {
+        ListBox10.Append(line);
+    }
+    for (const std::string& line : lines.Positions) {
+        ListBox11.Append(line);
+    }
+    ShowSmo5Panel();
+}
+
+void TForm1::ShowZmLists() {
     const std::string separator = Regional.DecimalSeparator();
     ListBox10.Clear();
     ListBox11.Clear();
@@ -52,6 +106,11 @@ void TForm1::ShowSheetLists() {
             ListBox11.Append(ZmPositionLine(*shown, separator));
         }
     }
+    ShowSmo5Panel();
+}
+
+void TForm1::ShowSmo5Panel() {
+    const std::string separator = Regional.DecimalSeparator();
     if (const auto smo5 = FirstShownSheet(DisplayedResults, mapsheets::Smo5)) {
         Panel11.Show();
         ListBox12.Clear();

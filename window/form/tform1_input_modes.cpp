@@ -20,8 +20,7 @@ void FocusOnEnter(char32_t key, Control& next) {
 
 void TForm1::FormCreate() {
     ApplicationTitle = "DIRUDEVIVUDA";
-    ListBox9.Clear();
-    ListBox9.Append(ZmListHeader);
+    ShowListHeader();
 }
 
 void TForm1::RadioButton1Click() {
@@ -47,6 +46,11 @@ void TForm1::RadioButton3Click() {
     Edit13.SetNormalBackground();
 }
 
+// The height typed with ETRS89 is the ellipsoidal one, as with WGS84.
+void TForm1::RadioButton8Click() {
+    RadioButton3Click();
+}
+
 void TForm1::RadioButton4Click() {
     Edit13.Disable();
     Edit13.SetBackground(ScrollBarGrey);
@@ -55,6 +59,18 @@ void TForm1::RadioButton4Click() {
 void TForm1::RadioButton5Click() {
     Edit13.Disable();
     Edit13.SetBackground(ScrollBarGrey);
+}
+
+// The lists of the point shown are drawn again for the chosen series, without computing it anew.
+void TForm1::RadioButton9Click() {
+    ShowListHeader();
+    if (DisplayedPlane) {
+        ShowSheetLists();
+    }
+}
+
+void TForm1::RadioButton10Click() {
+    RadioButton9Click();
 }
 
 void TForm1::Edit1KeyPress(char32_t Key) {
@@ -73,9 +89,9 @@ void TForm1::Edit9KeyPress(char32_t Key) {
     FocusOnEnter(Key, Edit10);
 }
 
-// The height is asked for only when WGS84 is the input system.
+// The height is asked for only when the input system takes one: WGS84 and ETRS89.
 void TForm1::Edit10KeyPress(char32_t Key) {
-    FocusOnEnter(Key, RadioButton3.Checked() ? static_cast<Control&>(Edit13) : Button1);
+    FocusOnEnter(Key, TakesHeight(SelectedSystem()) ? static_cast<Control&>(Edit13) : Button1);
 }
 
 void TForm1::Edit11KeyPress(char32_t Key) {
@@ -83,7 +99,7 @@ void TForm1::Edit11KeyPress(char32_t Key) {
 }
 
 void TForm1::Edit12KeyPress(char32_t Key) {
-    FocusOnEnter(Key, RadioButton3.Checked() ? static_cast<Control&>(Edit13) : Button1);
+    FocusOnEnter(Key, TakesHeight(SelectedSystem()) ? static_cast<Control&>(Edit13) : Button1);
 }
 
 void TForm1::Edit13KeyPress(char32_t Key) {

@@ -1,13 +1,16 @@
 #pragma once
-// What the form asks of the user's desktop beyond its own controls: the modal error box, the
-// save dialog and the regional decimal separator. The form talks to them only through these
-// interfaces, so that each toolkit shows its own and a test can stand in for the user. Texts
-// are UTF-8.
+// What the form asks of the user's desktop beyond its own controls: the modal boxes, the save
+// dialog, the user's Documents folder and the regional decimal separator. The form talks to
+// them only through these interfaces, so that each toolkit shows its own and a test can stand
+// in for the user. Texts are UTF-8.
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace trmap::form {
+
+// The answer to a question with the buttons "Ano", "Ne" and "Storno".
+enum class YesNoCancel { Yes, No, Cancel };
 
 class UserDialogs {
 public:
@@ -17,14 +20,21 @@ public:
     // the user has closed it.
     virtual void ShowErrorBox(std::string_view caption, std::string_view text) = 0;
 
+    // A modal question box: the caption, a question icon, the text and the buttons Yes (the
+    // default), No and Cancel, which read "Ano", "Ne" and "Storno" in Czech; closing the box or
+    // Escape answers Cancel.
+    virtual YesNoCancel AskYesNoCancel(std::string_view caption, std::string_view text) = 0;
+
     // A modal save dialog; the chosen name, or nothing when the user cancels. `filter` is a name
     // followed by its blank-separated patterns in parentheses, "Textový soubor (*.txt *.TXT)".
     // A name typed without a suffix of its own (the file name's, not a folder's) gets
-    // `defaultSuffix`, and only then the dialog asks before an existing file is chosen for
-    // replacing: the name it asks about is the name it returns.
+    // `defaultSuffix`. The dialog does not ask about an existing file: the caller does.
     virtual std::optional<std::string> AskSaveFileName(std::string_view title,
                                                        std::string_view filter,
                                                        std::string_view defaultSuffix) = 0;
+
+    // The user's Documents folder, without a separator at its end.
+    virtual std::string DocumentsFolder() const = 0;
 };
 
 class RegionalSettings {

@@ -1,5 +1,7 @@
 #include "window/qt/command_button.h"
 
+#include "window/qt/utf8_text.h"
+
 #include <QKeyEvent>
 
 namespace trmap::qt {
@@ -10,6 +12,10 @@ CommandButton::CommandButton(QWidget* parent) : BoundControl(parent) {
             OnClick();
         }
     });
+}
+
+void CommandButton::SetHint(std::string_view utf8) {
+    setToolTip(FromUtf8(utf8));
 }
 
 void CommandButton::keyPressEvent(QKeyEvent* event) {

@@ -11,6 +11,8 @@ class CommandButton : public BoundControl<QPushButton, form::Button> {
 public:
     explicit CommandButton(QWidget* parent);
 
+    void SetHint(std::string_view utf8) override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 };

@@ -120,12 +120,16 @@ const form::ControlIndex& MainWindow::CreateControls() {
     GroupBox1 = Named<EtchedGroupBox>("GroupBox1");
     GroupBox2 = Named<EtchedGroupBox>("GroupBox2");
     GroupBox3 = Named<EtchedGroupBox>("GroupBox3");
+    GroupBox4 = Named<EtchedGroupBox>("GroupBox4");
     RadioButton1 = Named<SwitchButton>("RadioButton1");
     RadioButton3 = Named<SwitchButton>("RadioButton3");
     RadioButton4 = Named<SwitchButton>("RadioButton4");
     RadioButton5 = Named<SwitchButton>("RadioButton5");
     RadioButton6 = Named<SwitchButton>("RadioButton6");
     RadioButton7 = Named<SwitchButton>("RadioButton7");
+    RadioButton8 = Named<SwitchButton>("RadioButton8");
+    RadioButton9 = Named<SwitchButton>("RadioButton9");
+    RadioButton10 = Named<SwitchButton>("RadioButton10");
     Edit1 = Named<EntryField>("Edit1");
     Edit2 = Named<EntryField>("Edit2");
     Edit3 = Named<EntryField>("Edit3");

@@ -34,12 +34,16 @@ public:
     EtchedGroupBox* GroupBox1;
     EtchedGroupBox* GroupBox2;
     EtchedGroupBox* GroupBox3;
+    EtchedGroupBox* GroupBox4;
     SwitchButton* RadioButton1;
     SwitchButton* RadioButton3;
     SwitchButton* RadioButton4;
     SwitchButton* RadioButton5;
     SwitchButton* RadioButton6;
     SwitchButton* RadioButton7;
+    SwitchButton* RadioButton8;
+    SwitchButton* RadioButton9;
+    SwitchButton* RadioButton10;
     EntryField* Edit1;
     EntryField* Edit2;
     EntryField* Edit3;

@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
 
 namespace trmap::qt {
 
@@ -15,14 +17,31 @@ void ModalDialogs::ShowErrorBox(std::string_view caption, std::string_view text)
     box.exec();
 }
 
+// The buttons are labelled here: Qt's Czech translation calls Cancel "Zrušit", where Windows
+// says "Storno".
+form::YesNoCancel ModalDialogs::AskYesNoCancel(std::string_view caption, std::string_view text) {
+    QMessageBox box(QMessageBox::Question, FromUtf8(caption), FromUtf8(text),
+                    QMessageBox::NoButton, Owner);
+    QPushButton* yes = box.addButton(QStringLiteral("&Ano"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("&Ne"), QMessageBox::NoRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Storno"), QMessageBox::RejectRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == yes) {
+        return form::YesNoCancel::Yes;
+    }
+    return box.clickedButton() == no ? form::YesNoCancel::No : form::YesNoCancel::Cancel;
+}
+
 std::optional<std::string> ModalDialogs::AskSaveFileName(std::string_view title,
                                                          std::string_view filter,
                                                          std::string_view defaultSuffix) {
     QFileDialog dialog(Owner, FromUtf8(title), QString(), FromUtf8(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    // Qt adds the suffix before it looks for an existing file, so it asks about the file that
-    // will be written.
+    // An existing file is asked about by the form, which offers to add to it.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setDefaultSuffix(FromUtf8(defaultSuffix));
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
@@ -32,6 +51,10 @@ std::optional<std::string> ModalDialogs::AskSaveFileName(std::string_view title,
         return std::nullopt;
     }
     return ToUtf8(names.constFirst());
+}
+
+std::string ModalDialogs::DocumentsFolder() const {
+    return ToUtf8(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
 
 std::string LocaleSettings::DecimalSeparator() const {

@@ -1,6 +1,7 @@
 #pragma once
-// The user's dialogs shown for real: a message box and the toolkit's save dialog, both modal
-// over the window that owns them; and the decimal separator of the regional settings.
+// The user's dialogs shown for real: message boxes and the toolkit's save dialog, all modal over
+// the window that owns them; the user's Documents folder; and the decimal separator of the
+// regional settings.
 #include "window/form/user_dialogs.h"
 
 class QWidget;
@@ -12,8 +13,10 @@ public:
     explicit ModalDialogs(QWidget* owner) : Owner(owner) {}
 
     void ShowErrorBox(std::string_view caption, std::string_view text) override;
+    form::YesNoCancel AskYesNoCancel(std::string_view caption, std::string_view text) override;
     std::optional<std::string> AskSaveFileName(std::string_view title, std::string_view filter,
                                                std::string_view defaultSuffix) override;
+    std::string DocumentsFolder() const override;
 
 private:
     QWidget* Owner;

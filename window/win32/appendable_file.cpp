@@ -27,7 +27,7 @@ std::intptr_t OpenForAppending(const std::string& name, bool emptied) {
         ::CreateFileW(win32::Wide(name).c_str(), access, FILE_SHARE_READ, nullptr,
                       emptied ? CREATE_ALWAYS : OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
-        ThrowSystemReason(::GetLastError());
+        throw FileOpenError(win32::SystemErrorText(::GetLastError()));
     }
     return reinterpret_cast<std::intptr_t>(file);
 }
@@ -65,6 +65,25 @@ DWORD WriteAll(HANDLE file, std::string_view bytes) {
 }
 
 } // namespace
+
+std::string FullPathOf(const std::string& name) {
+    const std::wstring wide = win32::Wide(name);
+    const DWORD room = ::GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+    if (room == 0) {
+        return name;
+    }
+    std::wstring path(room, L'\0');
+    const DWORD length = ::GetFullPathNameW(wide.c_str(), room, path.data(), nullptr);
+    if (length == 0 || length >= room) {
+        return name;
+    }
+    path.resize(length);
+    return win32::Utf8(path);
+}
+
+bool Exists(const std::string& name) {
+    return ::GetFileAttributesW(win32::Wide(name).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
 
 AppendableFile::AppendableFile(const std::string& name, bool emptied)
     : Descriptor(OpenForAppending(name, emptied)) {}

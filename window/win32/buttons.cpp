@@ -1,5 +1,7 @@
 #include "window/win32/buttons.h"
 
+#include "window/win32/wide_text.h"
+
 namespace trmap::win32 {
 
 namespace {
@@ -31,6 +33,10 @@ PushButton::PushButton(std::wstring_view caption, const RECT& place, HWND parent
 
 void PushButton::Press() {
     ::SendMessageW(Window, BM_CLICK, 0, 0);
+}
+
+void PushButton::SetHint(std::string_view utf8) {
+    NativeControl::SetHint(Tips, TipsOwner, Wide(utf8));
 }
 
 void PushButton::Command(WORD notification) {

@@ -15,6 +15,8 @@ public:
 
     // As the mouse does: the button is drawn pressed and OnClick runs.
     void Press();
+    // In the tooltip window that the main window gave the button's first hint.
+    void SetHint(std::string_view utf8) override;
     void Command(WORD notification) override;
     void Draw(const DRAWITEMSTRUCT& item) override;
 

@@ -6,6 +6,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <climits>
 #include <exception>
 
 namespace trmap::win32 {
@@ -30,9 +32,14 @@ bool IsPainted(ControlKind kind) {
 constexpr int CaptionIndent = 8;  // pixels from the group box's left edge to its caption's gap
 constexpr int CaptionPadding = 2; // pixels of gap on either side of the caption
 
-// An etched rectangle with the caption set into its top line.
+// Sent before WM_DPICHANGED to a per-monitor (v2) window (Windows 10 1703; the headers name it
+// only for that version): the outer size the window wants at the new DPI.
+constexpr UINT WmGetDpiScaledSize = 0x02E4;
+
+// An etched rectangle with the caption set into its top line; the caption's indent and gap at
+// the window's DPI.
 void PaintGroupBox(HDC dc, const RECT& box, std::wstring_view caption, HFONT font,
-                   COLORREF textColour) {
+                   COLORREF textColour, const DpiScale& scale) {
     const HGDIOBJ formerFont = ::SelectObject(dc, font);
     SIZE text{};
     ::GetTextExtentPoint32W(dc, caption.data(), static_cast<int>(caption.size()), &text);
@@ -40,12 +47,14 @@ void PaintGroupBox(HDC dc, const RECT& box, std::wstring_view caption, HFONT fon
     frame.top += text.cy / 2;
     ::DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
     if (!caption.empty()) {
-        const RECT gap{box.left + CaptionIndent, box.top,
-                       box.left + CaptionIndent + text.cx + 2 * CaptionPadding, box.top + text.cy};
+        const int indent = scale.Pixels(CaptionIndent);
+        const int padding = scale.Pixels(CaptionPadding);
+        const RECT gap{box.left + indent, box.top, box.left + indent + text.cx + 2 * padding,
+                       box.top + text.cy};
         ::FillRect(dc, &gap, ::GetSysColorBrush(COLOR_BTNFACE));
         ::SetBkMode(dc, TRANSPARENT);
         ::SetTextColor(dc, textColour);
-        ::TextOutW(dc, gap.left + CaptionPadding, gap.top, caption.data(),
+        ::TextOutW(dc, gap.left + padding, gap.top, caption.data(),
                    static_cast<int>(caption.size()));
     }
     ::SelectObject(dc, formerFont);
@@ -56,17 +65,20 @@ HWND CreateFormWindow(HINSTANCE instance, WNDPROC procedure, void* owner) {
     form.cbSize = sizeof form;
     form.lpfnWndProc = procedure;
     form.hInstance = instance;
-    form.hIcon = ::LoadIconW(instance, MAKEINTRESOURCEW(1));
+    form.hIcon = static_cast<HICON>(::LoadImageW(instance, MAKEINTRESOURCEW(ProgramIcon),
+                                                 IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
+    form.hIconSm = static_cast<HICON>(
+        ::LoadImageW(instance, MAKEINTRESOURCEW(ProgramIcon), IMAGE_ICON,
+                     ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON), LR_SHARED));
     form.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
     form.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     form.lpszClassName = FormClass;
     ::RegisterClassExW(&form);
 
-    RECT frame{0, 0, form::ClientWidth, form::ClientHeight};
-    ::AdjustWindowRectEx(&frame, FormStyle, FALSE, 0);
+    // Sized once it knows its monitor's DPI.
     return ::CreateWindowExW(0, FormClass, Wide(form::FormCaption).c_str(), FormStyle,
-                             CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
-                             frame.bottom - frame.top, nullptr, nullptr, instance, owner);
+                             CW_USEDEFAULT, CW_USEDEFAULT, form::ClientWidth, form::ClientHeight,
+                             nullptr, nullptr, instance, owner);
 }
 
 // The size of a caption in the control's font: a label that takes its caption's size.
@@ -95,7 +107,11 @@ bool IsDown(int key) {
 
 MainWindow::MainWindow(HINSTANCE instance)
     : Instance(instance), Window(CreateFormWindow(instance, &MainWindow::Procedure, this)),
-      Dialogs(Window) {
+      Scale(DpiOf(Window)), Dialogs(Window) {
+    const SIZE frame = FrameAt(Scale.Dpi());
+    ::SetWindowPos(Window, nullptr, 0, 0, frame.cx, frame.cy,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Icons.Set(Window, Instance, Scale);
     Form1 = std::make_unique<form::TForm1>(CreateControls(), Dialogs, Regional);
     const HWND focus = ::GetFocus();
     LastFocus = ::IsChild(Window, focus) ? focus : Named("Edit1")->Handle();
@@ -135,9 +151,11 @@ const form::ControlIndex& MainWindow::CreateControls() {
     Tips = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                              WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
                              CW_USEDEFAULT, CW_USEDEFAULT, Window, nullptr, Instance, nullptr);
+    // A hint's lines break only where its text breaks them (the export's hint names a file).
+    ::SendMessageW(Tips, TTM_SETMAXTIPWIDTH, 0, SHRT_MAX);
     for (const Made& made : Controls) {
         if (!made.Layout->Hint.empty()) {
-            AddHint(made.Control->Handle(), Wide(made.Layout->Hint));
+            made.Control->SetHint(Tips, Window, Wide(made.Layout->Hint));
         }
     }
     // Focus rectangles always, not only once the keyboard has been used.
@@ -177,17 +195,12 @@ std::unique_ptr<NativeControl> MainWindow::CreateControl(const form::ControlLayo
 void MainWindow::StyleControl(NativeControl& control, const form::ControlLayout& layout) {
     const HWND handle = control.Handle();
     if (layout.Pixels != 0) {
-        control.SetFont(Fonts.Get(layout.Face, layout.Pixels, layout.Bold));
         control.SetTextColour(layout.Text);
     }
     if (layout.HasBackground) {
         control.SetBackground(layout.Background);
     }
-    if (layout.Width == form::AutoSize) {
-        const SIZE size = CaptionSize(handle);
-        ::SetWindowPos(handle, nullptr, 0, 0, size.cx, size.cy,
-                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    FitControl(control, layout);
     if (layout.State & form::Checked) {
         ::SendMessageW(handle, BM_SETCHECK, BST_CHECKED, 0);
     }
@@ -197,6 +210,57 @@ void MainWindow::StyleControl(NativeControl& control, const form::ControlLayout&
     if ((layout.State & form::Hidden) == 0) {
         ::ShowWindow(handle, SW_SHOWNA);
     }
+}
+
+// A control of AutoSize takes its caption's size in its font, which is the one of the DPI. A
+// label is one line, and a text's width does not scale exactly with its font: where the caption
+// needs more room at this DPI than the label's width scales to, the label grows to it, so that
+// the system does not wrap the caption's last word out of sight.
+void MainWindow::FitControl(NativeControl& control, const form::ControlLayout& layout) {
+    const HWND handle = control.Handle();
+    if (layout.Pixels != 0) {
+        control.SetFont(Fonts.Get(layout.Face, Scale.Pixels(layout.Pixels), layout.Bold));
+    }
+    const RECT place = PlaceOf(layout);
+    SIZE size{place.right - place.left, place.bottom - place.top};
+    const bool label = layout.Kind == ControlKind::Label;
+    if (layout.Width == form::AutoSize || layout.Height == form::AutoSize || label) {
+        const SIZE caption = CaptionSize(handle);
+        if (layout.Width == form::AutoSize) {
+            size.cx = caption.cx;
+        } else if (label) {
+            size.cx = std::max(size.cx, caption.cx);
+        }
+        if (layout.Height == form::AutoSize) {
+            size.cy = caption.cy;
+        }
+    }
+    ::SetWindowPos(handle, nullptr, place.left, place.top, size.cx, size.cy,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+SIZE MainWindow::FrameAt(int dpi) const {
+    const DpiScale scale(dpi);
+    return FrameSize({scale.Pixels(form::ClientWidth), scale.Pixels(form::ClientHeight)},
+                     FormStyle, dpi);
+}
+
+// The window has been given the size of the new DPI (FrameAt); its contents follow.
+void MainWindow::ScaleTo(int dpi) {
+    Scale = DpiScale(dpi);
+    Icons.Set(Window, Instance, Scale);
+    for (const Made& made : Controls) {
+        if (made.Control) {
+            FitControl(*made.Control, *made.Layout);
+        }
+    }
+    TOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.hwnd = Window;
+    tool.uId = 0;
+    ::GetClientRect(Window, &tool.rect);
+    ::SendMessageW(Tips, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
+    ::RedrawWindow(Window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 // A group is the buttons of one parent in the layout.
@@ -224,17 +288,6 @@ void MainWindow::StackLikeTheLayout() {
                            SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         }
     }
-}
-
-void MainWindow::AddHint(HWND control, std::wstring_view text) {
-    HintTexts.emplace_back(text);
-    TOOLINFOW tool{};
-    tool.cbSize = TTTOOLINFOW_V2_SIZE;
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    tool.hwnd = Window;
-    tool.uId = reinterpret_cast<UINT_PTR>(control);
-    tool.lpszText = HintTexts.back().data();
-    ::SendMessageW(Tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 void MainWindow::SetWindowHint(std::wstring_view text) {
@@ -344,6 +397,19 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM w, LPARAM l) {
             ::SetFocus(LastFocus);
         }
         return 0;
+    case WmGetDpiScaledSize:
+        *reinterpret_cast<SIZE*>(l) = FrameAt(LOWORD(w));
+        return TRUE;
+    // Moved to a monitor of another DPI: the system suggests the place and size (the one of
+    // WmGetDpiScaledSize where it asked), the controls and fonts follow.
+    case WM_DPICHANGED: {
+        const RECT& suggested = *reinterpret_cast<const RECT*>(l);
+        ::SetWindowPos(Window, nullptr, suggested.left, suggested.top,
+                       suggested.right - suggested.left, suggested.bottom - suggested.top,
+                       SWP_NOZORDER | SWP_NOACTIVATE);
+        ScaleTo(HIWORD(w));
+        return 0;
+    }
     case WM_DESTROY:
         ::PostQuitMessage(0);
         return 0;
@@ -363,8 +429,8 @@ void MainWindow::Paint() {
         RECT place = PlaceOf(layout);
         if (layout.Kind == ControlKind::GroupBox) {
             PaintGroupBox(dc, place, Wide(layout.Caption),
-                          Fonts.Get(layout.Face, layout.Pixels, layout.Bold),
-                          ToColorRef(layout.Text));
+                          Fonts.Get(layout.Face, Scale.Pixels(layout.Pixels), layout.Bold),
+                          ToColorRef(layout.Text), Scale);
         } else if (layout.Kind == ControlKind::Bevel) {
             ::DrawEdge(dc, &place, BDR_SUNKENOUTER, BF_RECT);
         } else if (layout.Kind == ControlKind::DrawEdge) {
@@ -468,7 +534,8 @@ NativeControl* MainWindow::Named(std::string_view name) const {
 }
 
 // Relative to the window that holds the control: the main window, or a panel. A control in a
-// group box is placed on the main window, offset by the box (and the box by its own).
+// group box is placed on the main window, offset by the box (and the box by its own). At the
+// window's DPI.
 RECT MainWindow::PlaceOf(const form::ControlLayout& layout) const {
     int left = layout.Left;
     int top = layout.Top;
@@ -489,7 +556,7 @@ RECT MainWindow::PlaceOf(const form::ControlLayout& layout) const {
     }
     const int width = layout.Width == form::AutoSize ? 0 : layout.Width;
     const int height = layout.Height == form::AutoSize ? 0 : layout.Height;
-    return RECT{left, top, left + width, top + height};
+    return Scale.Place(RECT{left, top, left + width, top + height});
 }
 
 } // namespace trmap::win32

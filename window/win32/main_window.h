@@ -1,14 +1,18 @@
 #pragma once
 // The main window on the Windows API: the controls of the form's layout made as native controls,
 // the bevels and the raised edge painted on the window itself, the hints, the keyboard's walk
-// through the controls, and the form, TForm1, working on them.
+// through the controls, and the form, TForm1, working on them. The layout is scaled to the DPI
+// of the window's monitor, when the window is made and whenever it moves to a monitor of
+// another DPI.
 #include "window/form/controls.h"
 #include "window/form/form_layout.h"
 #include "window/form/tform1.h"
 #include "window/win32/buttons.h"
+#include "window/win32/dpi_scale.h"
 #include "window/win32/fonts.h"
 #include "window/win32/modal_dialogs.h"
 #include "window/win32/native_control.h"
+#include "window/win32/window_icons.h"
 
 #include <windows.h>
 
@@ -47,9 +51,13 @@ private:
     std::unique_ptr<NativeControl> CreateControl(const form::ControlLayout& layout,
                                                  const RECT& place, HWND parent);
     void StyleControl(NativeControl& control, const form::ControlLayout& layout);
+    // The control's font and place at the window's DPI.
+    void FitControl(NativeControl& control, const form::ControlLayout& layout);
+    // The window's client area, icon and every control at `dpi`.
+    void ScaleTo(int dpi);
+    SIZE FrameAt(int dpi) const;
     void GroupRadioButtons();
     void StackLikeTheLayout();
-    void AddHint(HWND control, std::wstring_view text);
     void Paint();
 
     // Tab and Shift+Tab, the arrow keys in a radio group, Enter on a button; true when the key
@@ -62,10 +70,11 @@ private:
 
     HINSTANCE Instance;
     HWND Window;
+    DpiScale Scale;
+    WindowIcons Icons;
     HWND Tips = nullptr;
     HWND LastFocus = nullptr;
     std::wstring WindowHint;
-    std::vector<std::wstring> HintTexts;
     FontSet Fonts;
     std::vector<Made> Controls;
     std::vector<NativeControl*> TabStops;

@@ -3,6 +3,8 @@
 #include "window/win32/wide_text.h"
 
 #include <commdlg.h>
+#include <knownfolders.h>
+#include <shlobj.h>
 
 #include <stdexcept>
 #include <vector>
@@ -19,6 +21,18 @@ constexpr std::size_t FileNameRoom = 32768;
 void ModalDialogs::ShowErrorBox(std::string_view caption, std::string_view text) {
     ::MessageBoxW(Owner, Wide(text).c_str(), Wide(caption).c_str(),
                   MB_OK | MB_ICONERROR | MB_APPLMODAL);
+}
+
+form::YesNoCancel ModalDialogs::AskYesNoCancel(std::string_view caption, std::string_view text) {
+    switch (::MessageBoxW(Owner, Wide(text).c_str(), Wide(caption).c_str(),
+                          MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON1 | MB_APPLMODAL)) {
+    case IDYES:
+        return form::YesNoCancel::Yes;
+    case IDNO:
+        return form::YesNoCancel::No;
+    default:
+        return form::YesNoCancel::Cancel;
+    }
 }
 
 std::optional<std::string> ModalDialogs::AskSaveFileName(std::string_view title,
@@ -38,19 +52,28 @@ std::optional<std::string> ModalDialogs::AskSaveFileName(std::string_view title,
     dialog.nMaxFile = static_cast<DWORD>(name.size());
     dialog.lpstrTitle = wideTitle.c_str();
     dialog.lpstrDefExt = suffix.empty() ? nullptr : suffix.c_str();
-    // The dialog adds the suffix to a name without one before it looks for an existing file, so
-    // it asks about the file that will be written. The working directory stays where it was:
-    // the fallback file of a cancelled dialog is relative to it.
-    dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY |
-                   OFN_NOCHANGEDIR | OFN_NOREADONLYRETURN;
+    // No question about an existing file: the form asks it, offering to add to the file. The
+    // working directory stays where it was: the fallback file of a cancelled dialog is relative
+    // to it.
+    dialog.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR |
+                   OFN_NOREADONLYRETURN;
     if (!::GetSaveFileNameW(&dialog)) {
         const DWORD error = ::CommDlgExtendedError();
         if (error == 0) {
             return std::nullopt;
         }
-        throw std::runtime_error("The save dialog failed (error " + std::to_string(error) + ")");
+        throw std::runtime_error("Dialog pro výběr souboru selhal (chyba " +
+                                 std::to_string(error) + ").");
     }
     return Utf8(name.data());
+}
+
+std::string ModalDialogs::DocumentsFolder() const {
+    wchar_t* folder = nullptr;
+    const HRESULT result = ::SHGetKnownFolderPath(FOLDERID_Documents, 0, nullptr, &folder);
+    std::string utf8 = SUCCEEDED(result) && folder != nullptr ? Utf8(folder) : std::string();
+    ::CoTaskMemFree(folder);
+    return utf8;
 }
 
 std::string LocaleSettings::DecimalSeparator() const {

@@ -1,6 +1,7 @@
 #pragma once
-// The user's dialogs of Windows: the message box, the system's Save dialog, both modal over the
-// main window, and the decimal separator of the user's regional settings.
+// The user's dialogs of Windows: message boxes and the system's Save dialog, all modal over the
+// main window; the user's Documents folder; and the decimal separator of the user's regional
+// settings.
 #include "window/form/user_dialogs.h"
 
 #include <windows.h>
@@ -15,8 +16,11 @@ public:
     explicit ModalDialogs(HWND owner) : Owner(owner) {}
 
     void ShowErrorBox(std::string_view caption, std::string_view text) override;
+    // The system's message box, whose buttons speak the system's language.
+    form::YesNoCancel AskYesNoCancel(std::string_view caption, std::string_view text) override;
     std::optional<std::string> AskSaveFileName(std::string_view title, std::string_view filter,
                                                std::string_view defaultSuffix) override;
+    std::string DocumentsFolder() const override;
 
 private:
     HWND Owner;

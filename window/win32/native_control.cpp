@@ -1,5 +1,7 @@
 #include "window/win32/native_control.h"
 
+#include <commctrl.h>
+
 namespace trmap::win32 {
 
 namespace {
@@ -51,6 +53,21 @@ NativeControl::~NativeControl() {
     if (OwnBrush) {
         ::DeleteObject(BackBrush);
     }
+}
+
+void NativeControl::SetHint(HWND tips, HWND owner, std::wstring_view text) {
+    const bool added = Tips == tips && TipsOwner == owner;
+    Tips = tips;
+    TipsOwner = owner;
+    Hint = text;
+    TOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = owner;
+    tool.uId = reinterpret_cast<UINT_PTR>(Window);
+    tool.lpszText = Hint.data();
+    ::SendMessageW(tips, added ? TTM_UPDATETIPTEXTW : TTM_ADDTOOLW, 0,
+                   reinterpret_cast<LPARAM>(&tool));
 }
 
 NativeControl* NativeControl::Of(HWND window) {

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <string>
 #include <string_view>
 
 namespace trmap::win32 {
@@ -34,6 +35,10 @@ public:
     void SetBackground(form::Colour colour);
     void SetSystemBackground(int systemColour);
 
+    // The hint shown by the tooltip window `tips` (owned by `owner`) while the mouse rests on
+    // the control; again with the same window, a new text for it.
+    void SetHint(HWND tips, HWND owner, std::wstring_view text);
+
     // Answers WM_CTLCOLOR...: the text colour and background in `dc`, and the brush.
     virtual HBRUSH Colours(HDC dc);
     // A notification of WM_COMMAND (BN_CLICKED and the like).
@@ -47,6 +52,9 @@ protected:
     COLORREF BackColour;
     HBRUSH BackBrush;
     bool OwnBrush = false;
+    HWND Tips = nullptr;
+    HWND TipsOwner = nullptr;
+    std::wstring Hint;
 };
 
 // A native control that is also one of the form's controls.

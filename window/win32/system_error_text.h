@@ -1,5 +1,6 @@
 #pragma once
-// The system's own text for an error code of GetLastError, in the user's language.
+// The system's own text for an error code of GetLastError: in Czech where Windows has it, else
+// in the language Windows chooses for the user.
 #include <string>
 
 namespace trmap::win32 {

@@ -1,6 +1,6 @@
 #pragma once
 // The header and the rows written for converted points.
-#include "cli/point_line.h"
+#include "batch/point_line.h"
 
 #include "geodesy/official_grids.h"
 #include "geodesy/official_route.h"
@@ -15,7 +15,7 @@ namespace sjtsk {
 // The header line of a run's rows, without its line end: with --id first "ID", then the export
 // header; with --full ", H" and three columns per map series (name, Z, J) in series order;
 // with --etrs89 the ETRS89 columns, with --ztm those of the current series. With --csv the names are joined by "," without blanks.
-std::string HeaderText(const Options& options);
+std::string HeaderText(const BatchOptions& options);
 
 // Appends the six fields of the window's export line, joined by ","; with `full` then the
 // height ("%.3f", empty unless the input was WGS84) and per series the first sheet's name as

@@ -1,7 +1,9 @@
-#include "cli/point_line.h"
+#include "batch/point_line.h"
 
 #include "conversion/chain.h"
 #include "mapsheets/reclist.h"
+
+#include <algorithm>
 
 namespace sjtsk {
 namespace {
@@ -51,14 +53,22 @@ template <class Add> void SplitAtBlanks(std::string_view line, Add add) {
     }
 }
 
-template <class Add> void ForEachField(std::string_view line, Add add) {
+template <class Add> FieldSeparator ForEachField(std::string_view line, Add add) {
     if (line.find(';') != std::string_view::npos) {
         SplitAt(line, ';', add);
-    } else if (line.find(',') != std::string_view::npos) {
-        SplitAt(line, ',', add);
-    } else {
-        SplitAtBlanks(line, add);
+        return FieldSeparator::Semicolon;
     }
+    if (line.find(',') != std::string_view::npos) {
+        SplitAt(line, ',', add);
+        return FieldSeparator::Comma;
+    }
+    SplitAtBlanks(line, add);
+    return FieldSeparator::Blanks;
+}
+
+// The decimal commas of a number's text as the decimal points that ParseNumber reads.
+void WithDecimalPoints(std::string& number) {
+    std::replace(number.begin(), number.end(), ',', '.');
 }
 
 std::size_t AngleFieldCount(trmap::AngleFormat format) {
@@ -77,13 +87,13 @@ PointFailure MessageFailure(int number) {
 // The compute action on the entry texts; whatever it refuses or raises is the line's failure.
 // Without --full no sheet is written, and only whether the point lies on one matters.
 std::optional<PointFailure> ConvertEntryInto(ConvertedPoint& point, const trmap::EntryTexts& texts,
-                                             const Options& options,
+                                             trmap::AngleFormat format, const BatchOptions& options,
                                              const geodesy::OfficialGrids* grids) {
     const trmap::SheetSearch search =
         options.Full ? trmap::SheetSearch::EverySeries : trmap::SheetSearch::OnSomeSheet;
     try {
         const int message =
-            trmap::ComputePointInto(point, options.Format, options.System, texts, grids, search);
+            trmap::ComputePointInto(point, format, options.System, texts, grids, search);
         if (message != 0) {
             return MessageFailure(message);
         }
@@ -102,14 +112,15 @@ bool IsSkippedLine(std::string_view line) {
     return content.empty() || content.front() == '#';
 }
 
-void SplitFieldViews(std::string_view line, std::vector<std::string_view>& fields) {
+FieldSeparator SplitFieldViews(std::string_view line, std::vector<std::string_view>& fields) {
     fields.clear();
-    ForEachField(line, [&fields](std::string_view field) { fields.push_back(field); });
+    return ForEachField(line, [&fields](std::string_view field) { fields.push_back(field); });
 }
 
 std::optional<trmap::EntryTexts> EntryTextsFromFieldViews(std::span<const std::string_view> fields,
                                                           trmap::AngleFormat format,
-                                                          trmap::InputSystem system) {
+                                                          trmap::InputSystem system,
+                                                          bool decimalComma) {
     const std::size_t angleFields = AngleFieldCount(format);
     const bool takesHeight = trmap::TakesHeight(system);
     const bool countFits =
@@ -132,20 +143,33 @@ std::optional<trmap::EntryTexts> EntryTextsFromFieldViews(std::span<const std::s
     if (takesHeight) {
         texts.Edit13 = HeightText(fields, angleFields);
     }
+    if (decimalComma) {
+        for (std::string* number :
+             {&texts.Edit1, &texts.Edit2, &texts.Edit3, &texts.Edit8, &texts.Edit9, &texts.Edit10,
+              &texts.Edit11, &texts.Edit12, &texts.Edit13}) {
+            WithDecimalPoints(*number);
+        }
+    }
     return texts;
 }
 
 std::optional<PointFailure> ConvertFieldViewsInto(ConvertedPoint& point,
                                                   std::span<const std::string_view> fields,
-                                                  const Options& options,
-                                                  const geodesy::OfficialGrids* grids) {
+                                                  const BatchOptions& options,
+                                                  const geodesy::OfficialGrids* grids,
+                                                  bool decimalComma) {
+    // Six fields or more can only be degrees, minutes and seconds.
+    const trmap::AngleFormat format = !options.FormatByFieldCount ? options.Format
+                                      : fields.size() >= AngleFieldCount(trmap::AngleFormat::Dms)
+                                          ? trmap::AngleFormat::Dms
+                                          : trmap::AngleFormat::Decimal;
     const std::optional<trmap::EntryTexts> texts =
-        EntryTextsFromFieldViews(fields, options.Format, options.System);
+        EntryTextsFromFieldViews(fields, format, options.System, decimalComma);
     if (!texts) {
         // A wrong number of fields counts as wrong or missing values.
         return MessageFailure(trmap::InvalidValuesMessage);
     }
-    return ConvertEntryInto(point, *texts, options, grids);
+    return ConvertEntryInto(point, *texts, format, options, grids);
 }
 
 } // namespace sjtsk

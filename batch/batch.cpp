@@ -1,10 +1,10 @@
-#include "cli/batch.h"
+#include "batch/batch.h"
 
-#include "cli/csv_field.h"
-#include "cli/current_sheet_columns.h"
-#include "cli/line_reader.h"
-#include "cli/output_row.h"
-#include "cli/point_line.h"
+#include "batch/csv_field.h"
+#include "batch/current_sheet_columns.h"
+#include "batch/line_reader.h"
+#include "batch/output_row.h"
+#include "batch/point_line.h"
 #include "mapsheets/sheet_locator.h"
 
 #include <algorithm>
@@ -40,7 +40,7 @@ std::string LineTooLongReason() {
 
 // The options of a run and the official grids when it needs them.
 struct RunSettings {
-    const Options& Chosen;
+    const BatchOptions& Chosen;
     const geodesy::OfficialGrids* Grids;
 };
 
@@ -48,7 +48,7 @@ struct RunSettings {
 // --etrs89 or --ztm needs finds it off the official grids. --ztm takes the ETRS89 position of
 // ETRS89 input as it was typed, of any other the way back, which is worked out once for both.
 bool AppendRowOf(std::string& line, const ConvertedPoint& point, const RunSettings& run) {
-    const Options& options = run.Chosen;
+    const BatchOptions& options = run.Chosen;
     AppendRowText(line, point, options.Full, options.Csv);
     const bool needsWayBack = options.Etrs89 || (options.Ztm && !point.Etrs89);
     if (!needsWayBack && !options.Ztm) {
@@ -88,8 +88,8 @@ struct WorkerRoom {
 // encoding can hold it: quoted when it holds the separator or a quote, and always with --csv.
 LineOutcome ConvertPointLine(std::string_view line, const RunSettings& run, WorkerRoom& room) {
     std::vector<std::string_view>& fields = room.Fields;
-    const Options& options = run.Chosen;
-    SplitFieldViews(line, fields);
+    const BatchOptions& options = run.Chosen;
+    const bool decimalComma = TakesDecimalComma(SplitFieldViews(line, fields));
     std::span<const std::string_view> pointFields(fields);
     std::string_view id;
     if (options.Id && !pointFields.empty()) {
@@ -97,7 +97,7 @@ LineOutcome ConvertPointLine(std::string_view line, const RunSettings& run, Work
         pointFields = pointFields.subspan(1);
     }
     std::optional<PointFailure> failure =
-        ConvertFieldViewsInto(room.Point, pointFields, options, run.Grids);
+        ConvertFieldViewsInto(room.Point, pointFields, options, run.Grids, decimalComma);
     if (failure) {
         return {true, std::move(failure->Message)};
     }
@@ -221,7 +221,7 @@ int DefaultJobs() {
 
 } // namespace
 
-int ConvertStream(std::istream& in, OutputSink& out, std::ostream& err, const Options& options,
+int ConvertStream(std::istream& in, OutputSink& out, std::ostream& err, const BatchOptions& options,
                   const geodesy::OfficialGrids* grids) {
     const RunSettings run{options,
                           NeedsOfficialGrids(options) ? &geodesy::RequireGrids(grids) : nullptr};
@@ -238,7 +238,7 @@ int ConvertStream(std::istream& in, OutputSink& out, std::ostream& err, const Op
     std::string header = HeaderText(options);
     EncodeLine(header, options.Windows);
     bool written = out.Write(header);
-    LineReader reader(in);
+    LineReader reader(in, options.Windows);
     // While `current` is converted, the batch before it is written and the one after it read.
     Batch done;
     Batch current;
@@ -269,8 +269,8 @@ int ConvertStream(std::istream& in, OutputSink& out, std::ostream& err, const Op
     return anyFailed ? ExitSomeFailed : ExitAllConverted;
 }
 
-int ConvertStream(std::istream& in, std::ostream& out, std::ostream& err, const Options& options,
-                  const geodesy::OfficialGrids* grids) {
+int ConvertStream(std::istream& in, std::ostream& out, std::ostream& err,
+                  const BatchOptions& options, const geodesy::OfficialGrids* grids) {
     StreamSink sink(out);
     return ConvertStream(in, sink, err, options, grids);
 }

@@ -1,7 +1,7 @@
-#include "cli/output_row.h"
+#include "batch/output_row.h"
 
-#include "cli/csv_field.h"
-#include "cli/current_sheet_columns.h"
+#include "batch/csv_field.h"
+#include "batch/current_sheet_columns.h"
 
 #include "conversion/compute_point.h"
 #include "conversion/export_line.h"
@@ -59,7 +59,7 @@ void QuoteLeadingFields(std::string& line, std::size_t start, int count) {
 
 } // namespace
 
-std::string HeaderText(const Options& options) {
+std::string HeaderText(const BatchOptions& options) {
     std::string header = options.Id ? "ID, " : "";
     header += trmap::ExportHeader;
     if (options.Full) {

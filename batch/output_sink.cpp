@@ -1,4 +1,4 @@
-#include "cli/output_sink.h"
+#include "batch/output_sink.h"
 
 #include <cerrno>
 #include <system_error>

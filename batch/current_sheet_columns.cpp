@@ -1,6 +1,6 @@
-#include "cli/current_sheet_columns.h"
+#include "batch/current_sheet_columns.h"
 
-#include "cli/csv_field.h"
+#include "batch/csv_field.h"
 
 #include "conversion/number_format.h"
 #include "geodesy/tm33.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Converting a whole input of points, one a line.
-#include "cli/options.h"
-#include "cli/output_sink.h"
+#include "batch/batch_options.h"
+#include "batch/output_sink.h"
 #include "geodesy/official_grids.h"
 
 #include <istream>
@@ -15,9 +15,9 @@ namespace sjtsk {
 // the bytes are those of one thread. The run stops at the first failed write of `out`.
 // Returns ExitAllConverted or ExitSomeFailed.
 // `grids` must be given when NeedsOfficialGrids(options).
-int ConvertStream(std::istream& in, OutputSink& out, std::ostream& err, const Options& options,
+int ConvertStream(std::istream& in, OutputSink& out, std::ostream& err, const BatchOptions& options,
                   const geodesy::OfficialGrids* grids = nullptr);
-int ConvertStream(std::istream& in, std::ostream& out, std::ostream& err, const Options& options,
-                  const geodesy::OfficialGrids* grids = nullptr);
+int ConvertStream(std::istream& in, std::ostream& out, std::ostream& err,
+                  const BatchOptions& options, const geodesy::OfficialGrids* grids = nullptr);
 
 } // namespace sjtsk

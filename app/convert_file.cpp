@@ -1,0 +1,29 @@
+// The window's conversion of a file, without the window: FileConversion from INPUT to OUTPUT
+// as the window starts it (--full --windows, each line's format by its count of fields, every
+// processor core), polled ten times a second as the window's timer polls it. For
+// bench/compare_window_file, which times it beside sjtsk. Not installed.
+//
+//   convert_file INPUT OUTPUT
+#include "window/form/file_conversion.h"
+
+#include <chrono>
+#include <iostream>
+#include <thread>
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: convert_file INPUT OUTPUT\n";
+        return 2;
+    }
+    sjtsk::BatchOptions options;
+    options.Full = true;
+    options.Windows = true;
+    options.FormatByFieldCount = true;
+    trmap::form::FileConversion conversion(argv[1], argv[2], options, nullptr);
+    while (!conversion.Finished()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    const trmap::form::FileConversionOutcome& outcome = conversion.Outcome();
+    std::cout << outcome.Converted << " converted, " << outcome.Refused << " refused\n";
+    return outcome.Failure.empty() ? 0 : 1;
+}
