@@ -105,7 +105,7 @@ bool IsOddInteger(long double y) {
 
 } // namespace
 
-long double Exp(long double x) {
+[[gnu::flatten]] long double Exp(long double x) {
     if (std::isnan(x)) {
         return x + x;
     }
@@ -115,7 +115,7 @@ long double Exp(long double x) {
     return ExpOfFinite(x, 0.0L);
 }
 
-long double Log(long double x) {
+[[gnu::flatten]] long double Log(long double x) {
     if (std::isnan(x) || x == Infinity) {
         return x + x;
     }
@@ -128,7 +128,7 @@ long double Log(long double x) {
     return LogOfPositive(x).Hi;
 }
 
-long double Pow(long double x, long double y) {
+[[gnu::flatten]] long double Pow(long double x, long double y) {
     if (y == 0.0L || x == 1.0L) {
         return 1.0L;
     }

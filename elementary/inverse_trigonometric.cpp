@@ -46,7 +46,7 @@ Pair AtanOfPositive(Pair u) {
 
 } // namespace
 
-long double Atan(long double x) {
+[[gnu::flatten]] long double Atan(long double x) {
     const long double a = std::fabs(x);
     if (std::isnan(x) || a < Tiny) {
         return x + x * 0.0L;
@@ -57,7 +57,7 @@ long double Atan(long double x) {
     return std::copysign(AtanOfPositive({a, 0.0L}).Hi, x);
 }
 
-long double Atan2(long double y, long double x) {
+[[gnu::flatten]] long double Atan2(long double y, long double x) {
     if (std::isnan(x) || std::isnan(y)) {
         return x + y;
     }
@@ -104,7 +104,7 @@ long double Atan2(long double y, long double x) {
     return std::copysign(angle.Hi, y);
 }
 
-long double Asin(long double x) {
+[[gnu::flatten]] long double Asin(long double x) {
     const long double a = std::fabs(x);
     if (std::isnan(x) || a < Tiny) {
         return x + x * 0.0L;

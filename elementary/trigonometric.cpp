@@ -90,7 +90,7 @@ SinCosPairs PairsOf(long double x) {
 
 } // namespace
 
-SinCos SinCosOf(long double x) {
+[[gnu::flatten]] SinCos SinCosOf(long double x) {
     if (std::fabs(x) < Tiny) {
         return {x, 1.0L};
     }
@@ -118,7 +118,7 @@ long double SinOrCos(long double x, bool cosine) {
 
 } // namespace
 
-long double Sin(long double x) {
+[[gnu::flatten]] long double Sin(long double x) {
     if (std::fabs(x) < Tiny) {
         return x;
     }
@@ -128,7 +128,7 @@ long double Sin(long double x) {
     return SinOrCos(x, false);
 }
 
-long double Cos(long double x) {
+[[gnu::flatten]] long double Cos(long double x) {
     if (std::fabs(x) < Tiny) {
         return 1.0L;
     }
@@ -138,7 +138,7 @@ long double Cos(long double x) {
     return SinOrCos(x, true);
 }
 
-long double Tan(long double x) {
+[[gnu::flatten]] long double Tan(long double x) {
     if (std::fabs(x) < Tiny) {
         return x;
     }
