@@ -34,15 +34,15 @@ Scaled ExpOfPair(long double x, long double xLow) {
     const Pair t2 = Sum(t1, -(k * tables::Ln2By64Part2));
     const Pair r = Sum(t2.Hi, (t2.Lo - k * tables::Ln2By64Part3) + xLow);
     const long long turns = ShiftedInteger(shifted);
-    const long double z = r.Hi * r.Hi;
-    const long double q =
-        r.Lo + r.Hi * r.Lo +
-        z * (1.0L / 2 +
-             r.Hi * (1.0L / 6 +
-                     r.Hi * (1.0L / 24 +
-                             r.Hi * (1.0L / 120 +
-                                     r.Hi * (1.0L / 720 +
-                                             r.Hi * (1.0L / 5040 + r.Hi * (1.0L / 40320)))))));
+    // exp r - 1 - r.Hi = r.Lo (1 + r.Hi) + r.Hi^2 (1/2 + r.Hi/6 + ... + r.Hi^6/8!), the
+    // polynomial by Estrin's scheme: its terms in parallel, not one long chain.
+    const long double rh = r.Hi;
+    const long double z = rh * rh;
+    const long double z2 = z * z;
+    const long double series =
+        ((1.0L / 2 + rh * (1.0L / 6)) + z * (1.0L / 24 + rh * (1.0L / 120))) +
+        z2 * ((1.0L / 720 + rh * (1.0L / 5040)) + z * (1.0L / 40320));
+    const long double q = r.Lo + rh * r.Lo + z * series;
     const Pair& t = tables::TwoToSixtyFourths[static_cast<std::size_t>(turns & 63)];
     const Pair p = Product(t.Hi, r.Hi);
     const Pair s = QuickSum(t.Hi, p.Hi);
@@ -67,7 +67,7 @@ long double ExpOfFinite(long double x, long double xLow) {
 
 // ln x for finite x > 0: x = 2^e m, m in [1, 2) with first eight bits j after the point;
 // ln x = e ln 2 + ln(1/Inverse_j) + ln(1 + r), r = m Inverse_j - 1 exact as a pair,
-// |r| < 2^-8, ln(1 + r) by its Taylor series to r^11 (the next term lies below 2^-88 of r).
+// |r| < 2^-8, ln(1 + r) by its Taylor series to r^10 (the next term lies below 2^-83 of r).
 Pair LogOfPositive(long double x) {
     const bool subnormal = BiasedExponent(x) == 0;
     const long double normal = subnormal ? x * 0x1p64L : x;
@@ -83,15 +83,14 @@ Pair LogOfPositive(long double x) {
     const Pair r = Sum(p.Hi - 1.0L, p.Lo);
     const Pair square = Product(r.Hi, r.Hi);
     const long double rh = r.Hi;
+    // ln(1 + r) - r + r^2/2 = r^3 (1/3 - r/4 + ... - r^7/10), by Estrin's scheme; the term of
+    // r^11 lies below 2^-83 of r.
+    const long double r2 = rh * rh;
+    const long double r4 = r2 * r2;
     const long double tail =
         rh * square.Hi *
-        (1.0L / 3 +
-         rh * (-1.0L / 4 +
-               rh * (1.0L / 5 +
-                     rh * (-1.0L / 6 +
-                           rh * (1.0L / 7 +
-                                 rh * (-1.0L / 8 +
-                                       rh * (1.0L / 9 + rh * (-1.0L / 10 + rh * (1.0L / 11)))))))));
+        (((1.0L / 3 - rh * (1.0L / 4)) + r2 * (1.0L / 5 - rh * (1.0L / 6))) +
+         r4 * ((1.0L / 7 - rh * (1.0L / 8)) + r2 * (1.0L / 9 - rh * (1.0L / 10))));
     const Pair s = Sum(rh, -0.5L * square.Hi);
     const Pair log1p = QuickSum(s.Hi, s.Lo + ((r.Lo - 0.5L * square.Lo - rh * r.Lo) + tail));
     const auto ef = static_cast<long double>(e);

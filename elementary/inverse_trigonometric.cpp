@@ -15,33 +15,50 @@ constexpr long double Tiny = 0x1p-33L;
 // Above this x, pi/2 - atan(1/x) rounds to pi/2.
 constexpr long double Huge = 0x1p66L;
 
-// atan u for 0 <= u <= 1: atan c + atan t with c = j/64 the nearest and
-// t = (u - c) / (1 + u c), |t| <= 1/128; atan t by its Taylor series to t^13 (the next term
-// lies below 2^-98 of t).
-Pair AtanOfPair(Pair u) {
-    const int j = Floor(u.Hi * 64.0L + 0.5L);
-    const long double c = static_cast<long double>(j) * 0x1p-6L;
-    const Pair numerator = Sum(u.Hi - c, u.Lo);
-    const Pair uc = Product(u.Hi, c);
-    const Pair one = QuickSum(1.0L, uc.Hi);
-    const Pair denominator = QuickSum(one.Hi, one.Lo + uc.Lo + u.Lo * c);
-    const Pair t = Divide(numerator, denominator);
-    const long double z = t.Hi * t.Hi;
-    const long double tail =
-        t.Hi * z *
-        (-1.0L / 3 +
-         z * (1.0L / 5 + z * (-1.0L / 7 + z * (1.0L / 9 + z * (-1.0L / 11 + z * (1.0L / 13))))));
-    const Pair& a = tables::AtanOfSixtyFourths[j];
-    const Pair sum = Sum(a.Hi, t.Hi);
-    return QuickSum(sum.Hi, sum.Lo + (a.Lo + t.Lo + tail));
+// atan t - t for |t| <= 1/128 (and a little more): t^3 (-1/3 + t^2/5 - ... - t^8/11) by
+// Estrin's scheme; the term of t^13 lies below 2^-87 of t.
+long double AtanTail(long double t) {
+    const long double z = t * t;
+    const long double z2 = z * z;
+    return t * z *
+           (((-1.0L / 3) + z * (1.0L / 5)) + z2 * ((-1.0L / 7 + z * (1.0L / 9)) - z2 * (1.0L / 11)));
 }
 
-// atan u for u >= 0.
-Pair AtanOfPositive(Pair u) {
-    if (u.Hi <= 1.0L) {
-        return AtanOfPair(u);
+// atan(b / a) for 0 <= b <= a, both pairs, a.Hi normal and below 2^16300; ratio is b / a to an
+// ulp or so. With c = j/64 the nearest to the ratio, atan(b/a) = atan c + atan t,
+// t = (b - c a) / (a + c b), |t| <= 1/128. c has at most seven bits, so c times either half of
+// a split number is exact, and b.Hi - c a.Hi's head is exact (Sterbenz: for j >= 1 the two lie
+// within a factor 1.5 of each other; for j = 0 it is b.Hi): one division, of the pairs.
+Pair AtanOfRatio(Pair b, Pair a, long double ratio) {
+    const SixtyFourths nearest = NearestSixtyFourths(ratio);
+    const int j = nearest.Index;
+    const long double c = nearest.Value;
+    const Pair ah = Halves(a.Hi);
+    const Pair bh = Halves(b.Hi);
+    const Pair head = Sum(b.Hi - c * ah.Hi, -(c * ah.Lo));
+    const Pair numerator = {head.Hi, head.Lo + (b.Lo - c * a.Lo)};
+    const Pair sum = QuickSum(a.Hi, c * bh.Hi);
+    // Normalized: Divide takes the quotient's correction over denominator.Hi alone.
+    const Pair denominator = QuickSum(sum.Hi, sum.Lo + (c * bh.Lo + a.Lo + c * b.Lo));
+    const Pair t = Divide(numerator, denominator);
+    // atan c >= 2^-6 exceeds |t| for j >= 1; for j = 0 it is 0 and the sum is exact.
+    const Pair& atanC = tables::AtanOfSixtyFourths[static_cast<std::size_t>(j)];
+    const Pair angle = QuickSum(atanC.Hi, t.Hi);
+    return QuickSum(angle.Hi, angle.Lo + (atanC.Lo + t.Lo + AtanTail(t.Hi)));
+}
+
+// pi/2 - a.
+Pair Complement(Pair a) {
+    return Add(tables::HalfPi, Negated(a));
+}
+
+// atan(b / a) for b, a >= 0 not both 0, as AtanOfRatio asks of the smaller over the larger:
+// beyond 1, atan u = pi/2 - atan(1/u).
+Pair AtanOfQuotient(Pair b, Pair a) {
+    if (b.Hi <= a.Hi) {
+        return AtanOfRatio(b, a, b.Hi / a.Hi);
     }
-    return Add(tables::HalfPi, Negated(AtanOfPair(Divide({1.0L, 0.0L}, u))));
+    return Complement(AtanOfRatio(a, b, a.Hi / b.Hi));
 }
 
 } // namespace
@@ -54,7 +71,13 @@ Pair AtanOfPositive(Pair u) {
     if (a > Huge) {
         return std::copysign(tables::HalfPi.Hi, x);
     }
-    return std::copysign(AtanOfPositive({a, 0.0L}).Hi, x);
+    if (a < 0x1p-7L) {
+        // c = 0 and t = a: no division; a + the tail rounds once.
+        return std::copysign(a + AtanTail(a), x);
+    }
+    const Pair angle = a <= 1.0L ? AtanOfRatio({a, 0.0L}, {1.0L, 0.0L}, a)
+                                 : Complement(AtanOfRatio({1.0L, 0.0L}, {a, 0.0L}, 1.0L / a));
+    return std::copysign(angle.Hi, x);
 }
 
 [[gnu::flatten]] long double Atan2(long double y, long double x) {
@@ -96,8 +119,8 @@ Pair AtanOfPositive(Pair u) {
         a = std::ldexp(a, -exponent);
         b = std::ldexp(b, -exponent);
     }
-    Pair angle = steep ? Add(tables::HalfPi, Negated(AtanOfPair(Divide({a, 0.0L}, {b, 0.0L}))))
-                       : AtanOfPair(Divide({b, 0.0L}, {a, 0.0L}));
+    Pair angle = steep ? Complement(AtanOfRatio({a, 0.0L}, {b, 0.0L}, ratio))
+                       : AtanOfRatio({b, 0.0L}, {a, 0.0L}, ratio);
     if (x < 0.0L) {
         angle = Add(tables::Pi, Negated(angle));
     }
@@ -121,7 +144,7 @@ Pair AtanOfPositive(Pair u) {
     const long double root = std::sqrt(w.Hi);
     const Pair rootSquare = Product(root, root);
     const Pair s = QuickSum(root, ((w.Hi - rootSquare.Hi) - rootSquare.Lo + w.Lo) / (2.0L * root));
-    return std::copysign(AtanOfPositive(Divide({a, 0.0L}, s)).Hi, x);
+    return std::copysign(AtanOfQuotient({a, 0.0L}, s).Hi, x);
 }
 
 } // namespace elementary

@@ -66,12 +66,16 @@ inline Pair Multiply(Pair a, long double b) {
     return QuickSum(p.Hi, p.Lo + a.Lo * b);
 }
 
-// The pair of a / b, to some 2^-124 of the result.
+// The pair of a / b, to some 2^-124 of the result, for a normalized b (|b.Lo| at most half an
+// ulp of b.Hi: the correction is divided by b.Hi alone). One division, of 1 by b.Hi, which can run
+// while a is still being computed: q = a.Hi / b.Hi to an ulp or two, then the remainder
+// a - q b, exact up to its last term (a.Hi - q b.Hi is exact: Sterbenz), times the reciprocal.
 inline Pair Divide(Pair a, Pair b) {
-    const long double q = a.Hi / b.Hi;
+    const long double reciprocal = 1.0L / b.Hi;
+    const long double q = a.Hi * reciprocal;
     const Pair qb = Product(q, b.Hi);
     const long double rest = ((a.Hi - qb.Hi) - qb.Lo + a.Lo) - q * b.Lo;
-    return QuickSum(q, rest / b.Hi);
+    return QuickSum(q, rest * reciprocal);
 }
 
 } // namespace elementary

@@ -14,8 +14,8 @@ namespace {
 constexpr long double Tiny = 0x1p-33L;
 
 // The rest r = a + h split at the nearest a = i/64 (i = 0..51), h to the pair's precision
-// (r.Hi - a is exact), |h| <= 1/128; sin h - h and cos h - 1 by their Taylor series, whose
-// first omitted terms lie below 2^-90 of them.
+// (r.Hi - a is exact), |h| <= 1/128; sin h - h and cos h - 1 by their Taylor series to h^9
+// and h^8, by Estrin's scheme (the first terms left out lie below 2^-92 of h and of 1).
 struct Split {
     tables::SinCosPair A;
     Pair H;
@@ -24,18 +24,18 @@ struct Split {
 };
 
 Split SplitRest(Pair r) {
-    const int i = Floor(r.Hi * 64.0L + 0.5L);
-    const Pair h = Sum(r.Hi - static_cast<long double>(i) * 0x1p-6L, r.Lo);
+    const SixtyFourths a = NearestSixtyFourths(r.Hi);
+    const Pair h = Sum(r.Hi - a.Value, r.Lo);
     const long double z = h.Hi * h.Hi;
+    const long double z2 = z * z;
     const long double sinHMinusH =
         h.Hi * z *
-        (-1.0L / 6 +
-         z * (1.0L / 120 + z * (-1.0L / 5040 + z * (1.0L / 362880 - z * (1.0L / 39916800)))));
+        ((-1.0L / 6 + z * (1.0L / 120)) + z2 * (-1.0L / 5040 + z * (1.0L / 362880)));
     const long double cosHMinus1 =
-        z * (-1.0L / 2 +
-             z * (1.0L / 24 + z * (-1.0L / 720 + z * (1.0L / 40320 - z * (1.0L / 3628800))))) -
+        z * ((-1.0L / 2 + z * (1.0L / 24)) + z2 * (-1.0L / 720 + z * (1.0L / 40320))) -
         h.Hi * h.Lo;
-    return {tables::SinCosOfSixtyFourths[i], h, sinHMinusH, cosHMinus1};
+    return {tables::SinCosOfSixtyFourths[static_cast<std::size_t>(a.Index)], h, sinHMinusH,
+            cosHMinus1};
 }
 
 // sin(a + h) = sin a + cos a * h + (sin a (cos h - 1) + cos a (sin h - h)), the first product
