@@ -35,13 +35,19 @@ Scaled ExpOfPair(long double x, long double xLow) {
     const Pair r = Sum(t2.Hi, (t2.Lo - k * tables::Ln2By64Part3) + xLow);
     const long long turns = ShiftedInteger(shifted);
     // exp r - 1 - r.Hi = r.Lo (1 + r.Hi) + r.Hi^2 (1/2 + r.Hi/6 + ... + r.Hi^6/8!), the
-    // polynomial by Estrin's scheme: its terms in parallel, not one long chain.
+    // polynomial by Estrin's scheme: its terms in parallel, not one long chain. Its
+    // coefficients to 53 bits: the first rounded one, 1/6, weighs r^3 < 2^-22 of the result.
     const long double rh = r.Hi;
     const long double z = rh * rh;
     const long double z2 = z * z;
+    constexpr long double c3 = ShortConstant(1.0L / 6);
+    constexpr long double c4 = ShortConstant(1.0L / 24);
+    constexpr long double c5 = ShortConstant(1.0L / 120);
+    constexpr long double c6 = ShortConstant(1.0L / 720);
+    constexpr long double c7 = ShortConstant(1.0L / 5040);
+    constexpr long double c8 = ShortConstant(1.0L / 40320);
     const long double series =
-        ((1.0L / 2 + rh * (1.0L / 6)) + z * (1.0L / 24 + rh * (1.0L / 120))) +
-        z2 * ((1.0L / 720 + rh * (1.0L / 5040)) + z * (1.0L / 40320));
+        ((0.5L + rh * c3) + z * (c4 + rh * c5)) + z2 * ((c6 + rh * c7) + z * c8);
     const long double q = r.Lo + rh * r.Lo + z * series;
     const Pair& t = tables::TwoToSixtyFourths[static_cast<std::size_t>(turns & 63)];
     const Pair p = Product(t.Hi, r.Hi);
@@ -83,14 +89,20 @@ Pair LogOfPositive(long double x) {
     const Pair r = Sum(p.Hi - 1.0L, p.Lo);
     const Pair square = Product(r.Hi, r.Hi);
     const long double rh = r.Hi;
-    // ln(1 + r) - r + r^2/2 = r^3 (1/3 - r/4 + ... - r^7/10), by Estrin's scheme; the term of
-    // r^11 lies below 2^-83 of r.
+    // ln(1 + r) - r + r^2/2 = r^3 (1/3 - r/4 + ... - r^7/10), by Estrin's scheme, the
+    // coefficients to 53 bits (r^3 < 2^-24 of r); the term of r^11 lies below 2^-83 of r.
     const long double r2 = rh * rh;
     const long double r4 = r2 * r2;
+    constexpr long double c3 = ShortConstant(1.0L / 3);
+    constexpr long double c5 = ShortConstant(1.0L / 5);
+    constexpr long double c6 = ShortConstant(1.0L / 6);
+    constexpr long double c7 = ShortConstant(1.0L / 7);
+    constexpr long double c9 = ShortConstant(1.0L / 9);
+    constexpr long double c10 = ShortConstant(1.0L / 10);
     const long double tail =
         rh * square.Hi *
-        (((1.0L / 3 - rh * (1.0L / 4)) + r2 * (1.0L / 5 - rh * (1.0L / 6))) +
-         r4 * ((1.0L / 7 - rh * (1.0L / 8)) + r2 * (1.0L / 9 - rh * (1.0L / 10))));
+        (((c3 - rh * 0.25L) + r2 * (c5 - rh * c6)) +
+         r4 * ((c7 - rh * 0.125L) + r2 * (c9 - rh * c10)));
     const Pair s = Sum(rh, -0.5L * square.Hi);
     const Pair log1p = QuickSum(s.Hi, s.Lo + ((r.Lo - 0.5L * square.Lo - rh * r.Lo) + tail));
     const auto ef = static_cast<long double>(e);

@@ -16,35 +16,55 @@ constexpr long double Tiny = 0x1p-33L;
 constexpr long double Huge = 0x1p66L;
 
 // atan t - t for |t| <= 1/128 (and a little more): t^3 (-1/3 + t^2/5 - ... - t^8/11) by
-// Estrin's scheme; the term of t^13 lies below 2^-87 of t.
+// Estrin's scheme, the coefficients past 1/3 to 53 bits (t^5 < 2^-28 of t); the term of t^13
+// lies below 2^-87 of t.
 long double AtanTail(long double t) {
+    constexpr long double c5 = ShortConstant(1.0L / 5);
+    constexpr long double c7 = ShortConstant(1.0L / 7);
+    constexpr long double c9 = ShortConstant(1.0L / 9);
+    constexpr long double c11 = ShortConstant(1.0L / 11);
     const long double z = t * t;
     const long double z2 = z * z;
-    return t * z *
-           (((-1.0L / 3) + z * (1.0L / 5)) + z2 * ((-1.0L / 7 + z * (1.0L / 9)) - z2 * (1.0L / 11)));
+    return t * z * (((-1.0L / 3) + z * c5) + z2 * ((z * c9 - c7) - z2 * c11));
 }
 
-// atan(b / a) for 0 <= b <= a, both pairs, a.Hi normal and below 2^16300; ratio is b / a to an
-// ulp or so. With c = j/64 the nearest to the ratio, atan(b/a) = atan c + atan t,
-// t = (b - c a) / (a + c b), |t| <= 1/128. c has at most seven bits, so c times either half of
-// a split number is exact, and b.Hi - c a.Hi's head is exact (Sterbenz: for j >= 1 the two lie
-// within a factor 1.5 of each other; for j = 0 it is b.Hi): one division, of the pairs.
-Pair AtanOfRatio(Pair b, Pair a, long double ratio) {
+// atan(b / a) for 0 <= b <= a, a normal and below 2^16300, with the low parts bLow and aLow of
+// b and a where they are pairs (Lows), ratio = b / a to an ulp or so. With c = j/64 the
+// nearest to the ratio, atan(b/a) = atan c + atan t, t = (b - c a) / (a + c b), |t| <= 1/128.
+// c has at most seven bits, so c times either half of a split number is exact, and b - c a's
+// head is exact (Sterbenz: for j >= 1 the two lie within a factor 1.5 of each other; for j = 0
+// it is b). One division: t = q + (numerator - q denominator) / denominator, the remainder
+// exact up to its last terms.
+template <bool Lows>
+Pair AtanOfRatio(long double b, long double a, long double ratio, long double bLow = 0.0L,
+                 long double aLow = 0.0L) {
     const SixtyFourths nearest = NearestSixtyFourths(ratio);
-    const int j = nearest.Index;
     const long double c = nearest.Value;
-    const Pair ah = Halves(a.Hi);
-    const Pair bh = Halves(b.Hi);
-    const Pair head = Sum(b.Hi - c * ah.Hi, -(c * ah.Lo));
-    const Pair numerator = {head.Hi, head.Lo + (b.Lo - c * a.Lo)};
-    const Pair sum = QuickSum(a.Hi, c * bh.Hi);
-    // Normalized: Divide takes the quotient's correction over denominator.Hi alone.
-    const Pair denominator = QuickSum(sum.Hi, sum.Lo + (c * bh.Lo + a.Lo + c * b.Lo));
-    const Pair t = Divide(numerator, denominator);
+    const Pair ah = Halves(a);
+    const Pair bh = Halves(b);
+    const long double numerator = b - c * ah.Hi;
+    long double numeratorLow = -(c * ah.Lo);
+    const Pair sum = QuickSum(a, c * bh.Hi);
+    long double denominatorLow = sum.Lo + c * bh.Lo;
+    if constexpr (Lows) {
+        numeratorLow += bLow - c * aLow;
+        denominatorLow += aLow + c * bLow;
+    }
+    // Normalized: the remainder is divided by its head alone.
+    const Pair denominator = QuickSum(sum.Hi, denominatorLow);
+    const long double reciprocal = 1.0L / denominator.Hi;
+    const long double q = numerator * reciprocal;
+    const Pair qd = Product(q, denominator.Hi);
+    const long double rest =
+        ((numerator - qd.Hi) - qd.Lo) + (numeratorLow - q * denominator.Lo);
     // atan c >= 2^-6 exceeds |t| for j >= 1; for j = 0 it is 0 and the sum is exact.
-    const Pair& atanC = tables::AtanOfSixtyFourths[static_cast<std::size_t>(j)];
-    const Pair angle = QuickSum(atanC.Hi, t.Hi);
-    return QuickSum(angle.Hi, angle.Lo + (atanC.Lo + t.Lo + AtanTail(t.Hi)));
+    const Pair& atanC = tables::AtanOfSixtyFourths[static_cast<std::size_t>(nearest.Index)];
+    // The correction moves q by up to 2^-30 of itself (the numerator's low part): the tail
+    // takes t with it.
+    const long double correction = rest * reciprocal;
+    const Pair angle = QuickSum(atanC.Hi, q);
+    return QuickSum(angle.Hi,
+                    angle.Lo + (atanC.Lo + correction + AtanTail(q + correction)));
 }
 
 // pi/2 - a.
@@ -56,9 +76,9 @@ Pair Complement(Pair a) {
 // beyond 1, atan u = pi/2 - atan(1/u).
 Pair AtanOfQuotient(Pair b, Pair a) {
     if (b.Hi <= a.Hi) {
-        return AtanOfRatio(b, a, b.Hi / a.Hi);
+        return AtanOfRatio<true>(b.Hi, a.Hi, b.Hi / a.Hi, b.Lo, a.Lo);
     }
-    return Complement(AtanOfRatio(a, b, a.Hi / b.Hi));
+    return Complement(AtanOfRatio<true>(a.Hi, b.Hi, a.Hi / b.Hi, a.Lo, b.Lo));
 }
 
 } // namespace
@@ -75,8 +95,8 @@ Pair AtanOfQuotient(Pair b, Pair a) {
         // c = 0 and t = a: no division; a + the tail rounds once.
         return std::copysign(a + AtanTail(a), x);
     }
-    const Pair angle = a <= 1.0L ? AtanOfRatio({a, 0.0L}, {1.0L, 0.0L}, a)
-                                 : Complement(AtanOfRatio({1.0L, 0.0L}, {a, 0.0L}, 1.0L / a));
+    const Pair angle = a <= 1.0L ? AtanOfRatio<false>(a, 1.0L, a)
+                                 : Complement(AtanOfRatio<false>(1.0L, a, 1.0L / a));
     return std::copysign(angle.Hi, x);
 }
 
@@ -119,8 +139,8 @@ Pair AtanOfQuotient(Pair b, Pair a) {
         a = std::ldexp(a, -exponent);
         b = std::ldexp(b, -exponent);
     }
-    Pair angle = steep ? Complement(AtanOfRatio({a, 0.0L}, {b, 0.0L}, ratio))
-                       : AtanOfRatio({b, 0.0L}, {a, 0.0L}, ratio);
+    Pair angle = steep ? Complement(AtanOfRatio<false>(a, b, ratio))
+                       : AtanOfRatio<false>(b, a, ratio);
     if (x < 0.0L) {
         angle = Add(tables::Pi, Negated(angle));
     }

@@ -32,6 +32,14 @@ inline Pair Halves(long double a) {
     return {hi, a - hi};
 }
 
+// c rounded to 53 bits (Veltkamp's split at compile time): the coefficients of a series past
+// its leading terms need no more, and the x87 loads such a constant from 8 bytes in one step,
+// where a full 10-byte long double costs several times as much.
+constexpr long double ShortConstant(long double c) {
+    const long double t = c * (0x1p11L + 1.0L);
+    return t - (t - c);
+}
+
 // a * b exactly.
 inline Pair Product(long double a, long double b) {
     const long double p = a * b;
