@@ -28,11 +28,16 @@ struct Scaled {
 };
 
 Scaled ExpOfPair(long double x, long double xLow) {
-    const long double shifted = x * tables::SixtyFourOverLn2 + IntegerShifter;
+    // k need only be the nearest integer to some 2^-50 (53 bits of 64/ln 2). x - k Part1 is
+    // exact; the rest of ln2/64 in one number (to 2^-110) times k errs by 2^-89 at most
+    // (|k| < 2^21), and that product's rounding is all the pair r leaves out.
+    constexpr long double sixtyFourOverLn2 = ShortConstant(tables::SixtyFourOverLn2);
+    constexpr long double part23 = tables::Ln2By64Part2 + tables::Ln2By64Part3;
+    const long double shifted = x * sixtyFourOverLn2 + IntegerShifter;
     const long double k = shifted - IntegerShifter;
     const long double t1 = x - k * tables::Ln2By64Part1;
-    const Pair t2 = Sum(t1, -(k * tables::Ln2By64Part2));
-    const Pair r = Sum(t2.Hi, (t2.Lo - k * tables::Ln2By64Part3) + xLow);
+    const Pair t2 = Sum(t1, -(k * part23));
+    const Pair r = QuickSum(t2.Hi, t2.Lo + xLow);
     const long long turns = ShiftedInteger(shifted);
     // exp r - 1 - r.Hi = r.Lo (1 + r.Hi) + r.Hi^2 (1/2 + r.Hi/6 + ... + r.Hi^6/8!), the
     // polynomial by Estrin's scheme: its terms in parallel, not one long chain. Its
@@ -106,7 +111,9 @@ Pair LogOfPositive(long double x) {
     const Pair s = Sum(rh, -0.5L * square.Hi);
     const Pair log1p = QuickSum(s.Hi, s.Lo + ((r.Lo - 0.5L * square.Lo - rh * r.Lo) + tail));
     const auto ef = static_cast<long double>(e);
-    const Pair eLn2 = QuickSum(ef * tables::Ln2High, ef * tables::Ln2Low);
+    // Ln2Low to 53 bits errs by 2^-98 at most, times |e| < 2^15.
+    constexpr long double ln2Low = ShortConstant(tables::Ln2Low);
+    const Pair eLn2 = QuickSum(ef * tables::Ln2High, ef * ln2Low);
     return Add(Add(eLn2, entry.Log), log1p);
 }
 

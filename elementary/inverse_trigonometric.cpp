@@ -59,12 +59,17 @@ Pair AtanOfRatio(long double b, long double a, long double ratio, long double bL
         ((numerator - qd.Hi) - qd.Lo) + (numeratorLow - q * denominator.Lo);
     // atan c >= 2^-6 exceeds |t| for j >= 1; for j = 0 it is 0 and the sum is exact.
     const Pair& atanC = tables::AtanOfSixtyFourths[static_cast<std::size_t>(nearest.Index)];
-    // The correction moves q by up to 2^-30 of itself (the numerator's low part): the tail
-    // takes t with it.
+    // The correction d moves q by up to 2^-33 of the numerator over the denominator (the
+    // numerator's low part), and atan t by d / (1 + q^2) - q d^2 (1 - z + z^2 - z^3 with
+    // z = q^2 < 2^-14; the terms left out lie below 2^-80 of t): the tail of q need not wait
+    // for it.
     const long double correction = rest * reciprocal;
+    const long double z = q * q;
+    const long double z2 = z * z;
+    const long double moved =
+        correction * ((1.0L - z) + (z2 - z * z2)) - q * correction * correction;
     const Pair angle = QuickSum(atanC.Hi, q);
-    return QuickSum(angle.Hi,
-                    angle.Lo + (atanC.Lo + correction + AtanTail(q + correction)));
+    return QuickSum(angle.Hi, angle.Lo + (atanC.Lo + moved + AtanTail(q)));
 }
 
 // pi/2 - a.

@@ -15,7 +15,8 @@ constexpr long double Tiny = 0x1p-33L;
 
 // The rest r = a + h split at the nearest a = i/64 (i = 0..51), h to the pair's precision
 // (r.Hi - a is exact), |h| <= 1/128; sin h - h and cos h - 1 by their Taylor series to h^9
-// and h^8, by Estrin's scheme (the first terms left out lie below 2^-92 of h and of 1).
+// and h^8, by Estrin's scheme (the first terms left out lie below 2^-92 of h and of 1), the
+// coefficients past 1/6 and 1/2 to 53 bits (h^4 < 2^-28).
 struct Split {
     tables::SinCosPair A;
     Pair H;
@@ -26,14 +27,17 @@ struct Split {
 Split SplitRest(Pair r) {
     const SixtyFourths a = NearestSixtyFourths(r.Hi);
     const Pair h = Sum(r.Hi - a.Value, r.Lo);
+    constexpr long double s5 = ShortConstant(1.0L / 120);
+    constexpr long double s7 = ShortConstant(1.0L / 5040);
+    constexpr long double s9 = ShortConstant(1.0L / 362880);
+    constexpr long double c4 = ShortConstant(1.0L / 24);
+    constexpr long double c6 = ShortConstant(1.0L / 720);
+    constexpr long double c8 = ShortConstant(1.0L / 40320);
     const long double z = h.Hi * h.Hi;
     const long double z2 = z * z;
     const long double sinHMinusH =
-        h.Hi * z *
-        ((-1.0L / 6 + z * (1.0L / 120)) + z2 * (-1.0L / 5040 + z * (1.0L / 362880)));
-    const long double cosHMinus1 =
-        z * ((-1.0L / 2 + z * (1.0L / 24)) + z2 * (-1.0L / 720 + z * (1.0L / 40320))) -
-        h.Hi * h.Lo;
+        h.Hi * z * ((-1.0L / 6 + z * s5) + z2 * (z * s9 - s7));
+    const long double cosHMinus1 = z * ((-0.5L + z * c4) + z2 * (z * c8 - c6)) - h.Hi * h.Lo;
     return {tables::SinCosOfSixtyFourths[static_cast<std::size_t>(a.Index)], h, sinHMinusH,
             cosHMinus1};
 }
