@@ -5,6 +5,7 @@
 #include "elementary/tables.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace elementary {
@@ -84,7 +85,11 @@ Pair LogOfPositive(long double x) {
     const long double normal = subnormal ? x * 0x1p64L : x;
     int e = BiasedExponent(normal) - 16383 - (subnormal ? 64 : 0);
     const std::uint64_t significand = SignificandBits(normal);
-    const long double m = FromFields(significand, 16383);
+    // m from the significand's bits as an integer: the x87 loads 8 bytes an integer store has
+    // just written at once, where the 10 bytes of a long double written in two stores wait.
+    const long double m =
+        1.0L + static_cast<long double>(static_cast<std::int64_t>(significand << 1 >> 1)) *
+                   0x1p-63L;
     const int j = static_cast<int>((significand >> 55) & 0xff);
     if (j >= 106) {
         e += 1; // the entry is of m/2 in [sqrt 1/2, 1)
@@ -92,7 +97,7 @@ Pair LogOfPositive(long double x) {
     const tables::LogEntry& entry = tables::LogOfSignificand[static_cast<std::size_t>(j)];
     const Pair p = Product(m, entry.Inverse);
     const Pair r = Sum(p.Hi - 1.0L, p.Lo);
-    const Pair square = Product(r.Hi, r.Hi);
+    const Pair square = Square(r.Hi);
     const long double rh = r.Hi;
     // ln(1 + r) - r + r^2/2 = r^3 (1/3 - r/4 + ... - r^7/10), by Estrin's scheme, the
     // coefficients to 53 bits (r^3 < 2^-24 of r); the term of r^11 lies below 2^-83 of r.
@@ -109,12 +114,15 @@ Pair LogOfPositive(long double x) {
         (((c3 - rh * 0.25L) + r2 * (c5 - rh * c6)) +
          r4 * ((c7 - rh * 0.125L) + r2 * (c9 - rh * c10)));
     const Pair s = Sum(rh, -0.5L * square.Hi);
-    const Pair log1p = QuickSum(s.Hi, s.Lo + ((r.Lo - 0.5L * square.Lo - rh * r.Lo) + tail));
+    const long double log1pLow = s.Lo + ((r.Lo - 0.5L * square.Lo - rh * r.Lo) + tail);
     const auto ef = static_cast<long double>(e);
-    // Ln2Low to 53 bits errs by 2^-98 at most, times |e| < 2^15.
+    // Ln2Low to 53 bits errs by 2^-98 at most, times |e| < 2^15; e Ln2High is exact.
     constexpr long double ln2Low = ShortConstant(tables::Ln2Low);
-    const Pair eLn2 = QuickSum(ef * tables::Ln2High, ef * ln2Low);
-    return Add(Add(eLn2, entry.Log), log1p);
+    // The three heads summed exactly, all low parts after them.
+    const Pair heads = Sum(ef * tables::Ln2High, entry.Log.Hi);
+    const Pair sum = Sum(heads.Hi, s.Hi);
+    return QuickSum(sum.Hi,
+                    sum.Lo + (heads.Lo + ((ef * ln2Low + entry.Log.Lo) + log1pLow)));
 }
 
 bool IsOddInteger(long double y) {

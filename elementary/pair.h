@@ -48,6 +48,13 @@ inline Pair Product(long double a, long double b) {
     return {p, ((x.Hi * y.Hi - p) + x.Hi * y.Lo + x.Lo * y.Hi) + x.Lo * y.Lo};
 }
 
+// a * a exactly: one split.
+inline Pair Square(long double a) {
+    const long double p = a * a;
+    const Pair x = Halves(a);
+    return {p, ((x.Hi * x.Hi - p) + 2.0L * (x.Hi * x.Lo)) + x.Lo * x.Lo};
+}
+
 // The pair of a + b, to some 2^-124 of the result.
 inline Pair Add(Pair a, Pair b) {
     const Pair s = Sum(a.Hi, b.Hi);
