@@ -100,10 +100,10 @@ Pair LogOfPositive(long double x) {
     const Pair square = Square(r.Hi);
     const long double rh = r.Hi;
     // ln(1 + r) - r + r^2/2 = r^3 (1/3 - r/4 + ... - r^7/10), by Estrin's scheme, the
-    // coefficients to 53 bits (r^3 < 2^-24 of r); the term of r^11 lies below 2^-83 of r.
+    // coefficients past 1/3 to 53 bits (r^5 < 2^-32 of r); the term of r^11 lies below 2^-83
+    // of r.
     const long double r2 = rh * rh;
     const long double r4 = r2 * r2;
-    constexpr long double c3 = ShortConstant(1.0L / 3);
     constexpr long double c5 = ShortConstant(1.0L / 5);
     constexpr long double c6 = ShortConstant(1.0L / 6);
     constexpr long double c7 = ShortConstant(1.0L / 7);
@@ -111,7 +111,7 @@ Pair LogOfPositive(long double x) {
     constexpr long double c10 = ShortConstant(1.0L / 10);
     const long double tail =
         rh * square.Hi *
-        (((c3 - rh * 0.25L) + r2 * (c5 - rh * c6)) +
+        (((1.0L / 3 - rh * 0.25L) + r2 * (c5 - rh * c6)) +
          r4 * ((c7 - rh * 0.125L) + r2 * (c9 - rh * c10)));
     const Pair s = Sum(rh, -0.5L * square.Hi);
     const long double log1pLow = s.Lo + ((r.Lo - 0.5L * square.Lo - rh * r.Lo) + tail);
