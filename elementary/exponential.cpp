@@ -5,6 +5,7 @@
 #include "elementary/tables.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace elementary {
@@ -28,21 +29,32 @@ struct Scaled {
 };
 
 Scaled ExpOfPair(long double x, long double xLow) {
-    const long double shifted = x * tables::SixtyFourOverLn2 + IntegerShifter;
+    // k need only be the nearest integer to some 2^-50 (53 bits of 64/ln 2). x - k Part1 is
+    // exact; the rest of ln2/64 in one number (to 2^-110) times k errs by 2^-89 at most
+    // (|k| < 2^21), and that product's rounding is all the pair r leaves out.
+    constexpr long double sixtyFourOverLn2 = ShortConstant(tables::SixtyFourOverLn2);
+    constexpr long double part23 = tables::Ln2By64Part2 + tables::Ln2By64Part3;
+    const long double shifted = x * sixtyFourOverLn2 + IntegerShifter;
     const long double k = shifted - IntegerShifter;
     const long double t1 = x - k * tables::Ln2By64Part1;
-    const Pair t2 = Sum(t1, -(k * tables::Ln2By64Part2));
-    const Pair r = Sum(t2.Hi, (t2.Lo - k * tables::Ln2By64Part3) + xLow);
+    const Pair t2 = Sum(t1, -(k * part23));
+    const Pair r = QuickSum(t2.Hi, t2.Lo + xLow);
     const long long turns = ShiftedInteger(shifted);
-    const long double z = r.Hi * r.Hi;
-    const long double q =
-        r.Lo + r.Hi * r.Lo +
-        z * (1.0L / 2 +
-             r.Hi * (1.0L / 6 +
-                     r.Hi * (1.0L / 24 +
-                             r.Hi * (1.0L / 120 +
-                                     r.Hi * (1.0L / 720 +
-                                             r.Hi * (1.0L / 5040 + r.Hi * (1.0L / 40320)))))));
+    // exp r - 1 - r.Hi = r.Lo (1 + r.Hi) + r.Hi^2 (1/2 + r.Hi/6 + ... + r.Hi^6/8!), the
+    // polynomial by Estrin's scheme: its terms in parallel, not one long chain. Its
+    // coefficients to 53 bits: the first rounded one, 1/6, weighs r^3 < 2^-22 of the result.
+    const long double rh = r.Hi;
+    const long double z = rh * rh;
+    const long double z2 = z * z;
+    constexpr long double c3 = ShortConstant(1.0L / 6);
+    constexpr long double c4 = ShortConstant(1.0L / 24);
+    constexpr long double c5 = ShortConstant(1.0L / 120);
+    constexpr long double c6 = ShortConstant(1.0L / 720);
+    constexpr long double c7 = ShortConstant(1.0L / 5040);
+    constexpr long double c8 = ShortConstant(1.0L / 40320);
+    const long double series =
+        ((0.5L + rh * c3) + z * (c4 + rh * c5)) + z2 * ((c6 + rh * c7) + z * c8);
+    const long double q = r.Lo + rh * r.Lo + z * series;
     const Pair& t = tables::TwoToSixtyFourths[static_cast<std::size_t>(turns & 63)];
     const Pair p = Product(t.Hi, r.Hi);
     const Pair s = QuickSum(t.Hi, p.Hi);
@@ -67,13 +79,17 @@ long double ExpOfFinite(long double x, long double xLow) {
 
 // ln x for finite x > 0: x = 2^e m, m in [1, 2) with first eight bits j after the point;
 // ln x = e ln 2 + ln(1/Inverse_j) + ln(1 + r), r = m Inverse_j - 1 exact as a pair,
-// |r| < 2^-8, ln(1 + r) by its Taylor series to r^11 (the next term lies below 2^-88 of r).
+// |r| < 2^-8, ln(1 + r) by its Taylor series to r^10 (the next term lies below 2^-83 of r).
 Pair LogOfPositive(long double x) {
     const bool subnormal = BiasedExponent(x) == 0;
     const long double normal = subnormal ? x * 0x1p64L : x;
     int e = BiasedExponent(normal) - 16383 - (subnormal ? 64 : 0);
     const std::uint64_t significand = SignificandBits(normal);
-    const long double m = FromFields(significand, 16383);
+    // m from the significand's bits as an integer: the x87 loads 8 bytes an integer store has
+    // just written at once, where the 10 bytes of a long double written in two stores wait.
+    const long double m =
+        1.0L + static_cast<long double>(static_cast<std::int64_t>(significand << 1 >> 1)) *
+                   0x1p-63L;
     const int j = static_cast<int>((significand >> 55) & 0xff);
     if (j >= 106) {
         e += 1; // the entry is of m/2 in [sqrt 1/2, 1)
@@ -81,22 +97,32 @@ Pair LogOfPositive(long double x) {
     const tables::LogEntry& entry = tables::LogOfSignificand[static_cast<std::size_t>(j)];
     const Pair p = Product(m, entry.Inverse);
     const Pair r = Sum(p.Hi - 1.0L, p.Lo);
-    const Pair square = Product(r.Hi, r.Hi);
+    const Pair square = Square(r.Hi);
     const long double rh = r.Hi;
+    // ln(1 + r) - r + r^2/2 = r^3 (1/3 - r/4 + ... - r^7/10), by Estrin's scheme, the
+    // coefficients past 1/3 to 53 bits (r^5 < 2^-32 of r); the term of r^11 lies below 2^-83
+    // of r.
+    const long double r2 = rh * rh;
+    const long double r4 = r2 * r2;
+    constexpr long double c5 = ShortConstant(1.0L / 5);
+    constexpr long double c6 = ShortConstant(1.0L / 6);
+    constexpr long double c7 = ShortConstant(1.0L / 7);
+    constexpr long double c9 = ShortConstant(1.0L / 9);
+    constexpr long double c10 = ShortConstant(1.0L / 10);
     const long double tail =
         rh * square.Hi *
-        (1.0L / 3 +
-         rh * (-1.0L / 4 +
-               rh * (1.0L / 5 +
-                     rh * (-1.0L / 6 +
-                           rh * (1.0L / 7 +
-                                 rh * (-1.0L / 8 +
-                                       rh * (1.0L / 9 + rh * (-1.0L / 10 + rh * (1.0L / 11)))))))));
+        (((1.0L / 3 - rh * 0.25L) + r2 * (c5 - rh * c6)) +
+         r4 * ((c7 - rh * 0.125L) + r2 * (c9 - rh * c10)));
     const Pair s = Sum(rh, -0.5L * square.Hi);
-    const Pair log1p = QuickSum(s.Hi, s.Lo + ((r.Lo - 0.5L * square.Lo - rh * r.Lo) + tail));
+    const long double log1pLow = s.Lo + ((r.Lo - 0.5L * square.Lo - rh * r.Lo) + tail);
     const auto ef = static_cast<long double>(e);
-    const Pair eLn2 = QuickSum(ef * tables::Ln2High, ef * tables::Ln2Low);
-    return Add(Add(eLn2, entry.Log), log1p);
+    // Ln2Low to 53 bits errs by 2^-98 at most, times |e| < 2^15; e Ln2High is exact.
+    constexpr long double ln2Low = ShortConstant(tables::Ln2Low);
+    // The three heads summed exactly, all low parts after them.
+    const Pair heads = Sum(ef * tables::Ln2High, entry.Log.Hi);
+    const Pair sum = Sum(heads.Hi, s.Hi);
+    return QuickSum(sum.Hi,
+                    sum.Lo + (heads.Lo + ((ef * ln2Low + entry.Log.Lo) + log1pLow)));
 }
 
 bool IsOddInteger(long double y) {
@@ -105,7 +131,7 @@ bool IsOddInteger(long double y) {
 
 } // namespace
 
-long double Exp(long double x) {
+[[gnu::flatten]] long double Exp(long double x) {
     if (std::isnan(x)) {
         return x + x;
     }
@@ -115,7 +141,7 @@ long double Exp(long double x) {
     return ExpOfFinite(x, 0.0L);
 }
 
-long double Log(long double x) {
+[[gnu::flatten]] long double Log(long double x) {
     if (std::isnan(x) || x == Infinity) {
         return x + x;
     }
@@ -128,7 +154,7 @@ long double Log(long double x) {
     return LogOfPositive(x).Hi;
 }
 
-long double Pow(long double x, long double y) {
+[[gnu::flatten]] long double Pow(long double x, long double y) {
     if (y == 0.0L || x == 1.0L) {
         return 1.0L;
     }

@@ -45,11 +45,16 @@ inline long long ShiftedInteger(long double shifted) {
     return static_cast<long long>(SignificandBits(shifted) - 0xc000000000000000ULL);
 }
 
-// floor(t) for 0 <= t < 2^62.
-inline int Floor(long double t) {
-    const long double shifted = t + IntegerShifter;
-    const long long nearest = ShiftedInteger(shifted);
-    return static_cast<int>(shifted - IntegerShifter > t ? nearest - 1 : nearest);
+// The nearest multiple i/64 of t, for 0 <= t < 2^55: its index i and its value, without a
+// comparison or a conversion from integer.
+struct SixtyFourths {
+    int Index;
+    long double Value;
+};
+
+inline SixtyFourths NearestSixtyFourths(long double t) {
+    const long double shifted = t * 64.0L + IntegerShifter;
+    return {static_cast<int>(ShiftedInteger(shifted)), (shifted - IntegerShifter) * 0x1p-6L};
 }
 
 } // namespace elementary

@@ -32,12 +32,27 @@ inline Pair Halves(long double a) {
     return {hi, a - hi};
 }
 
+// c rounded to 53 bits (Veltkamp's split at compile time): the coefficients of a series past
+// its leading terms need no more, and the x87 loads such a constant from 8 bytes in one step,
+// where a full 10-byte long double costs several times as much.
+constexpr long double ShortConstant(long double c) {
+    const long double t = c * (0x1p11L + 1.0L);
+    return t - (t - c);
+}
+
 // a * b exactly.
 inline Pair Product(long double a, long double b) {
     const long double p = a * b;
     const Pair x = Halves(a);
     const Pair y = Halves(b);
     return {p, ((x.Hi * y.Hi - p) + x.Hi * y.Lo + x.Lo * y.Hi) + x.Lo * y.Lo};
+}
+
+// a * a exactly: one split.
+inline Pair Square(long double a) {
+    const long double p = a * a;
+    const Pair x = Halves(a);
+    return {p, ((x.Hi * x.Hi - p) + 2.0L * (x.Hi * x.Lo)) + x.Lo * x.Lo};
 }
 
 // The pair of a + b, to some 2^-124 of the result.
@@ -66,12 +81,16 @@ inline Pair Multiply(Pair a, long double b) {
     return QuickSum(p.Hi, p.Lo + a.Lo * b);
 }
 
-// The pair of a / b, to some 2^-124 of the result.
+// The pair of a / b, to some 2^-124 of the result, for a normalized b (|b.Lo| at most half an
+// ulp of b.Hi: the correction is divided by b.Hi alone). One division, of 1 by b.Hi, which can run
+// while a is still being computed: q = a.Hi / b.Hi to an ulp or two, then the remainder
+// a - q b, exact up to its last term (a.Hi - q b.Hi is exact: Sterbenz), times the reciprocal.
 inline Pair Divide(Pair a, Pair b) {
-    const long double q = a.Hi / b.Hi;
+    const long double reciprocal = 1.0L / b.Hi;
+    const long double q = a.Hi * reciprocal;
     const Pair qb = Product(q, b.Hi);
     const long double rest = ((a.Hi - qb.Hi) - qb.Lo + a.Lo) - q * b.Lo;
-    return QuickSum(q, rest / b.Hi);
+    return QuickSum(q, rest * reciprocal);
 }
 
 } // namespace elementary

@@ -12,21 +12,6 @@ namespace {
 
 __extension__ typedef unsigned __int128 Wide;
 
-constexpr long double CodyWaiteLimit = 0x1p23L;
-
-// k = the integer nearest x * 2/pi; then x - k * pi/2 with k * HalfPi1 and k * HalfPi2 exact
-// (|k| < 2^23 and both parts of 40 bits) and x - k * HalfPi1 exact (Sterbenz: the two lie
-// within a factor 2 of each other).
-QuarterTurns CodyWaite(long double x) {
-    const long double shifted = x * tables::TwoOverPi + IntegerShifter;
-    const long double k = shifted - IntegerShifter;
-    const long double t1 = x - k * tables::HalfPi1;
-    const Pair t2 = Sum(t1, -(k * tables::HalfPi2));
-    const Pair t3 = Sum(t2.Hi, -(k * tables::HalfPi3));
-    const int quadrant = static_cast<int>(ShiftedInteger(shifted) & 3);
-    return {quadrant, QuickSum(t3.Hi, t3.Lo + t2.Lo)};
-}
-
 // The 64 bits of TwoOverPiWords starting at the bit of weight 2^-i (i >= -63).
 std::uint64_t TwoOverPiBitsFrom(int i) {
     const int position = i + 63; // bits counted from the table's first
@@ -39,11 +24,14 @@ std::uint64_t TwoOverPiBitsFrom(int i) {
     return (first << shift) | (tables::TwoOverPiWords[word + 1] >> (64 - shift));
 }
 
+} // namespace
+
 // |x| = M * 2^E with M the 64-bit significand. x * 2/pi modulo 4 takes the bits of 2/pi of
 // weight 2^-(E-1) and below: the ones above add multiples of 4. A window of 256 of them times
 // M is x * 2/pi to 2^-190, which leaves some 120 bits of the rest however close x comes to a
 // multiple of pi/2 (no 80-bit number comes closer than 2^-70 or so).
-QuarterTurns PayneHanek(long double x) {
+
+QuarterTurns PayneHanekQuarterTurns(long double x) {
     int exponent = 0;
     const long double fraction = std::frexp(std::fabs(x), &exponent);
     const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
@@ -96,12 +84,6 @@ QuarterTurns PayneHanek(long double x) {
         quadrant = (4 - quadrant) & 3;
     }
     return {quadrant, rest};
-}
-
-} // namespace
-
-QuarterTurns ReduceQuarterTurns(long double x) {
-    return std::fabs(x) < CodyWaiteLimit ? CodyWaite(x) : PayneHanek(x);
 }
 
 } // namespace elementary

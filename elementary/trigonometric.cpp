@@ -14,8 +14,9 @@ namespace {
 constexpr long double Tiny = 0x1p-33L;
 
 // The rest r = a + h split at the nearest a = i/64 (i = 0..51), h to the pair's precision
-// (r.Hi - a is exact), |h| <= 1/128; sin h - h and cos h - 1 by their Taylor series, whose
-// first omitted terms lie below 2^-90 of them.
+// (r.Hi - a is exact), |h| <= 1/128; sin h - h and cos h - 1 by their Taylor series to h^9
+// and h^8, by Estrin's scheme (the first terms left out lie below 2^-92 of h and of 1), the
+// coefficients past 1/6 and 1/2 to 53 bits (h^4 < 2^-28).
 struct Split {
     tables::SinCosPair A;
     Pair H;
@@ -24,18 +25,21 @@ struct Split {
 };
 
 Split SplitRest(Pair r) {
-    const int i = Floor(r.Hi * 64.0L + 0.5L);
-    const Pair h = Sum(r.Hi - static_cast<long double>(i) * 0x1p-6L, r.Lo);
+    const SixtyFourths a = NearestSixtyFourths(r.Hi);
+    const Pair h = Sum(r.Hi - a.Value, r.Lo);
+    constexpr long double s5 = ShortConstant(1.0L / 120);
+    constexpr long double s7 = ShortConstant(1.0L / 5040);
+    constexpr long double s9 = ShortConstant(1.0L / 362880);
+    constexpr long double c4 = ShortConstant(1.0L / 24);
+    constexpr long double c6 = ShortConstant(1.0L / 720);
+    constexpr long double c8 = ShortConstant(1.0L / 40320);
     const long double z = h.Hi * h.Hi;
+    const long double z2 = z * z;
     const long double sinHMinusH =
-        h.Hi * z *
-        (-1.0L / 6 +
-         z * (1.0L / 120 + z * (-1.0L / 5040 + z * (1.0L / 362880 - z * (1.0L / 39916800)))));
-    const long double cosHMinus1 =
-        z * (-1.0L / 2 +
-             z * (1.0L / 24 + z * (-1.0L / 720 + z * (1.0L / 40320 - z * (1.0L / 3628800))))) -
-        h.Hi * h.Lo;
-    return {tables::SinCosOfSixtyFourths[i], h, sinHMinusH, cosHMinus1};
+        h.Hi * z * ((-1.0L / 6 + z * s5) + z2 * (z * s9 - s7));
+    const long double cosHMinus1 = z * ((-0.5L + z * c4) + z2 * (z * c8 - c6)) - h.Hi * h.Lo;
+    return {tables::SinCosOfSixtyFourths[static_cast<std::size_t>(a.Index)], h, sinHMinusH,
+            cosHMinus1};
 }
 
 // sin(a + h) = sin a + cos a * h + (sin a (cos h - 1) + cos a (sin h - h)), the first product
@@ -90,7 +94,7 @@ SinCosPairs PairsOf(long double x) {
 
 } // namespace
 
-SinCos SinCosOf(long double x) {
+[[gnu::flatten]] SinCos SinCosOf(long double x) {
     if (std::fabs(x) < Tiny) {
         return {x, 1.0L};
     }
@@ -118,7 +122,7 @@ long double SinOrCos(long double x, bool cosine) {
 
 } // namespace
 
-long double Sin(long double x) {
+[[gnu::flatten]] long double Sin(long double x) {
     if (std::fabs(x) < Tiny) {
         return x;
     }
@@ -128,7 +132,7 @@ long double Sin(long double x) {
     return SinOrCos(x, false);
 }
 
-long double Cos(long double x) {
+[[gnu::flatten]] long double Cos(long double x) {
     if (std::fabs(x) < Tiny) {
         return 1.0L;
     }
@@ -138,7 +142,7 @@ long double Cos(long double x) {
     return SinOrCos(x, true);
 }
 
-long double Tan(long double x) {
+[[gnu::flatten]] long double Tan(long double x) {
     if (std::fabs(x) < Tiny) {
         return x;
     }

@@ -1,5 +1,7 @@
 #include "geodesy/angles.h"
 
+#include "elementary/exponential.h"
+#include "elementary/trigonometric.h"
 #include "geodesy/extended_bits.h"
 
 #include <cmath>
@@ -15,17 +17,16 @@ long double AddFerroOffset(long double longitudeGreenwich) {
 }
 
 long double Power(long double base, long double exponent) {
-    return expl(exponent * logl(base));
+    return elementary::Exp(exponent * elementary::Log(base));
 }
 
 long double Tan(long double x) {
-    return sinl(x) / cosl(x);
+    return elementary::Sin(x) / elementary::Cos(x);
 }
 
 AngleSines SinesOf(long double angle) {
-    AngleSines sines{angle, 0.0L, 0.0L};
-    sincosl(angle, &sines.Sin, &sines.Cos);
-    return sines;
+    const elementary::SinCos sines = elementary::SinCosOf(angle);
+    return {angle, sines.Sin, sines.Cos};
 }
 
 AngleSines SinesOf(long double angle, const std::optional<AngleSines>& kept) {
@@ -36,7 +37,7 @@ long double IterationSine(long double angle, long double lastMove,
                           std::optional<AngleSines>* kept) {
     constexpr long double nearlyStill = 0x1p-52L; // rad
     if (kept == nullptr || !(lastMove <= nearlyStill)) {
-        return sinl(angle);
+        return elementary::Sin(angle);
     }
     *kept = SinesOf(angle);
     return (*kept)->Sin;

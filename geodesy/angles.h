@@ -58,9 +58,9 @@ long double Tan(long double x);
 // -1, 0 or +1.
 int Sign(long double x);
 
-// An angle (rad) with its sine and cosine from one sincosl, whose bits are those of sinl and
-// cosl (tests/geodesy/sincos_test.cpp holds the C library to that): kept by an iteration for
-// the caller that asks the sine and cosine of the angle it ends with.
+// An angle (rad) with its sine and cosine from one elementary::SinCosOf, whose bits are those
+// of Sin and Cos: kept by an iteration for the caller that asks the sine and cosine of the
+// angle it ends with.
 struct AngleSines {
     long double Angle;
     long double Sin;
@@ -69,9 +69,9 @@ struct AngleSines {
 AngleSines SinesOf(long double angle);
 
 // The sine of the angle an iteration has reached, when the step before moved it by lastMove:
-// from sincosl, and kept with the cosine in *kept, where lastMove is at most 2^-52 rad, so that
+// from SinCosOf, and kept with the cosine in *kept, where lastMove is at most 2^-52 rad, so that
 // the next step likely leaves the angle where it is and the caller can take both from *kept;
-// from sinl otherwise, or always where kept is null.
+// from Sin otherwise, or always where kept is null.
 long double IterationSine(long double angle, long double lastMove, std::optional<AngleSines>* kept);
 
 // The kept sines when they are of this very angle (the same bits, not merely an equal value),

@@ -1,5 +1,7 @@
 #include "geodesy/datum_shift.h"
 
+#include "elementary/inverse_trigonometric.h"
+#include "elementary/trigonometric.h"
 #include "geodesy/angles.h"
 
 #include <array>
@@ -31,14 +33,16 @@ namespace geodesy {
 Geocentric GeodeticToGeocentric(long double latitude, long double longitude, long double height) {
     constexpr long double ratio = Wgs84Ellipsoid::AxisRatio;
     const long double e2 = 1.0L - ratio * ratio;
-    const long double sinLatitude = sinl(latitude);
+    const elementary::SinCos ofLatitude = elementary::SinCosOf(latitude);
+    const elementary::SinCos ofLongitude = elementary::SinCosOf(longitude);
+    const long double sinLatitude = ofLatitude.Sin;
     // Radius of curvature in the prime vertical.
     const long double n =
         Wgs84Ellipsoid::SemiMajorAxis / sqrtl(1.0L - sinLatitude * sinLatitude * e2);
     return {
-        cosl(longitude) * (cosl(latitude) * (n + height)),
-        sinl(longitude) * (cosl(latitude) * (n + height)),
-        sinl(latitude) * (n * (1.0L - e2) + height),
+        ofLongitude.Cos * (ofLatitude.Cos * (n + height)),
+        ofLongitude.Sin * (ofLatitude.Cos * (n + height)),
+        sinLatitude * (n * (1.0L - e2) + height),
     };
 }
 
@@ -65,17 +69,18 @@ Geodetic GeocentricToBessel(const Geocentric& jtsk) {
 
     const long double p = sqrtl(y * y + x * x);
     const long double e2 = 1.0L - ratio * ratio;
-    const long double theta = atanl((z * inverseRatio) / p);
-    const long double sinTheta = sinl(theta);
-    const long double cosTheta = cosl(theta);
+    const long double theta = elementary::Atan((z * inverseRatio) / p);
+    const elementary::SinCos ofTheta = elementary::SinCosOf(theta);
+    const long double sinTheta = ofTheta.Sin;
+    const long double cosTheta = ofTheta.Cos;
     const long double tanLatitude =
         (sinTheta * sinTheta * ((e2 * inverseRatio) * a) * sinTheta + z) /
         (p - cosTheta * cosTheta * (e2 * a) * cosTheta);
-    const long double latitude = atanl(tanLatitude);
+    const long double latitude = elementary::Atan(tanLatitude);
     // p / cos(latitude) - N(latitude), written with the tangent.
     const long double height = (p - a / sqrtl(tanLatitude * tanLatitude * (1.0L - e2) + 1.0L)) *
                                sqrtl(tanLatitude * tanLatitude + 1.0L);
-    const long double longitude = 2.0L * atanl(y / (p + x));
+    const long double longitude = 2.0L * elementary::Atan(y / (p + x));
     return {latitude, longitude, height};
 }
 

@@ -1,5 +1,7 @@
 #include "geodesy/geocentric.h"
 
+#include "elementary/inverse_trigonometric.h"
+#include "elementary/trigonometric.h"
 #include "geodesy/angles.h"
 
 #include <cmath>
@@ -28,12 +30,12 @@ long double IteratedLatitude(const EllipsoidDefinition& ellipsoid, long double p
     constexpr int maximumSteps = 40;
     constexpr long double stillAngle = 0x1p-62L; // rad
     const long double e2 = ellipsoid.SquaredEccentricity();
-    long double latitude = atan2l(z, p * (1.0L - e2));
+    long double latitude = elementary::Atan2(z, p * (1.0L - e2));
     long double lastMove = HUGE_VALL;
     for (int step = 0; step < maximumSteps; ++step) {
         const long double sinLatitude = IterationSine(latitude, lastMove, kept);
         const long double n = PrimeVerticalRadius(ellipsoid, sinLatitude);
-        const long double next = atan2l(z + e2 * n * sinLatitude, p);
+        const long double next = elementary::Atan2(z + e2 * n * sinLatitude, p);
         lastMove = fabsl(next - latitude);
         latitude = next;
         if (lastMove <= stillAngle) {
@@ -59,14 +61,16 @@ Geocentric ToGeocentric(const EllipsoidDefinition& ellipsoid, const Geodetic& po
 
 GeocentricPlace PlaceOf(const EllipsoidDefinition& ellipsoid, long double latitude,
                         long double longitude) {
-    return PlaceOf(ellipsoid, sinl(latitude), cosl(latitude), longitude);
+    const elementary::SinCos ofLatitude = elementary::SinCosOf(latitude);
+    return PlaceOf(ellipsoid, ofLatitude.Sin, ofLatitude.Cos, longitude);
 }
 
 GeocentricPlace PlaceOf(const EllipsoidDefinition& ellipsoid, long double sinLatitude,
                         long double cosLatitude, long double longitude) {
     const long double e2 = ellipsoid.SquaredEccentricity();
     const long double n = PrimeVerticalRadius(ellipsoid, sinLatitude);
-    return {n, n * (1.0L - e2), sinLatitude, cosLatitude, sinl(longitude), cosl(longitude)};
+    const elementary::SinCos ofLongitude = elementary::SinCosOf(longitude);
+    return {n, n * (1.0L - e2), sinLatitude, cosLatitude, ofLongitude.Sin, ofLongitude.Cos};
 }
 
 Geocentric AtHeight(const GeocentricPlace& place, long double height) {
@@ -80,9 +84,10 @@ Geocentric AtHeight(const GeocentricPlace& place, long double height) {
 Geodetic ToGeodeticPlain(const EllipsoidDefinition& ellipsoid, const Geocentric& point) {
     const long double p = hypotl(point.X, point.Y);
     const long double latitude = IteratedLatitude(ellipsoid, p, point.Z);
+    const elementary::SinCos ofLatitude = elementary::SinCosOf(latitude);
     const long double height =
-        HeightAlongNormal(ellipsoid, p, point.Z, sinl(latitude), cosl(latitude));
-    return {latitude, atan2l(point.Y, point.X), height};
+        HeightAlongNormal(ellipsoid, p, point.Z, ofLatitude.Sin, ofLatitude.Cos);
+    return {latitude, elementary::Atan2(point.Y, point.X), height};
 }
 
 Geodetic ToGeodetic(const EllipsoidDefinition& ellipsoid, const Geocentric& point) {
@@ -96,7 +101,7 @@ GeodeticWithSine ToGeodeticWithSine(const EllipsoidDefinition& ellipsoid, const 
     // The last step's sine and cosine where it left the latitude as it was (the usual end).
     const AngleSines sines = SinesOf(latitude, kept);
     const long double height = HeightAlongNormal(ellipsoid, p, point.Z, sines.Sin, sines.Cos);
-    return {{latitude, atan2l(point.Y, point.X), height}, sines.Sin};
+    return {{latitude, elementary::Atan2(point.Y, point.X), height}, sines.Sin};
 }
 
 } // namespace geodesy

@@ -67,7 +67,7 @@ struct GeocentricPlace {
 };
 GeocentricPlace PlaceOf(const EllipsoidDefinition& ellipsoid, long double latitude,
                         long double longitude);
-// The same with the sine and cosine of the latitude given, as sinl and cosl give them.
+// The same with the sine and cosine of the latitude given, as elementary::Sin and Cos give them.
 GeocentricPlace PlaceOf(const EllipsoidDefinition& ellipsoid, long double sinLatitude,
                         long double cosLatitude, long double longitude);
 
@@ -78,7 +78,7 @@ Geocentric AtHeight(const GeocentricPlace& place, long double height);
 // Earth's centre.
 Geodetic ToGeodetic(const EllipsoidDefinition& ellipsoid, const Geocentric& point);
 
-// ToGeodetic with the sine of the latitude it gives, the bits of sinl, for a caller that needs
+// ToGeodetic with the sine of the latitude it gives, the bits of Sin, for a caller that needs
 // it next (the official route projects the Bessel latitude).
 struct GeodeticWithSine {
     Geodetic Point;

@@ -1,5 +1,9 @@
 #include "geodesy/krovak.h"
 
+#include "elementary/exponential.h"
+#include "elementary/inverse_trigonometric.h"
+#include "elementary/trigonometric.h"
+
 #include <cmath>
 #include <optional>
 
@@ -19,14 +23,14 @@ struct Cartographic {
 };
 
 // Conformal mapping of the ellipsoid onto the Gaussian sphere.
-// sinLatitude is sinl(latitude), bit for bit.
+// sinLatitude is elementary::Sin(latitude), bit for bit.
 Sphere EllipsoidToSphere(const KrovakDefinition& definition, long double latitude,
                          long double sinLatitude, long double longitudeFerro) {
     const long double e = definition.Eccentricity;
     const long double s = sinLatitude;
     const long double q = Power((1.0L - s * e) / (s * e + 1.0L), definition.AlphaEccentricityHalf);
     const long double t = Power(Tan(latitude * 0.5L + krovak::QuarterPi), definition.Alpha);
-    const long double u = 2.0L * (atanl(t * (q * definition.K)) - krovak::QuarterPi);
+    const long double u = 2.0L * (elementary::Atan(t * (q * definition.K)) - krovak::QuarterPi);
     const long double v = longitudeFerro * definition.Alpha;
     return {u, v};
 }
@@ -37,11 +41,13 @@ Cartographic SphereToCartographic(const KrovakDefinition& definition, const Sphe
     const long double u = sphere.U;
     const long double v = sphere.V;
     // Both arcsines as atan(x / sqrt(1 - x^2)), valid for |x| < 1.
-    const long double sinS = definition.SinPoleLatitude * sinl(u) +
-                             cosl(vk - v) * (definition.CosPoleLatitude * cosl(u));
-    const long double s = atanl(sinS / sqrtl(1.0L - sinS * sinS));
-    const long double sinD = (sinl(vk - v) * cosl(u)) / sqrtl(1.0L - sinS * sinS);
-    const long double d = atanl(sinD / sqrtl(1.0L - sinD * sinD));
+    const elementary::SinCos ofU = elementary::SinCosOf(u);
+    const elementary::SinCos ofDeltaV = elementary::SinCosOf(vk - v);
+    const long double sinS = definition.SinPoleLatitude * ofU.Sin +
+                             ofDeltaV.Cos * (definition.CosPoleLatitude * ofU.Cos);
+    const long double s = elementary::Atan(sinS / sqrtl(1.0L - sinS * sinS));
+    const long double sinD = (ofDeltaV.Sin * ofU.Cos) / sqrtl(1.0L - sinS * sinS);
+    const long double d = elementary::Atan(sinD / sqrtl(1.0L - sinD * sinD));
     return {s, d};
 }
 
@@ -52,17 +58,19 @@ PlanePoint CartographicToPlane(const KrovakDefinition& definition,
     const long double epsilon = cartographic.D * n;
     const long double rho =
         definition.ForwardRhoNumerator / Power(Tan(cartographic.S * 0.5L + krovak::QuarterPi), n);
-    return {.X = cosl(epsilon) * rho, .Y = sinl(epsilon) * rho};
+    const elementary::SinCos ofEpsilon = elementary::SinCosOf(epsilon);
+    return {.X = ofEpsilon.Cos * rho, .Y = ofEpsilon.Sin * rho};
 }
 
 Cartographic PlaneToCartographic(const KrovakDefinition& definition, const PlanePoint& plane) {
     const long double x = plane.X;
     const long double y = plane.Y;
     const long double rho = sqrtl(x * x + y * y);
-    const long double epsilon = atanl(y / x);
+    const long double epsilon = elementary::Atan(y / x);
     const long double t = definition.TanHalfStandardParallelPlusQuarterPi;
-    const long double p = expl(logl(definition.Rho0 / rho) * definition.InverseConeConstant);
-    const long double s = 2.0L * atanl(t * p) - krovak::HalfPi;
+    const long double p =
+        elementary::Exp(elementary::Log(definition.Rho0 / rho) * definition.InverseConeConstant);
+    const long double s = 2.0L * elementary::Atan(t * p) - krovak::HalfPi;
     const long double d = epsilon / definition.ConeConstant;
     return {s, d};
 }
@@ -70,11 +78,13 @@ Cartographic PlaneToCartographic(const KrovakDefinition& definition, const Plane
 Sphere CartographicToSphere(const KrovakDefinition& definition, const Cartographic& cartographic) {
     const long double s = cartographic.S;
     const long double d = cartographic.D;
+    const elementary::SinCos ofS = elementary::SinCosOf(s);
+    const elementary::SinCos ofD = elementary::SinCosOf(d);
     const long double sinU =
-        sinl(s) * definition.CosPoleColatitude - cosl(d) * (cosl(s) * definition.SinPoleColatitude);
-    const long double u = atanl(sinU / sqrtl(1.0L - sinU * sinU));
-    const long double sinDeltaV = (sinl(d) * cosl(s)) / cosl(u);
-    const long double deltaV = atanl(sinDeltaV / sqrtl(1.0L - sinDeltaV * sinDeltaV));
+        ofS.Sin * definition.CosPoleColatitude - ofD.Cos * (ofS.Cos * definition.SinPoleColatitude);
+    const long double u = elementary::Atan(sinU / sqrtl(1.0L - sinU * sinU));
+    const long double sinDeltaV = (ofD.Sin * ofS.Cos) / elementary::Cos(u);
+    const long double deltaV = elementary::Atan(sinDeltaV / sqrtl(1.0L - sinDeltaV * sinDeltaV));
     return {u, definition.PoleLongitude - deltaV};
 }
 
@@ -103,8 +113,8 @@ long double IteratedLatitude(const KrovakDefinition& definition, long double gau
     for (int step = 0; step < maximumSteps; ++step) {
         const long double s = IterationSine(latitude, lastMove, kept);
         const long double next =
-            2.0L *
-            (atanl(base * Power((1.0L + e * s) / (1.0L - e * s), e * 0.5L)) - krovak::QuarterPi);
+            2.0L * (elementary::Atan(base * Power((1.0L + e * s) / (1.0L - e * s), e * 0.5L)) -
+                    krovak::QuarterPi);
         lastMove = fabsl(next - latitude);
         latitude = next;
         if (lastMove <= StillAngle) {
@@ -136,7 +146,7 @@ long double LongitudeDegrees(long double gaussianLongitude) {
 
 PlanePoint KrovakForward(const KrovakDefinition& definition, long double latitude,
                          long double longitudeFerro) {
-    return KrovakForwardWithSine(definition, latitude, sinl(latitude), longitudeFerro);
+    return KrovakForwardWithSine(definition, latitude, elementary::Sin(latitude), longitudeFerro);
 }
 
 PlanePoint KrovakForwardWithSine(const KrovakDefinition& definition, long double latitude,

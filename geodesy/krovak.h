@@ -90,7 +90,7 @@ struct KrovakDefinition {
     // As the forward takes them: the sine and cosine of the pole's latitude and
     // tan^n(S0 / 2 + pi / 4) rho0 (metres), the numerator of the radius
     // rho = tan^n(S0 / 2 + pi / 4) rho0 / tan^n(S / 2 + pi / 4). Each is the value the forward
-    // formula computes with sinl, cosl and Power at run time, so that taking it from here
+    // formula computes with Sin, Cos and Power at run time, so that taking it from here
     // leaves every bit of the forward as it is.
     long double SinPoleLatitude;
     long double CosPoleLatitude;
@@ -99,9 +99,8 @@ struct KrovakDefinition {
 
 // The rounded S-JTSK constants of namespace krovak above, which KrovakForward(lat, lon) and
 // KrovakInverseDegrees use. The sines, cosines and the tangent of the
-// rounded angles are written out as the 80-bit values that sinl and cosl give for them (glibc
-// at run time and GCC when it folds the calls agree on every bit; tests/geodesy checks them),
-// so that every compiler starts from the same constants.
+// rounded angles are written out as the 80-bit values that elementary::Sin and Cos give for
+// them (tests/geodesy checks them), so that every compiler starts from the same constants.
 inline constexpr KrovakDefinition RoundedKrovak{
     .Eccentricity = krovak::Eccentricity,
     .Alpha = krovak::Alpha,
@@ -111,17 +110,17 @@ inline constexpr KrovakDefinition RoundedKrovak{
     .PoleLongitudeDegrees = krovak::PoleLongitudeDegrees,
     .StandardParallel = krovak::StandardParallel,
     .HalfStandardParallelPlusQuarterPi = krovak::HalfStandardParallelPlusQuarterPi,
-    .ConeConstant = 0xf.adc586ee390798ep-4L, // sinl(StandardParallel)
+    .ConeConstant = 0xf.adc586ee390798ep-4L, // Sin(StandardParallel)
     .Rho0 = krovak::Rho0,
-    // sinl(HalfStandardParallelPlusQuarterPi) / cosl(HalfStandardParallelPlusQuarterPi)
+    // Sin(HalfStandardParallelPlusQuarterPi) / Cos(HalfStandardParallelPlusQuarterPi)
     .TanHalfStandardParallelPlusQuarterPi = 0x9.ee56972ff42b24fp+0L,
     .InverseConeConstant = krovak::InverseConeConstant,
-    .SinPoleColatitude = 0x8.11d024386046d8dp-4L, // sinl(PoleColatitude)
-    .CosPoleColatitude = 0xd.d0e558124734966p-4L, // cosl(PoleColatitude)
+    .SinPoleColatitude = 0x8.11d024386046d8dp-4L, // Sin(PoleColatitude)
+    .CosPoleColatitude = 0xd.d0e558124734966p-4L, // Cos(PoleColatitude)
     .PoleLongitude = krovak::PoleLongitude,
     .InverseAlpha = krovak::InverseAlpha,
-    .SinPoleLatitude = 0xd.d0e558124734946p-4L, // sinl(DegToRad(PoleLatitudeDegrees))
-    .CosPoleLatitude = 0x8.11d024386046dc4p-4L, // cosl(DegToRad(PoleLatitudeDegrees))
+    .SinPoleLatitude = 0xd.d0e558124734946p-4L, // Sin(DegToRad(PoleLatitudeDegrees))
+    .CosPoleLatitude = 0x8.11d024386046dc4p-4L, // Cos(DegToRad(PoleLatitudeDegrees))
     // Power(Tan(HalfStandardParallelPlusQuarterPi), ConeConstant) * Rho0
     .ForwardRhoNumerator = 0xb.bd6d620aa6f1703p+20L,
 };
@@ -142,7 +141,7 @@ PlanePoint KrovakForward(long double latitude, long double longitudeFerro);
 PlanePoint KrovakForward(const KrovakDefinition& definition, long double latitude,
                          long double longitudeFerro);
 
-// The same with the sine of the latitude given, as sinl gives it (ToGeodeticWithSine's), so that
+// The same with the sine of the latitude given, as Sin gives it (ToGeodeticWithSine's), so that
 // it is not taken again.
 PlanePoint KrovakForwardWithSine(const KrovakDefinition& definition, long double latitude,
                                  long double sinLatitude, long double longitudeFerro);
@@ -155,7 +154,7 @@ struct KrovakGeographic {
 };
 KrovakGeographic KrovakInverse(const KrovakDefinition& definition, const PlanePoint& plane);
 
-// KrovakInverse with the sine and cosine of the latitude, the bits of sinl and cosl: mostly
+// KrovakInverse with the sine and cosine of the latitude, the bits of Sin and Cos: mostly
 // those its last step took, so that no other argument reduction is needed.
 struct KrovakGeographicSines {
     KrovakGeographic Geographic;

@@ -1,5 +1,8 @@
 #include "geodesy/krovak_epsg.h"
 
+#include "elementary/exponential.h"
+#include "elementary/inverse_trigonometric.h"
+#include "elementary/trigonometric.h"
 #include "geodesy/angles.h"
 
 #include <cmath>
@@ -14,17 +17,18 @@ KrovakDefinition KrovakDefinitionFrom(const KrovakParameters& parameters) {
     const long double phiC = parameters.CentreLatitudeDegrees * RadiansPerDegree;
     const long double phiP = parameters.PseudoStandardParallelDegrees * RadiansPerDegree;
     const long double alphaC = parameters.ConeAxisColatitudeDegrees * RadiansPerDegree;
-    const long double sinPhiC = sinl(phiC);
-    const long double cosPhiC = cosl(phiC);
+    const long double sinPhiC = elementary::Sin(phiC);
+    const long double cosPhiC = elementary::Cos(phiC);
 
     const long double bigA = a * sqrtl(1.0L - e2) / (1.0L - e2 * sinPhiC * sinPhiC);
-    const long double b = sqrtl(1.0L + e2 * powl(cosPhiC, 4.0L) / (1.0L - e2));
-    const long double gamma0 = asinl(sinPhiC / b);
-    const long double t0 = tanl(quarterPi + gamma0 / 2.0L) *
-                           powl((1.0L + e * sinPhiC) / (1.0L - e * sinPhiC), e * b / 2.0L) /
-                           powl(tanl(quarterPi + phiC / 2.0L), b);
-    const long double n = sinl(phiP);
-    const long double r0 = parameters.ScaleFactor * bigA / tanl(phiP);
+    const long double b = sqrtl(1.0L + e2 * elementary::Pow(cosPhiC, 4.0L) / (1.0L - e2));
+    const long double gamma0 = elementary::Asin(sinPhiC / b);
+    const long double t0 =
+        elementary::Tan(quarterPi + gamma0 / 2.0L) *
+        elementary::Pow((1.0L + e * sinPhiC) / (1.0L - e * sinPhiC), e * b / 2.0L) /
+        elementary::Pow(elementary::Tan(quarterPi + phiC / 2.0L), b);
+    const long double n = elementary::Sin(phiP);
+    const long double r0 = parameters.ScaleFactor * bigA / elementary::Tan(phiP);
     const long double poleLongitudeDegrees = b * parameters.OriginLongitudeFerroDegrees;
     const long double poleLatitudeDegrees = 90.0L - parameters.ConeAxisColatitudeDegrees;
     // The forward's constants, computed as the forward formula would compute them.
@@ -42,14 +46,14 @@ KrovakDefinition KrovakDefinitionFrom(const KrovakParameters& parameters) {
         .HalfStandardParallelPlusQuarterPi = halfStandardParallelPlusQuarterPi,
         .ConeConstant = n,
         .Rho0 = r0,
-        .TanHalfStandardParallelPlusQuarterPi = tanl(phiP / 2.0L + quarterPi),
+        .TanHalfStandardParallelPlusQuarterPi = elementary::Tan(phiP / 2.0L + quarterPi),
         .InverseConeConstant = 1.0L / n,
-        .SinPoleColatitude = sinl(alphaC),
-        .CosPoleColatitude = cosl(alphaC),
+        .SinPoleColatitude = elementary::Sin(alphaC),
+        .CosPoleColatitude = elementary::Cos(alphaC),
         .PoleLongitude = poleLongitudeDegrees * RadiansPerDegree,
         .InverseAlpha = 1.0L / b,
-        .SinPoleLatitude = sinl(poleLatitude),
-        .CosPoleLatitude = cosl(poleLatitude),
+        .SinPoleLatitude = elementary::Sin(poleLatitude),
+        .CosPoleLatitude = elementary::Cos(poleLatitude),
         .ForwardRhoNumerator = Power(Tan(halfStandardParallelPlusQuarterPi), n) * r0,
     };
 }

@@ -1,5 +1,6 @@
 // The sheet index as data: one sheet's corners as CSV, sheets as GeoJSON polygons.
 #include "cli/sheet_export.h"
+#include "elementary/trigonometric.h"
 #include "geodesy/official_grids.h"
 #include "geodesy/official_route.h"
 #include "mapsheets/merged_sheet_pairs.h"
@@ -220,7 +221,8 @@ TEST(SheetGeoJson, BorderSheetSaysItReachesOffTheGrid) {
 PlanePoint LocalMetres(const LonLatPoint& p, const LonLatPoint& origin) {
     constexpr long double metresPerDegree = 111195.0L;
     return {.X = (p.Lat - origin.Lat) * metresPerDegree,
-            .Y = (p.Lon - origin.Lon) * metresPerDegree * cosl(origin.Lat * 0.0174532925199433L)};
+            .Y = (p.Lon - origin.Lon) * metresPerDegree *
+                 elementary::Cos(origin.Lat * 0.0174532925199433L)};
 }
 
 struct RingBox {

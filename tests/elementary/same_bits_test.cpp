@@ -76,9 +76,9 @@ TEST(SameBits, EveryFunction) {
     const Case cases[] = {
         {"Sin", 0x5a34cb226e8f0130ULL,
          ChecksumOf(DrawAngle, [](long double x, long double) { return Sin(x); })},
-        {"Cos", 0xb425c9cf62997132ULL,
+        {"Cos", 0x9a143742d7e109a9ULL,
          ChecksumOf(DrawAngle, [](long double x, long double) { return Cos(x); })},
-        {"SinCosOf", 0x6c805200b14bc89dULL,
+        {"SinCosOf", 0xe8b1a17a0d296bcfULL,
          ChecksumOf(DrawAngle,
                     [](long double x, long double) {
                         const SinCos sc = SinCosOf(x);

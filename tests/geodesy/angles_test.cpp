@@ -1,5 +1,7 @@
 #include "geodesy/angles.h"
 
+#include "elementary/trigonometric.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -72,7 +74,7 @@ TEST(Power, IsExpOfExponentTimesLogBase) {
 }
 
 TEST(Tan, IsSineOverCosine) {
-    EXPECT_EQ(Tan(0.7L), sinl(0.7L) / cosl(0.7L));
+    EXPECT_EQ(Tan(0.7L), elementary::Sin(0.7L) / elementary::Cos(0.7L));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "geodesy/datum_shift.h"
 
+#include "elementary/trigonometric.h"
 #include "geodesy/krovak.h"
 #include "rounded.h"
 #include "tests/golden_points.h"
@@ -41,10 +42,11 @@ Geocentric OnBessel(const Geodetic& point) {
     constexpr long double a = BesselEllipsoid::SemiMajorAxis;
     constexpr long double ratio = BesselEllipsoid::AxisRatio;
     const long double e2 = 1.0L - ratio * ratio;
-    const long double n = a / sqrtl(1.0L - e2 * sinl(point.Latitude) * sinl(point.Latitude));
-    return {(n + point.Height) * cosl(point.Latitude) * cosl(point.Longitude),
-            (n + point.Height) * cosl(point.Latitude) * sinl(point.Longitude),
-            (n * (1.0L - e2) + point.Height) * sinl(point.Latitude)};
+    const long double n =
+        a / sqrtl(1.0L - e2 * elementary::Sin(point.Latitude) * elementary::Sin(point.Latitude));
+    return {(n + point.Height) * elementary::Cos(point.Latitude) * elementary::Cos(point.Longitude),
+            (n + point.Height) * elementary::Cos(point.Latitude) * elementary::Sin(point.Longitude),
+            (n * (1.0L - e2) + point.Height) * elementary::Sin(point.Latitude)};
 }
 
 // Each golden point through the datum shift and the projection; and back: its Bessel point is
@@ -169,13 +171,11 @@ TEST(Geocentric, GeodeticRoundTripsOnBothEllipsoids) {
 
 // ToGeodetic takes the sine and cosine of the latitude it ends with from its iteration's last
 // step; it must give ToGeodeticPlain's bits everywhere, and ToGeodeticWithSine the sine of
-// sinl too: random points over Czechia at the heights
+// elementary::Sin too: random points over Czechia at the heights
 // the official way back steps through (which move the latitude by a few units in the last place
 // from step to step), random points of the whole Earth from deep below to far above the surface,
 // and the special points (the poles, the equator, the axis, the centre).
 TEST(Geocentric, GeodeticIsThePlainIterationBitForBit) {
-    // Through a volatile pointer, so that the sine is asked of the library as it stands.
-    long double (*volatile const librarySin)(long double) = sinl;
     std::mt19937_64 random(17);
     const auto unit = [&random] { return static_cast<long double>(random()) * 0x1p-64L; };
     const auto sameBits = [](const Geodetic& a, const Geodetic& b) {
@@ -207,7 +207,7 @@ TEST(Geocentric, GeodeticIsThePlainIterationBitForBit) {
                 const Geocentric geocentric = ToGeocentric(ellipsoid, point);
                 const Geodetic plain = ToGeodeticPlain(ellipsoid, geocentric);
                 const GeodeticWithSine withSine = ToGeodeticWithSine(ellipsoid, geocentric);
-                const long double sine = librarySin(plain.Latitude);
+                const long double sine = elementary::Sin(plain.Latitude);
                 ASSERT_TRUE(sameBits(ToGeodetic(ellipsoid, geocentric), plain) &&
                             sameBits(withSine.Point, plain) &&
                             std::memcmp(&withSine.SinLatitude, &sine, 10) == 0)

@@ -1,5 +1,6 @@
 #include "geodesy/krovak_epsg.h"
 
+#include "elementary/trigonometric.h"
 #include "geodesy/krovak.h"
 #include "geodesy/modified_krovak.h"
 #include "rounded.h"
@@ -68,9 +69,6 @@ TEST(KrovakEpsg, InversesReturnToTheStart) {
 // of that latitude, bit for bit, with both definitions: random points over the area of S-JTSK and
 // far beyond it.
 TEST(KrovakInverse, SinesAreThoseOfTheLatitude) {
-    // Through volatile pointers, so that the pair is asked of the library as it stands.
-    long double (*volatile const librarySin)(long double) = sinl;
-    long double (*volatile const libraryCos)(long double) = cosl;
     std::mt19937_64 random(23);
     const auto unit = [&random] { return static_cast<long double>(random()) * 0x1p-64L; };
     const auto sameBits = [](long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; };
@@ -90,8 +88,8 @@ TEST(KrovakInverse, SinesAreThoseOfTheLatitude) {
                 const KrovakGeographicSines fast = KrovakInverseWithSines(*definition, plane);
                 ASSERT_TRUE(sameBits(fast.Geographic.Latitude, plain.Latitude) &&
                             sameBits(fast.Geographic.LongitudeFerro, plain.LongitudeFerro) &&
-                            sameBits(fast.SinLatitude, librarySin(plain.Latitude)) &&
-                            sameBits(fast.CosLatitude, libraryCos(plain.Latitude)))
+                            sameBits(fast.SinLatitude, elementary::Sin(plain.Latitude)) &&
+                            sameBits(fast.CosLatitude, elementary::Cos(plain.Latitude)))
                     << plane.X << " " << plane.Y;
             }
         }

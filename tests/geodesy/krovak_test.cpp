@@ -1,6 +1,7 @@
 // The Krovak projection of the rounded S-JTSK constants, forward and inverse.
 #include "geodesy/krovak.h"
 
+#include "elementary/trigonometric.h"
 #include "geodesy/krovak_epsg.h"
 #include "rounded.h"
 #include "tests/golden_points.h"
@@ -62,28 +63,21 @@ TEST(KrovakForward, YGrowsWestAndXGrowsSouth) {
     EXPECT_LT(north.X, centre.X);
 }
 
-// The written-out constants of RoundedKrovak are what sinl and cosl give at run time.
+// The written-out constants of RoundedKrovak are what Sin and Cos give at run time.
 TEST(RoundedKrovak, TrigonometricConstantsAreThoseOfTheRoundedAngles) {
     volatile long double standardParallel = krovak::StandardParallel;
     volatile long double half = krovak::HalfStandardParallelPlusQuarterPi;
     volatile long double pole = krovak::PoleColatitude;
-    EXPECT_EQ(RoundedKrovak.ConeConstant, sinl(standardParallel));
-    EXPECT_EQ(RoundedKrovak.TanHalfStandardParallelPlusQuarterPi, sinl(half) / cosl(half));
-    EXPECT_EQ(RoundedKrovak.SinPoleColatitude, sinl(pole));
-    EXPECT_EQ(RoundedKrovak.CosPoleColatitude, cosl(pole));
+    EXPECT_EQ(RoundedKrovak.ConeConstant, elementary::Sin(standardParallel));
+    EXPECT_EQ(RoundedKrovak.TanHalfStandardParallelPlusQuarterPi,
+              elementary::Sin(half) / elementary::Cos(half));
+    EXPECT_EQ(RoundedKrovak.SinPoleColatitude, elementary::Sin(pole));
+    EXPECT_EQ(RoundedKrovak.CosPoleColatitude, elementary::Cos(pole));
 }
 
-// A constant written out from what glibc's sinl, cosl, expl and logl computed is the run-time
-// value. MinGW's sinl, cosl and expl differ from glibc's in the last bit for some arguments
-// (cosl of the EPSG pole latitude, for one): on Windows the run-time value may be the
-// constant's neighbour. The program computes with the constant, glibc's value, on both.
+// A written-out constant is the run-time value, bit for bit on every platform.
 void ExpectRunTimeValue(long double constant, long double runTime) {
-#ifdef _WIN32
-    EXPECT_TRUE(constant == runTime || nextafterl(runTime, constant) == constant)
-        << "constant " << constant << ", run time " << runTime;
-#else
     EXPECT_EQ(constant, runTime);
-#endif
 }
 
 // The forward's constants of both definitions are what its formula computed from the angles
@@ -93,8 +87,8 @@ TEST(KrovakDefinition, ForwardConstantsAreThoseTheFormulaComputes) {
         volatile long double poleLatitudeDegrees = definition->PoleLatitudeDegrees;
         volatile long double half = definition->HalfStandardParallelPlusQuarterPi;
         const long double poleLatitude = DegToRad(poleLatitudeDegrees);
-        ExpectRunTimeValue(definition->SinPoleLatitude, sinl(poleLatitude));
-        ExpectRunTimeValue(definition->CosPoleLatitude, cosl(poleLatitude));
+        ExpectRunTimeValue(definition->SinPoleLatitude, elementary::Sin(poleLatitude));
+        ExpectRunTimeValue(definition->CosPoleLatitude, elementary::Cos(poleLatitude));
         ExpectRunTimeValue(definition->ForwardRhoNumerator,
                            Power(Tan(half), definition->ConeConstant) * definition->Rho0);
     }
@@ -137,29 +131,11 @@ struct RecordedPoint {
     long double InverseLongitude; // degrees east of Greenwich
 };
 
-// Whether a computed value is the recorded one. The bits were recorded with glibc's sinl, cosl
-// and expl; MinGW's differ from them in the last bit for some arguments, and so do some outputs
-// of a fifth of these points on Windows. There a value must print as the recorded one does, as
-// the program prints it: metres to the millimetre, degrees to a hundredth of a second.
-#ifdef _WIN32
-bool SameMetres(long double computed, long double recorded) {
-    return Rounded(computed, 3) == Rounded(recorded, 3);
-}
-bool SameDegrees(long double computed, long double recorded) {
-    return Rounded(computed * 3600.0L, 2) == Rounded(recorded * 3600.0L, 2);
-}
-#else
-// The 80 bits of a long double; the six bytes of padding are left out.
+// Whether a computed value is the recorded one: the 80 bits of a long double, the six bytes of
+// padding left out.
 bool SameBits(long double a, long double b) {
     return std::memcmp(&a, &b, 10) == 0;
 }
-bool SameMetres(long double computed, long double recorded) {
-    return SameBits(computed, recorded);
-}
-bool SameDegrees(long double computed, long double recorded) {
-    return SameBits(computed, recorded);
-}
-#endif
 
 // strtold reads hexadecimal floats exactly.
 long double HexValue(const std::string& text) {
@@ -196,10 +172,10 @@ TEST(KrovakRoundedBits, ForwardAndInverseGiveTheRecordedBits) {
         const PlanePoint plane = KrovakForward(p.Latitude, p.LongitudeFerro);
         const PlanePoint defined = KrovakForward(RoundedKrovak, p.Latitude, p.LongitudeFerro);
         const GeographicDegrees back = KrovakInverseDegrees(p.Plane);
-        const bool same = SameMetres(plane.X, p.Plane.X) && SameMetres(plane.Y, p.Plane.Y) &&
-                          SameMetres(defined.X, p.Plane.X) && SameMetres(defined.Y, p.Plane.Y) &&
-                          SameDegrees(back.Latitude, p.InverseLatitude) &&
-                          SameDegrees(back.Longitude, p.InverseLongitude);
+        const bool same = SameBits(plane.X, p.Plane.X) && SameBits(plane.Y, p.Plane.Y) &&
+                          SameBits(defined.X, p.Plane.X) && SameBits(defined.Y, p.Plane.Y) &&
+                          SameBits(back.Latitude, p.InverseLatitude) &&
+                          SameBits(back.Longitude, p.InverseLongitude);
         differing += same ? 0 : 1;
     }
     EXPECT_EQ(differing, 0);

@@ -1,5 +1,6 @@
 #include "geodesy/official_route.h"
 
+#include "elementary/trigonometric.h"
 #include "geodesy/datum_shift.h"
 #include "geodesy/geocentric.h"
 #include "geodesy/krovak_epsg.h"
@@ -312,7 +313,7 @@ TEST(OfficialRoute, IsThePlainRouteBitForBit) {
 // Metres on the ground per degree, enough to judge a tenth of a millimetre.
 constexpr long double MetresPerDegreeLatitude = 111000.0L;
 long double MetresPerDegreeLongitude(long double latitudeDegrees) {
-    return MetresPerDegreeLatitude * cosl(latitudeDegrees * 0.017453292519943295769L);
+    return MetresPerDegreeLatitude * elementary::Cos(latitudeDegrees * 0.017453292519943295769L);
 }
 
 constexpr long double RoundTripTolerance = 0.0001L; // metres

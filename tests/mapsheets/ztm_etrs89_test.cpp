@@ -2,6 +2,8 @@
 // that reach into the country's area.
 #include "mapsheets/ztm_etrs89.h"
 
+#include "elementary/trigonometric.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -213,7 +215,7 @@ TEST(ZtmEtrs89, PointsOfASheetGiveItBack) {
             const LonLatBox f = ZtmEtrs89Frame(sheet);
             // A millimetre in degrees of latitude, and of longitude at this latitude.
             const long double lat = 0.001L / 111000.0L;
-            const long double lon = lat / cosl(f.North * 0.017453292519943295769L);
+            const long double lon = lat / elementary::Cos(f.North * 0.017453292519943295769L);
             const long double points[][2] = {
                 {(f.South + f.North) / 2.0L, (f.West + f.East) / 2.0L},
                 {f.South + lat, f.West + lon},
