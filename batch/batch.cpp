@@ -74,7 +74,7 @@ bool AppendRowOf(std::string& line, const ConvertedPoint& point, const RunSettin
             point.Etrs89 ? *point.Etrs89
                          : geodesy::Etrs89Position{.Latitude = back->Point.Latitude,
                                                    .Longitude = back->Point.Longitude};
-        AppendCurrentSheetColumns(line, point, etrs89, options.Csv);
+        AppendCurrentSheetColumns(line, point.Plane, etrs89, options.Csv);
     }
     return true;
 }

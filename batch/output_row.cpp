@@ -82,7 +82,7 @@ std::string HeaderText(const BatchOptions& options) {
 
 void AppendRowText(std::string& line, const ConvertedPoint& point, bool full, bool csv) {
     const std::size_t start = line.size();
-    trmap::AppendExportLine(line, point.Longitude, point.Latitude, point);
+    trmap::AppendExportLine(line, point.Longitude, point.Latitude, point.Plane);
     if (csv) {
         // The export line's angles, ZD and ZS, hold no comma; their seconds sign is a quote.
         QuoteLeadingFields(line, start, 2);
@@ -100,7 +100,7 @@ void AppendRowText(std::string& line, const ConvertedPoint& point, bool full, bo
 
 geodesy::SjtskPoint WayBackStart(const ConvertedPoint& point, bool bpvKnown) {
     const long double bpv = bpvKnown && point.Height ? *point.Height : 0.0L;
-    return {point, bpv};
+    return {.Plane = point.Plane, .Height = bpv};
 }
 
 void AppendEtrs89Columns(std::string& line, const geodesy::Etrs89Point& back, bool bpvKnown) {

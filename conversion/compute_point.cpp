@@ -61,8 +61,8 @@ PlaneOrMessage AsTyped(const CheckedInput& input) {
 void SetAnglesBack(ComputedPoint& point, InputSystem system) {
     DmsTexts angles =
         system == InputSystem::Etrs89
-            ? OfficialInverseTexts(geodesy::KrovakInverse(geodesy::EpsgKrovak(), point))
-            : KrovakInverseTexts(point);
+            ? OfficialInverseTexts(geodesy::KrovakInverse(geodesy::EpsgKrovak(), point.Plane))
+            : KrovakInverseTexts(point.Plane);
     point.Longitude = std::move(angles.Longitude);
     point.Latitude = std::move(angles.Latitude);
 }
@@ -85,9 +85,9 @@ PlaneOrMessage PlaneOf(const CheckedInput& input, InputSystem system,
 // Whether the point lies on some map sheet, searched as far as `search` asks.
 bool FindsSomeSheet(ComputedPoint& point, SheetSearch search) {
     if (search == SheetSearch::OnSomeSheet) {
-        return mapsheets::OnSomeSheet(point);
+        return mapsheets::OnSomeSheet(point.Plane);
     }
-    mapsheets::FindMapSheets(point, point.Sheets);
+    mapsheets::FindMapSheets(point.Plane, point.Sheets);
     return mapsheets::TotalSheetCount(point.Sheets) > 0;
 }
 
@@ -104,8 +104,7 @@ int ComputePointInto(ComputedPoint& point, AngleFormat format, InputSystem syste
     if (placed.Message != 0) {
         return placed.Message;
     }
-    geodesy::PlanePoint& plane = point;
-    plane = placed.Plane;
+    point.Plane = placed.Plane;
     point.Height = placed.Height;
     point.Etrs89 = placed.Etrs89;
     if (!FindsSomeSheet(point, search)) {

@@ -16,7 +16,8 @@
 namespace trmap {
 
 // The S-JTSK point itself (X southward, Y westward, metres), with what is shown beside it.
-struct ComputedPoint : geodesy::PlanePoint {
+struct ComputedPoint {
+    geodesy::PlanePoint Plane{}; // S-JTSK Y, X, metres
     // Metres: after the datum shift (WGS84), the Baltic height Bpv (ETRS89), as typed (plane
     // input); none for S-JTSK and S-42 input.
     std::optional<long double> Height;

@@ -68,8 +68,8 @@ TEST(OfficialRouteLine, Etrs89InputGivesTheOfficialPlaneAndTheBalticHeight) {
                                  trmap::FormatFixed(p.Height, 0, 3);
         SCOPED_TRACE(line);
         const sjtsk::ConvertedPoint point = Converted(line, InputSystem::Etrs89);
-        EXPECT_NEAR(point.Y, p.Y, golden::OfficialPlaneTolerance);
-        EXPECT_NEAR(point.X, p.X, golden::OfficialPlaneTolerance);
+        EXPECT_NEAR(point.Plane.Y, p.Y, golden::OfficialPlaneTolerance);
+        EXPECT_NEAR(point.Plane.X, p.X, golden::OfficialPlaneTolerance);
         ASSERT_TRUE(point.Height.has_value());
         EXPECT_EQ(trmap::FormatFixed(*point.Height, 0, 3), p.Bpv);
     }

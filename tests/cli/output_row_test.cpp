@@ -27,8 +27,8 @@ using mapsheets::ResultOf;
 class RowTest : public testing::Test {
 protected:
     RowTest() {
-        point.X = 1058218.922L;
-        point.Y = 703110.915L;
+        point.Plane.X = 1058218.922L;
+        point.Plane.Y = 703110.915L;
         point.Longitude = "  15° 00' 00.00\"";
         point.Latitude = "  50° 00' 00.00\"";
         Sheet(mapsheets::Zm200, "12", 239.494L, 190.004L, 189.0L);
@@ -156,8 +156,8 @@ TEST(IdEncodingFaultTest, BytesThatAreNoUtf8AndLettersTheCodePageLacks) {
 // every field to one row.
 std::string RowTextFromFieldTexts(const sjtsk::ConvertedPoint& point, bool full) {
     std::string row =
-        trmap::ExportLine(point.Longitude, point.Latitude, trmap::FormatFixed(point.X, 20, 3),
-                          trmap::FormatFixed(point.Y, 20, 3));
+        trmap::ExportLine(point.Longitude, point.Latitude, trmap::FormatFixed(point.Plane.X, 20, 3),
+                          trmap::FormatFixed(point.Plane.Y, 20, 3));
     if (!full) {
         return row;
     }
@@ -231,8 +231,8 @@ TEST(RowTextDifferential, EqualsTheRowOfFieldTexts) {
     constexpr int Points = 20000;
     for (int i = 0; i < Points; ++i) {
         sjtsk::ConvertedPoint point{};
-        point.X = value(-1.4e6L, 1.4e6L);
-        point.Y = value(-1e6L, 1e6L);
+        point.Plane.X = value(-1.4e6L, 1.4e6L);
+        point.Plane.Y = value(-1e6L, 1e6L);
         if (random() % 3 != 0) {
             point.Height = value(-500.0L, 2000.0L);
         }

@@ -208,8 +208,8 @@ TEST_P(ConvertedLineTest, GivesThePlaneCoordinatesOfTheComputeAction) {
     const auto converted = Convert(c.Line, OptionsFor(c.System, c.Format));
     ASSERT_FALSE(converted.Failure) << converted.Failure->Message;
     const sjtsk::ConvertedPoint& point = converted.Point;
-    EXPECT_EQ(Millimetre(point.X), c.X);
-    EXPECT_EQ(Millimetre(point.Y), c.Y);
+    EXPECT_EQ(Millimetre(point.Plane.X), c.X);
+    EXPECT_EQ(Millimetre(point.Plane.Y), c.Y);
     EXPECT_EQ(point.Height ? std::optional(Millimetre(*point.Height)) : std::nullopt,
               c.Height ? std::optional(std::string(*c.Height)) : std::nullopt);
 }

@@ -41,13 +41,13 @@ void TForm1::Button1Click() {
     }
     const ComputedPoint& point = std::get<ComputedPoint>(outcome);
     DisplayedResults = point.Sheets;
-    DisplayedPlane = point;
+    DisplayedPlane = point.Plane;
     DisplayedEtrs89 = point.Etrs89;
 
     ShowSheetLists();
     const std::string separator = Regional.DecimalSeparator();
-    Edit4.ShowText(FormatFixed(point.Y, 20, 3, separator));
-    Edit5.ShowText(FormatFixed(point.X, 20, 3, separator));
+    Edit4.ShowText(FormatFixed(point.Plane.Y, 20, 3, separator));
+    Edit5.ShowText(FormatFixed(point.Plane.X, 20, 3, separator));
     Edit6.ShowText(point.Longitude);
     Edit7.ShowText(point.Latitude);
     if (point.Height) {
