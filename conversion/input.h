@@ -45,8 +45,8 @@ struct EntryTexts {
 };
 
 struct CheckedInput {
-    long double Longitude;       // decimal degrees east of Greenwich
     long double Latitude;        // decimal degrees north
+    long double Longitude;       // decimal degrees east of Greenwich
     long double Height;          // metres; meaningful where TakesHeight
     geodesy::PlanePoint Plane{}; // S-JTSK metres; plane input only
 };

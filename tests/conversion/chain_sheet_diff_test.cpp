@@ -24,7 +24,11 @@ TEST(ChainSheetDifferential, PointsFromEveryInputSystem) {
     for (const trmap::InputSystem system :
          {trmap::InputSystem::Wgs84, trmap::InputSystem::Sjtsk, trmap::InputSystem::S42}) {
         for (int k = 0; k < PointsPerSystem; ++k) {
-            const trmap::CheckedInput input{longitude(random), latitude(random), height(random)};
+            // Drawn in this order: the run's points stay those of its seed.
+            const long double lon = longitude(random);
+            const long double lat = latitude(random);
+            const trmap::CheckedInput input{
+                .Latitude = lat, .Longitude = lon, .Height = height(random)};
             const geodesy::PlanePoint plane = trmap::RunCoordinateChain(input, system).Plane;
             mapsheets::SheetResults want;
             reference.FindMapSheets(want, plane);

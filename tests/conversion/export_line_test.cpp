@@ -26,7 +26,9 @@ namespace {
 TEST(ExportLine, OfTheGoldenPoint) {
     const golden::ProjectedPoint& g = golden::BesselPoints[0];
     const geodesy::PlanePoint plane =
-        RunCoordinateChain({g.Longitude, g.Latitude, 0.0L}, InputSystem::Sjtsk).Plane;
+        RunCoordinateChain({.Latitude = g.Latitude, .Longitude = g.Longitude, .Height = 0.0L},
+                           InputSystem::Sjtsk)
+            .Plane;
     const std::string edit4 = FormatFixed(plane.Y, 20, 3);
     const std::string edit5 = FormatFixed(plane.X, 20, 3);
     EXPECT_EQ(edit4, std::string(20 - g.Y.size(), ' ') + std::string(g.Y));
