@@ -156,62 +156,6 @@ bool NodesAtPixelCentres(TIFF* tiff) {
     return false; // GeoTIFF's default, PixelIsArea
 }
 
-std::string DecodeEntities(std::string text) {
-    const std::pair<const char*, char> entities[] = {
-        {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}, {"&amp;", '&'}};
-    for (const auto& [entity, character] : entities) {
-        const std::string name(entity);
-        for (std::size_t at = text.find(name); at != std::string::npos;
-             at = text.find(name, at + 1)) {
-            text.replace(at, name.size(), 1, character);
-        }
-    }
-    return text;
-}
-
-std::optional<std::string> Attribute(const std::string& attributes, const std::string& name) {
-    const std::string opening = " " + name + "=\"";
-    const std::size_t start = attributes.find(opening);
-    if (start == std::string::npos) {
-        return std::nullopt;
-    }
-    const std::size_t valueStart = start + opening.size();
-    const std::size_t end = attributes.find('"', valueStart);
-    if (end == std::string::npos) {
-        return std::nullopt;
-    }
-    return DecodeEntities(attributes.substr(valueStart, end - valueStart));
-}
-
-// A band number of one to four digits; anything else names no band.
-std::optional<std::size_t> BandNumber(const std::string& text) {
-    if (text.empty() || text.size() > 4 ||
-        text.find_first_not_of("0123456789") != std::string::npos) {
-        return std::nullopt;
-    }
-    return std::stoul(text);
-}
-
-// The <Item name="..." sample="...">text</Item> elements of GDAL's metadata XML.
-std::vector<GridMetadataItem> ParseMetadata(const std::string& xml) {
-    std::vector<GridMetadataItem> items;
-    for (std::size_t at = xml.find("<Item"); at != std::string::npos;
-         at = xml.find("<Item", at + 1)) {
-        const std::size_t tagEnd = xml.find('>', at);
-        const std::size_t close = xml.find("</Item>", at);
-        if (tagEnd == std::string::npos || close == std::string::npos || close < tagEnd) {
-            break;
-        }
-        const std::string attributes = xml.substr(at + 5, tagEnd - at - 5);
-        GridMetadataItem item;
-        item.Name = Attribute(attributes, "name").value_or("");
-        item.Band = BandNumber(Attribute(attributes, "sample").value_or(""));
-        item.Value = DecodeEntities(xml.substr(tagEnd + 1, close - tagEnd - 1));
-        items.push_back(std::move(item));
-    }
-    return items;
-}
-
 std::optional<long double> ParseNoData(const std::filesystem::path& file, const std::string& text) {
     if (text.empty()) {
         return std::nullopt;
@@ -317,23 +261,6 @@ void ReadSamples(TIFF* tiff, GeotiffGrid& grid, const LibtiffReport& report) {
     }
 }
 
-bool WithinNodes(const GeotiffGrid& grid, long double column, long double row) {
-    return column >= 0.0L && row >= 0.0L && column <= static_cast<long double>(grid.Columns - 1) &&
-           row <= static_cast<long double>(grid.Rows - 1);
-}
-
-// Lagrange weights of the nodes at -1, 0 and +1 for an offset t from the middle one.
-std::array<long double, 3> QuadraticWeights(long double t) {
-    return {t * (t - 1.0L) * 0.5L, (1.0L - t) * (1.0L + t), t * (t + 1.0L) * 0.5L};
-}
-
-// Index of the middle node of a block of three nearest to a fractional index, kept one node
-// away from either end.
-std::size_t MiddleNode(long double index, std::size_t count) {
-    const auto nearest = static_cast<std::size_t>(std::lround(index));
-    return std::clamp<std::size_t>(nearest, 1, count - 2);
-}
-
 } // namespace
 
 std::optional<std::string> GeotiffGrid::MetadataValue(std::string_view name,
@@ -376,73 +303,13 @@ GeotiffGrid ReadGeotiffGrid(const std::filesystem::path& file, std::string_view 
     ReadLayout(tiff.get(), grid);
     ReadGeoreferencing(tiff.get(), grid);
     grid.NoData = ParseNoData(file, TagText(tiff.get(), GdalNoDataTag));
-    grid.Metadata = ParseMetadata(TagText(tiff.get(), GdalMetadataTag));
+    grid.Metadata = ParseGdalMetadata(TagText(tiff.get(), GdalMetadataTag));
     ReadSamples(tiff.get(), grid, report);
     return grid;
 }
 
 GeotiffGrid LoadGeotiffGrid(const std::filesystem::path& file) {
     return ReadGeotiffGrid(file, ReadGridFile(file));
-}
-
-std::optional<long double> Bilinear(const GeotiffGrid& grid, std::size_t band,
-                                    const EastNorth& position) {
-    const long double column = grid.ColumnOf(position.East);
-    const long double row = grid.RowOf(position.North);
-    if (grid.Columns < 2 || grid.Rows < 2 || !WithinNodes(grid, column, row)) {
-        return std::nullopt;
-    }
-    const std::size_t c0 = std::min(static_cast<std::size_t>(column), grid.Columns - 2);
-    const std::size_t r0 = std::min(static_cast<std::size_t>(row), grid.Rows - 2);
-    const long double u = column - static_cast<long double>(c0);
-    const long double v = row - static_cast<long double>(r0);
-    const long double v00 = grid.Sample(c0, r0, band);
-    const long double v10 = grid.Sample(c0 + 1, r0, band);
-    const long double v01 = grid.Sample(c0, r0 + 1, band);
-    const long double v11 = grid.Sample(c0 + 1, r0 + 1, band);
-    if (grid.IsNoData(v00) || grid.IsNoData(v10) || grid.IsNoData(v01) || grid.IsNoData(v11)) {
-        return std::nullopt;
-    }
-    return (1.0L - v) * ((1.0L - u) * v00 + u * v10) + v * ((1.0L - u) * v01 + u * v11);
-}
-
-std::optional<GridNode> BiquadraticBlock(const GeotiffGrid& grid, const EastNorth& position) {
-    const long double column = grid.ColumnOf(position.East);
-    const long double row = grid.RowOf(position.North);
-    if (grid.Columns < 3 || grid.Rows < 3 || !WithinNodes(grid, column, row)) {
-        return std::nullopt;
-    }
-    return GridNode{MiddleNode(column, grid.Columns), MiddleNode(row, grid.Rows)};
-}
-
-std::optional<long double> BiquadraticOn(const GeotiffGrid& grid, std::size_t band,
-                                         const GridNode& middle, const EastNorth& position) {
-    const std::array<long double, 3> wc =
-        QuadraticWeights(grid.ColumnOf(position.East) - static_cast<long double>(middle.Column));
-    const std::array<long double, 3> wr =
-        QuadraticWeights(grid.RowOf(position.North) - static_cast<long double>(middle.Row));
-    long double sum = 0.0L;
-    for (std::size_t j = 0; j < 3; ++j) {
-        long double rowSum = 0.0L;
-        for (std::size_t i = 0; i < 3; ++i) {
-            const long double value = grid.Sample(middle.Column - 1 + i, middle.Row - 1 + j, band);
-            if (grid.IsNoData(value)) {
-                return std::nullopt;
-            }
-            rowSum += wc[i] * value;
-        }
-        sum += wr[j] * rowSum;
-    }
-    return sum;
-}
-
-std::optional<long double> Biquadratic(const GeotiffGrid& grid, std::size_t band,
-                                       const EastNorth& position) {
-    const std::optional<GridNode> middle = BiquadraticBlock(grid, position);
-    if (!middle) {
-        return std::nullopt;
-    }
-    return BiquadraticOn(grid, band, *middle, position);
 }
 
 } // namespace geodesy

@@ -1,6 +1,7 @@
 #pragma once
 // A regular grid of nodes read from a GeoTIFF file: float samples, one or more bands, placed by
-// the file's own georeferencing tags; and interpolation in one band of it.
+// the file's own georeferencing tags (interpolation in it: grid_interpolation.h).
+#include "geodesy/gdal_metadata.h"
 #include "support/program_error.h"
 
 #include <cmath>
@@ -18,21 +19,6 @@ namespace geodesy {
 class GridFileError : public support::ProgramError {
 public:
     using support::ProgramError::ProgramError;
-};
-
-// One <Item> of the GDAL_METADATA text: its name, the band it belongs to (sample="..."), or
-// none for the whole file, and its text.
-struct GridMetadataItem {
-    std::string Name;
-    std::optional<std::size_t> Band;
-    std::string Value;
-};
-
-// A position in a grid's model coordinates: East the easting (metres) or the longitude
-// (degrees, east positive), North the northing or the latitude.
-struct EastNorth {
-    long double East;
-    long double North;
 };
 
 // Node (column, row) lies at x = FirstX + column * StepX, y = FirstY - row * StepY: x is the
@@ -78,31 +64,5 @@ GeotiffGrid ReadGeotiffGrid(const std::filesystem::path& file, std::string_view 
 
 // ReadGeotiffGrid of ReadGridFile.
 GeotiffGrid LoadGeotiffGrid(const std::filesystem::path& file);
-
-// Interpolation in one band of a grid at a model position. Both give nothing where the position
-// lies off the grid's nodes or a node they use holds the no-data value.
-
-// Bilinear in the cell around the position (four nodes).
-std::optional<long double> Bilinear(const GeotiffGrid& grid, std::size_t band,
-                                    const EastNorth& position);
-
-// The middle node of the 3 x 3 block a biquadratic interpolation at a position uses: the node
-// nearest to it, moved inwards next to the edge. Empty off the grid's nodes.
-struct GridNode {
-    std::size_t Column;
-    std::size_t Row;
-    bool operator==(const GridNode&) const = default;
-};
-std::optional<GridNode> BiquadraticBlock(const GeotiffGrid& grid, const EastNorth& position);
-
-// Biquadratic (Lagrange, tensor product) on the 3 x 3 nodes around the given middle node; the
-// position may lie outside them. Empty where one of the nine holds no data.
-std::optional<long double> BiquadraticOn(const GeotiffGrid& grid, std::size_t band,
-                                         const GridNode& middle, const EastNorth& position);
-
-// Biquadratic on the block of BiquadraticBlock. The value jumps where the nearest node changes,
-// half-way between nodes.
-std::optional<long double> Biquadratic(const GeotiffGrid& grid, std::size_t band,
-                                       const EastNorth& position);
 
 } // namespace geodesy

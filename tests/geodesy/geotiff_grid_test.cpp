@@ -1,4 +1,5 @@
 #include "geodesy/geotiff_grid.h"
+#include "geodesy/grid_interpolation.h"
 
 #include "geodesy/official_grids.h"
 
