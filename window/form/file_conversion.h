@@ -50,6 +50,8 @@ public:
     void Cancel() { CancelAsked.store(true); }
     // Only once Finished().
     const FileConversionOutcome& Outcome() const { return Result; }
+    const std::filesystem::path& InputPath() const { return Input; }
+    const std::filesystem::path& OutputPath() const { return Output; }
 
 private:
     void Run(const sjtsk::BatchOptions& options, const geodesy::OfficialGrids* grids);

@@ -94,10 +94,8 @@ public:
     std::filesystem::path GridDirectory;
     // The file "Soubor" converts; empty until one is chosen or dropped on the window.
     std::filesystem::path InputFile;
-    // The conversion that runs, and the files it reads and writes; nothing between runs.
+    // The conversion that runs; nothing between runs.
     std::unique_ptr<FileConversion> Conversion;
-    std::filesystem::path ConversionInput;
-    std::filesystem::path ConversionOutput;
 
     // Handlers.
     void FormCreate();

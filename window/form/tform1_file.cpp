@@ -6,6 +6,7 @@
 
 #include <string>
 #include <system_error>
+#include <utility>
 
 namespace trmap::form {
 
@@ -89,10 +90,7 @@ void TForm1::StartFileConversion() {
     if (!output) {
         return;
     }
-    ConversionInput = InputFile;
-    ConversionOutput = *output;
-    Conversion =
-        std::make_unique<FileConversion>(ConversionInput, ConversionOutput, options, grids);
+    Conversion = std::make_unique<FileConversion>(InputFile, *output, options, grids);
     Button1.SetCaption(CancelCaption);
     ProgressBar1.SetPosition(0);
     ProgressBar1.Show();
@@ -149,16 +147,17 @@ void TForm1::Timer1Timer() {
 // A cancelled run has removed what it wrote and is not reported: the user asked for it.
 void TForm1::FinishFileConversion() {
     Timer1.Stop();
-    const FileConversionOutcome outcome = Conversion->Outcome();
-    Conversion.reset();
+    // Kept until its outcome is shown; the window has no conversion running from here on.
+    const std::unique_ptr<FileConversion> finished = std::move(Conversion);
+    const FileConversionOutcome& outcome = finished->Outcome();
     Button1.SetCaption(ComputeCaption);
     ProgressBar1.Hide();
     EnableFileChoices(true);
     if (!outcome.Failure.empty()) {
-        Dialogs.ShowErrorBox("Chyba",
-                             FailureText(ConversionInput, ConversionOutput, outcome.Failure));
+        Dialogs.ShowErrorBox(
+            "Chyba", FailureText(finished->InputPath(), finished->OutputPath(), outcome.Failure));
     } else if (!outcome.Cancelled) {
-        Dialogs.ShowInformationBox(ApplicationTitle, OutcomeText(outcome, ConversionOutput));
+        Dialogs.ShowInformationBox(ApplicationTitle, OutcomeText(outcome, finished->OutputPath()));
     }
 }
 
