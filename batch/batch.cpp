@@ -5,7 +5,7 @@
 #include "batch/line_reader.h"
 #include "batch/output_row.h"
 #include "batch/point_line.h"
-#include "geodesy/official_way_back.h"
+#include "geodesy/official/official_way_back.h"
 #include "mapsheets/sheet_locator.h"
 
 #include <algorithm>

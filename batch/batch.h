@@ -2,7 +2,7 @@
 // Converting a whole input of points, one a line.
 #include "batch/batch_options.h"
 #include "batch/output_sink.h"
-#include "geodesy/official_grids.h"
+#include "geodesy/official/official_grids.h"
 
 #include <istream>
 #include <ostream>

@@ -3,7 +3,7 @@
 #include "batch/csv_field.h"
 
 #include "conversion/number_format.h"
-#include "geodesy/tm33.h"
+#include "geodesy/official/tm33.h"
 #include "mapsheets/tm33_tile.h"
 #include "mapsheets/ztm_etrs89.h"
 #include "mapsheets/ztm_sjtsk.h"

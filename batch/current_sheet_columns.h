@@ -1,7 +1,7 @@
 #pragma once
 // The columns of --ztm: a point's sheets of the current map series and its TM33 coordinates.
 #include "geodesy/krovak.h"
-#include "geodesy/official_route.h"
+#include "geodesy/official/official_route.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 // The header and the rows written for converted points.
 #include "batch/point_line.h"
 
-#include "geodesy/official_grids.h"
-#include "geodesy/official_route.h"
+#include "geodesy/official/official_grids.h"
+#include "geodesy/official/official_route.h"
 
 #include <cstddef>
 #include <optional>

@@ -6,7 +6,7 @@
 #include "conversion/compute_point.h"
 #include "conversion/number_format.h"
 #include "geodesy/krovak.h"
-#include "geodesy/official_route.h"
+#include "geodesy/official/official_route.h"
 #include "support/data_directory.h"
 
 #include <benchmark/benchmark.h>

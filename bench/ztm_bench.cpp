@@ -1,7 +1,7 @@
 // The current map series per point, as sjtsk --ztm works them out: the five ZTM/S-JTSK codes
 // with the positions on the sheets and the six ZTM/ETRS89 codes, each from the point's ZTM 5
 // sheet; TM33 and the tile's code.
-#include "geodesy/tm33.h"
+#include "geodesy/official/tm33.h"
 #include "mapsheets/tm33_tile.h"
 #include "mapsheets/ztm_etrs89.h"
 #include "mapsheets/ztm_sjtsk.h"

@@ -5,7 +5,7 @@
 #include "cli/replacing_file_sink.h"
 #include "cli/sheet_export.h"
 #include "cli/standard_streams.h"
-#include "geodesy/official_grids.h"
+#include "geodesy/official/official_grids.h"
 #include "support/data_directory.h"
 #include "support/utf8_path.h"
 #include "support/utf8_text.h"

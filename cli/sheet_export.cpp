@@ -1,7 +1,7 @@
 #include "cli/sheet_export.h"
 
 #include "conversion/number_format.h"
-#include "geodesy/tm33.h"
+#include "geodesy/official/tm33.h"
 #include "mapsheets/sheet_points.h"
 #include "mapsheets/sheet_ring.h"
 #include "support/utf8_text.h"

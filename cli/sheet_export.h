@@ -5,7 +5,7 @@
 // those of the current series by their codes: the ZTM in S-JTSK and in ETRS89, the TM33 tiles.
 #include "batch/output_sink.h"
 #include "cli/options.h"
-#include "geodesy/official_grids.h"
+#include "geodesy/official/official_grids.h"
 #include "mapsheets/lon_lat_box.h"
 #include "mapsheets/sheet_by_name.h"
 #include "mapsheets/tm33_tile.h"

@@ -1,9 +1,9 @@
 #include "conversion/chain.h"
 
-#include "geodesy/angles.h"
-#include "geodesy/datum_shift.h"
-#include "geodesy/krovak.h"
-#include "geodesy/s42.h"
+#include "geodesy/classic/datum_shift.h"
+#include "geodesy/classic/krovak.h"
+#include "geodesy/classic/s42.h"
+#include "geodesy/classic/units.h"
 #include "support/program_error.h"
 
 #include <cmath>
@@ -13,7 +13,7 @@ namespace trmap {
 namespace {
 
 // Longitude of Greenwich east of Ferro, rad; removed and added back as written, never skipped.
-constexpr long double F = geodesy::FerroOffsetRadians;
+constexpr long double F = geodesy::classic::FerroOffsetRadians;
 
 struct BesselPoint {
     long double Latitude;       // rad
@@ -22,7 +22,7 @@ struct BesselPoint {
 };
 
 BesselPoint FromWgs84(long double latitude, long double longitudeFerro, long double height) {
-    const geodesy::Geodetic bessel = geodesy::Wgs84ToBessel(latitude, longitudeFerro - F, height);
+    const geodesy::Geodetic bessel = geodesy::classic::Wgs84ToBessel(latitude, longitudeFerro - F, height);
     return {bessel.Latitude, bessel.Longitude + F, bessel.Height};
 }
 
@@ -30,14 +30,14 @@ BesselPoint FromWgs84(long double latitude, long double longitudeFerro, long dou
 BesselPoint FromS42(long double latitude, long double longitudeFerro) {
     const long double phi0 = latitude;
     const long double lambda0 = longitudeFerro - F; // east of Greenwich
-    const geodesy::PlanePoint provisional = geodesy::KrovakForward(phi0, lambda0 + F);
-    const geodesy::S42Corrections delta = geodesy::S42Correction(provisional);
+    const geodesy::PlanePoint provisional = geodesy::classic::KrovakForward(phi0, lambda0 + F);
+    const geodesy::classic::S42Corrections delta = geodesy::classic::S42Correction(provisional);
     return {phi0 - delta.DeltaLatitude, (lambda0 - delta.DeltaLongitude) + F, 0.0L};
 }
 
 BesselPoint ToBessel(const CheckedInput& input, InputSystem system) {
-    const long double phi = geodesy::DegToRad(input.Latitude);
-    const long double lambdaFerro = geodesy::AddFerroOffset(geodesy::DegToRad(input.Longitude));
+    const long double phi = geodesy::classic::DegToRad(input.Latitude);
+    const long double lambdaFerro = geodesy::classic::AddFerroOffset(geodesy::classic::DegToRad(input.Longitude));
     switch (system) {
     case InputSystem::Wgs84:
         return FromWgs84(phi, lambdaFerro, input.Height);
@@ -56,7 +56,7 @@ BesselPoint ToBessel(const CheckedInput& input, InputSystem system) {
 
 ChainResult RunCoordinateChain(const CheckedInput& input, InputSystem system) {
     const BesselPoint bessel = ToBessel(input, system);
-    const ChainResult result{geodesy::KrovakForward(bessel.Latitude, bessel.LongitudeFerro),
+    const ChainResult result{geodesy::classic::KrovakForward(bessel.Latitude, bessel.LongitudeFerro),
                              bessel.Height};
     // A huge height overflows inside the datum shift; never hand on what came of it.
     if (!std::isfinite(result.Plane.X) || !std::isfinite(result.Plane.Y) ||

@@ -3,9 +3,11 @@
 #include "conversion/chain.h"
 #include "conversion/number_format.h"
 #include "geodesy/angles.h"
+#include "geodesy/classic/krovak.h"
+#include "geodesy/classic/units.h"
 #include "geodesy/krovak.h"
-#include "geodesy/krovak_epsg.h"
-#include "geodesy/official_route.h"
+#include "geodesy/official/krovak_epsg.h"
+#include "geodesy/official/official_route.h"
 #include "mapsheets/sheet_locator.h"
 
 #include <optional>
@@ -127,7 +129,7 @@ ComputeOutcome ComputePoint(AngleFormat format, InputSystem system, const EntryT
 }
 
 DmsTexts KrovakInverseTexts(const geodesy::PlanePoint& plane) {
-    const geodesy::GeographicDegrees point = geodesy::KrovakInverseDegrees(plane);
+    const geodesy::classic::GeographicDegrees point = geodesy::classic::KrovakInverseDegrees(plane);
     DmsTexts texts;
     texts.Latitude = DmsText(point.Latitude);
     texts.Longitude = DmsText(point.Longitude);
@@ -136,9 +138,9 @@ DmsTexts KrovakInverseTexts(const geodesy::PlanePoint& plane) {
 
 DmsTexts OfficialInverseTexts(const geodesy::KrovakGeographic& back) {
     DmsTexts texts;
-    texts.Latitude = DmsText(back.Latitude * geodesy::RadianFactor);
+    texts.Latitude = DmsText(back.Latitude * geodesy::classic::RadianFactor);
     texts.Longitude =
-        DmsText(back.LongitudeFerro * geodesy::RadianFactor - geodesy::EpsgFerroOffsetDegrees);
+        DmsText(back.LongitudeFerro * geodesy::classic::RadianFactor - geodesy::EpsgFerroOffsetDegrees);
     return texts;
 }
 

@@ -4,8 +4,8 @@
 // writes it as a row; neither repeats a stage.
 #include "conversion/input.h"
 #include "geodesy/krovak.h"
-#include "geodesy/official_grids.h"
-#include "geodesy/official_route.h"
+#include "geodesy/official/official_grids.h"
+#include "geodesy/official/official_route.h"
 #include "mapsheets/reclist.h"
 
 #include <optional>
@@ -80,7 +80,7 @@ DmsTexts KrovakInverseTexts(const geodesy::PlanePoint& plane);
 
 // The official route's inverse (the EPSG Krovak's latitude and longitude east of Ferro, rad) as
 // the same two texts, for ETRS89 input. Its radians become degrees by the window's rounded
-// RadianFactor, as the window's own inverse turns them, not by the exact 180/pi: the shown
+// classic::RadianFactor, as the window's own inverse turns them, not by the exact 180/pi: the shown
 // angles of every point have always been taken so, and the two differ in a printed digit for
 // some angles (tests/conversion/compute_point_test.cpp). The longitude is taken to Greenwich by
 // the EPSG Ferro offset of the inverse.

@@ -1,7 +1,8 @@
 #include "conversion/input.h"
 
 #include "conversion/parse_number.h"
-#include "geodesy/angles.h"
+#include "geodesy/classic/krovak.h"
+#include "geodesy/classic/units.h"
 #include "geodesy/krovak.h"
 
 #include <array>
@@ -42,9 +43,12 @@ FieldList FieldsRead(AngleFormat format, InputSystem system, const EntryTexts& t
 }
 
 // Degrees, minutes and seconds, each an ordinary real number with its own sign, in decimal
-// degrees: the minutes term first, then the degrees added, then the seconds term.
+// degrees: the minutes term first, then the degrees added, then the seconds term. The typed
+// angles of every input system are joined by the classic route's rounded 1/60 and 1/3600, as
+// the window has always read them.
 long double JoinDms(long double degrees, long double minutes, long double seconds) {
-    return minutes * geodesy::OneOver60 + degrees + seconds * geodesy::OneOver3600;
+    return minutes * geodesy::classic::OneOver60 + degrees +
+           seconds * geodesy::classic::OneOver3600;
 }
 
 // The four tests in a fixed order; bounds inclusive.
@@ -88,7 +92,8 @@ InputResult ReadPlaneInput(const EntryTexts& texts) {
         !InHeightRange(point.Height)) {
         return OutOfRangeMessage;
     }
-    const geodesy::GeographicDegrees back = geodesy::KrovakInverseDegrees(point.Plane);
+    const geodesy::classic::GeographicDegrees back =
+        geodesy::classic::KrovakInverseDegrees(point.Plane);
     point.Longitude = back.Longitude;
     point.Latitude = back.Latitude;
     // A NaN passes every area test.

@@ -8,14 +8,6 @@
 
 namespace geodesy {
 
-long double DegToRad(long double degrees) {
-    return degrees * DegreeFactor;
-}
-
-long double AddFerroOffset(long double longitudeGreenwich) {
-    return longitudeGreenwich + DegToRad(FerroOffsetDegrees);
-}
-
 long double Power(long double base, long double exponent) {
     return elementary::Exp(exponent * elementary::Log(base));
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Angle units, the Ferro meridian, small numeric helpers and degree-minute-second parts.
+// The exact angle units, small numeric helpers and degree-minute-second parts, which both
+// routes share. The classic route's rounded units are in geodesy/classic/units.h.
 //
 // All geodetic arithmetic is done in the x87 80-bit extended format: long double with a
 // 64-bit significand. Nothing may pass through double.
@@ -11,27 +12,6 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 
 namespace geodesy {
 
-// The window's route keeps the rounded units below; the official route the exact ones under
-// them.
-// Source of the rounded units: this program's own definition, checked by
-// tests/geodesy/angles_test.cpp (within 1e-17 of pi / 180) and the golden points.
-
-// Degrees to radians (1 / 57.295779513082321).
-inline constexpr long double DegreeFactor = 0.017453292519943295732L;
-// Radians to degrees.
-inline constexpr long double RadianFactor = 57.295779513082321L;
-// Arc seconds to degrees.
-inline constexpr long double OneOver3600 = 0.00027777777777777777778L;
-// Arc minutes to degrees.
-inline constexpr long double OneOver60 = 0.016666666666666666667L;
-
-// Longitude of Greenwich east of Ferro: 17 deg 39' 59.7354" rounded to ten decimals of a degree.
-// Source: this program's own definition (EPSG's Ferro, EPSG:8909, is 17 deg 40'), checked by
-// the golden points of tests/golden_points.h, which PROJ meets given the longitude east of Ferro.
-inline constexpr long double FerroOffsetDegrees = 17.6665931667L;
-// The same offset held directly in radians.
-inline constexpr long double FerroOffsetRadians = 0.30834021836924645183L;
-
 // pi and the angle units formed from it to the full extended precision.
 inline constexpr long double Pi = 3.141592653589793238462643383279502884L;
 inline constexpr long double RadiansPerDegree = Pi / 180.0L;
@@ -41,13 +21,6 @@ inline constexpr long double RadiansPerArcSecond = Pi / 648000.0L;
 constexpr long double Degrees(long double degrees, long double minutes, long double seconds) {
     return degrees + minutes / 60.0L + seconds / 3600.0L;
 }
-
-// Degrees to radians: x * DegreeFactor.
-long double DegToRad(long double degrees);
-
-// Longitude east of Greenwich (rad) to longitude east of Ferro (rad).
-// Adds DegToRad(FerroOffsetDegrees), converted on every call.
-long double AddFerroOffset(long double longitudeGreenwich);
 
 // base^exponent as exp(exponent * ln base); base > 0.
 long double Power(long double base, long double exponent);

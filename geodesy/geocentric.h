@@ -1,29 +1,10 @@
 #pragma once
-// The reference ellipsoids, and Earth-centred Cartesian and geodetic coordinates with the
-// conversion between them on an ellipsoid given by its EPSG defining pair.
-//
-// The two ellipsoids of the WGS84 path are held as the semi-major axis and the ratio of the
-// axes, the squared first eccentricity formed as 1 - (b/a)^2 where it is needed; those of the
-// official route by their EPSG defining pair.
+// An ellipsoid given by its EPSG defining pair, and Earth-centred Cartesian and geodetic
+// coordinates with the conversion between them on such an ellipsoid. The official route's
+// ellipsoids are in geodesy/official/datum_shift.h; the classic route holds its own by the ratio
+// of the axes (geodesy/classic/datum_shift.h).
 
 namespace geodesy {
-
-// Source: WGS 84 (EPSG:7030).
-struct Wgs84Ellipsoid {
-    static constexpr long double SemiMajorAxis = 6378137.0L; // metres
-    // b/a = 1 - 1/298.257223563
-    static constexpr long double AxisRatio = 0.9966471893352525193L;
-};
-
-// Source: Bessel 1841 (EPSG:7004) to this program's longer figures, checked by the golden points
-// of tests/golden_points.h.
-struct BesselEllipsoid {
-    static constexpr long double SemiMajorAxis = 6377397.15508L; // metres
-    // b/a = 1 - 1/299.152812853
-    static constexpr long double AxisRatio = 0.99665722681841742317L;
-    // a/b = 1 / (1 - 1/299.152812853)
-    static constexpr long double InverseAxisRatio = 1.0033539847919966992L;
-};
 
 // An ellipsoid by its semi-major axis and inverse flattening, the pair EPSG defines it by.
 struct EllipsoidDefinition {
@@ -36,12 +17,6 @@ struct EllipsoidDefinition {
         return Flattening() * (2.0L - Flattening());
     }
 };
-
-// GRS 1980 (EPSG:7019), the ellipsoid of ETRS89.
-inline constexpr EllipsoidDefinition Grs80{6378137.0L, 298.257222101L};
-// Bessel 1841 (EPSG:7004), the ellipsoid of S-JTSK/05 in the official route. BesselEllipsoid
-// above holds the longer figures that the WGS84 path uses.
-inline constexpr EllipsoidDefinition Bessel1841{6377397.155L, 299.1528128L};
 
 struct Geocentric {
     long double X; // metres

@@ -11,12 +11,14 @@ namespace geodesy {
 
 namespace {
 
-// The intermediate systems of the projection, shared by the forward and the inverse.
-struct Sphere {
-    long double U; // Gaussian latitude, rad
-    long double V; // Gaussian longitude east of Ferro, rad
-};
+// pi / 4 and pi / 2 as the formulas below have always been written, to 19 digits: some units in
+// the last place from the nearest long doubles of pi / 4 and pi / 2 (Pi / 4 in angles.h). The
+// results of both routes depend on these bits.
+constexpr long double FormulaQuarterPi = 0.7853981633974483079L;
+constexpr long double FormulaHalfPi = 1.5707963267948966158L;
 
+// The intermediate system of the projection, shared by the forward and the inverse, beside the
+// Gaussian sphere.
 struct Cartographic {
     long double S; // cartographic latitude, rad
     long double D; // cartographic longitude, rad
@@ -24,20 +26,20 @@ struct Cartographic {
 
 // Conformal mapping of the ellipsoid onto the Gaussian sphere.
 // sinLatitude is elementary::Sin(latitude), bit for bit.
-Sphere EllipsoidToSphere(const KrovakDefinition& definition, long double latitude,
+GaussianSphere EllipsoidToSphere(const KrovakDefinition& definition, long double latitude,
                          long double sinLatitude, long double longitudeFerro) {
     const long double e = definition.Eccentricity;
     const long double s = sinLatitude;
     const long double q = Power((1.0L - s * e) / (s * e + 1.0L), definition.AlphaEccentricityHalf);
-    const long double t = Power(Tan(latitude * 0.5L + krovak::QuarterPi), definition.Alpha);
-    const long double u = 2.0L * (elementary::Atan(t * (q * definition.K)) - krovak::QuarterPi);
+    const long double t = Power(Tan(latitude * 0.5L + FormulaQuarterPi), definition.Alpha);
+    const long double u = 2.0L * (elementary::Atan(t * (q * definition.K)) - FormulaQuarterPi);
     const long double v = longitudeFerro * definition.Alpha;
     return {u, v};
 }
 
 // Rotation onto the oblique system whose pole is the cartographic pole K.
-Cartographic SphereToCartographic(const KrovakDefinition& definition, const Sphere& sphere) {
-    const long double vk = DegToRad(definition.PoleLongitudeDegrees);
+Cartographic SphereToCartographic(const KrovakDefinition& definition, const GaussianSphere& sphere) {
+    const long double vk = definition.ForwardPoleLongitude;
     const long double u = sphere.U;
     const long double v = sphere.V;
     // Both arcsines as atan(x / sqrt(1 - x^2)), valid for |x| < 1.
@@ -57,7 +59,7 @@ PlanePoint CartographicToPlane(const KrovakDefinition& definition,
     const long double n = definition.ConeConstant;
     const long double epsilon = cartographic.D * n;
     const long double rho =
-        definition.ForwardRhoNumerator / Power(Tan(cartographic.S * 0.5L + krovak::QuarterPi), n);
+        definition.ForwardRhoNumerator / Power(Tan(cartographic.S * 0.5L + FormulaQuarterPi), n);
     const elementary::SinCos ofEpsilon = elementary::SinCosOf(epsilon);
     return {.X = ofEpsilon.Cos * rho, .Y = ofEpsilon.Sin * rho};
 }
@@ -70,12 +72,12 @@ Cartographic PlaneToCartographic(const KrovakDefinition& definition, const Plane
     const long double t = definition.TanHalfStandardParallelPlusQuarterPi;
     const long double p =
         elementary::Exp(elementary::Log(definition.Rho0 / rho) * definition.InverseConeConstant);
-    const long double s = 2.0L * elementary::Atan(t * p) - krovak::HalfPi;
+    const long double s = 2.0L * elementary::Atan(t * p) - FormulaHalfPi;
     const long double d = epsilon / definition.ConeConstant;
     return {s, d};
 }
 
-Sphere CartographicToSphere(const KrovakDefinition& definition, const Cartographic& cartographic) {
+GaussianSphere CartographicToSphere(const KrovakDefinition& definition, const Cartographic& cartographic) {
     const long double s = cartographic.S;
     const long double d = cartographic.D;
     const elementary::SinCos ofS = elementary::SinCosOf(s);
@@ -88,9 +90,6 @@ Sphere CartographicToSphere(const KrovakDefinition& definition, const Cartograph
     return {u, definition.PoleLongitude - deltaV};
 }
 
-Sphere PlaneToSphere(const KrovakDefinition& definition, const PlanePoint& plane) {
-    return CartographicToSphere(definition, PlaneToCartographic(definition, plane));
-}
 
 // Ellipsoidal latitude from the Gaussian latitude by fixed-point iteration of
 // phi = 2 (atan(K^(-1/alpha) tan^(1/alpha)(U / 2 + pi / 4)
@@ -106,7 +105,7 @@ long double IteratedLatitude(const KrovakDefinition& definition, long double gau
     constexpr int maximumSteps = 40;
     constexpr long double StillAngle = 0x1p-62L; // rad, about 1e-12 m on the ground
     const long double e = definition.Eccentricity;
-    const long double base = Power(Tan(gaussianLatitude * 0.5L + krovak::QuarterPi) / definition.K,
+    const long double base = Power(Tan(gaussianLatitude * 0.5L + FormulaQuarterPi) / definition.K,
                                    definition.InverseAlpha);
     long double latitude = gaussianLatitude;
     long double lastMove = HUGE_VALL;
@@ -114,7 +113,7 @@ long double IteratedLatitude(const KrovakDefinition& definition, long double gau
         const long double s = IterationSine(latitude, lastMove, kept);
         const long double next =
             2.0L * (elementary::Atan(base * Power((1.0L + e * s) / (1.0L - e * s), e * 0.5L)) -
-                    krovak::QuarterPi);
+                    FormulaQuarterPi);
         lastMove = fabsl(next - latitude);
         latitude = next;
         if (lastMove <= StillAngle) {
@@ -124,25 +123,11 @@ long double IteratedLatitude(const KrovakDefinition& definition, long double gau
     return latitude;
 }
 
-// Ellipsoidal latitude in degrees from the Gaussian latitude, by a fixed series around 49.5 deg.
-long double SeriesLatitudeDegrees(long double gaussianLatitude) {
-    using namespace krovak;
-    const long double t =
-        (gaussianLatitude * RadianFactor - SeriesOriginGaussianDegrees) * DegreesTo10000Seconds;
-    const long double t2 = t * t;
-    long double delta = SeriesC1 * t - t2 * SeriesC2; // arc seconds
-    delta = t2 * (SeriesC3 * t) + delta;
-    delta = t2 * (t2 * SeriesC4) + delta;
-    delta = delta - t2 * (t2 * (SeriesC5 * t));
-    return delta * OneOver3600 + SeriesOriginLatitudeDegrees;
-}
-
-// Longitude in degrees east of Greenwich from the Gaussian longitude east of Ferro.
-long double LongitudeDegrees(long double gaussianLongitude) {
-    return gaussianLongitude * RoundedKrovak.InverseAlpha * RadianFactor - FerroOffsetDegrees;
-}
-
 } // namespace
+
+GaussianSphere PlaneToGaussianSphere(const KrovakDefinition& definition, const PlanePoint& plane) {
+    return CartographicToSphere(definition, PlaneToCartographic(definition, plane));
+}
 
 PlanePoint KrovakForward(const KrovakDefinition& definition, long double latitude,
                          long double longitudeFerro) {
@@ -157,27 +142,18 @@ PlanePoint KrovakForwardWithSine(const KrovakDefinition& definition, long double
                              EllipsoidToSphere(definition, latitude, sinLatitude, longitudeFerro)));
 }
 
-PlanePoint KrovakForward(long double latitude, long double longitudeFerro) {
-    return KrovakForward(RoundedKrovak, latitude, longitudeFerro);
-}
-
 KrovakGeographic KrovakInverse(const KrovakDefinition& definition, const PlanePoint& plane) {
-    const Sphere sphere = PlaneToSphere(definition, plane);
+    const GaussianSphere sphere = PlaneToGaussianSphere(definition, plane);
     return {IteratedLatitude(definition, sphere.U), sphere.V * definition.InverseAlpha};
 }
 
 KrovakGeographicSines KrovakInverseWithSines(const KrovakDefinition& definition,
                                              const PlanePoint& plane) {
-    const Sphere sphere = PlaneToSphere(definition, plane);
+    const GaussianSphere sphere = PlaneToGaussianSphere(definition, plane);
     std::optional<AngleSines> kept;
     const long double latitude = IteratedLatitude(definition, sphere.U, &kept);
     const AngleSines sines = SinesOf(latitude, kept);
     return {{latitude, sphere.V * definition.InverseAlpha}, sines.Sin, sines.Cos};
-}
-
-GeographicDegrees KrovakInverseDegrees(const PlanePoint& plane) {
-    const Sphere sphere = PlaneToSphere(RoundedKrovak, plane);
-    return {SeriesLatitudeDegrees(sphere.U), LongitudeDegrees(sphere.V)};
 }
 
 } // namespace geodesy

@@ -1,6 +1,6 @@
 #include "mapsheets/sheet_points.h"
 
-#include "geodesy/official_way_back.h"
+#include "geodesy/official/official_way_back.h"
 
 #include <optional>
 

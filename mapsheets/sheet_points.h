@@ -3,8 +3,8 @@
 // Bpv 0 m, also where they lie off ČÚZK's grids: the sheet index covers the whole area its
 // sheets reach into, the grids only Czechia and a margin.
 #include "geodesy/krovak.h"
-#include "geodesy/official_grids.h"
-#include "geodesy/official_route.h"
+#include "geodesy/official/official_grids.h"
+#include "geodesy/official/official_route.h"
 
 namespace mapsheets {
 

@@ -1,6 +1,6 @@
 #include "mapsheets/sheet_ring.h"
 
-#include "geodesy/tm33.h"
+#include "geodesy/official/tm33.h"
 
 #include <array>
 #include <cmath>

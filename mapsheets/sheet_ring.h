@@ -4,7 +4,7 @@
 // straight line in S-JTSK for the ZM, SMO-5 and ZTM/S-JTSK sheets, a meridian or parallel for
 // the ZTM/ETRS89 sheets, a straight line in TM33 for the tiles.
 #include "geodesy/krovak.h"
-#include "geodesy/official_grids.h"
+#include "geodesy/official/official_grids.h"
 #include "mapsheets/sheet_points.h"
 #include "mapsheets/tm33_tile.h"
 #include "mapsheets/ztm_etrs89.h"

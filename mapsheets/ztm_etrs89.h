@@ -16,7 +16,7 @@
 // degrees it is that minute / 60 rounded once to long double, and a point on an edge shared by
 // two sheets lies on one of them: a sheet holds its south and west edges, not its north and
 // east edges.
-#include "geodesy/official_route.h"
+#include "geodesy/official/official_route.h"
 #include "mapsheets/lon_lat_box.h"
 #include "mapsheets/ztm_level.h"
 

@@ -29,7 +29,7 @@ inline constexpr ProjectedPoint BesselPoints[] = {
 };
 
 // The window's datum shift: WGS84 latitude, longitude and height to the S-JTSK datum on Bessel
-// (the seven parameters and Bowring's step of geodesy/datum_shift.cpp), then the projection.
+// (the seven parameters and Bowring's step of geodesy/classic/datum_shift.cpp), then the projection.
 // Source: this program's own definition, which a PROJ 9.1 pipeline of the same parameters
 // meets within 1 mm (cart WGS84, helmert x=-570.69 y=-85.69 z=-462.84 rx=4.99821 ry=1.58676
 // rz=5.2611 s=-3.543 coordinate_frame, inverse cart a=6377397.15508 rf=299.152812853, krovak
@@ -53,7 +53,7 @@ inline constexpr Wgs84Point Wgs84Points[] = {
 
 // The window's S-42 correction: S-42 latitude and longitude, the S-42 minus S-JTSK differences
 // at their provisional projection (arc seconds), and X and Y of the corrected point. Source: this
-// program's own definition (the polynomials of geodesy/s42.cpp); no published figure meets it.
+// program's own definition (the polynomials of geodesy/classic/s42.cpp); no published figure meets it.
 // Met to the printed decimals. Round trip: tests/geodesy/s42_test.cpp (X and Y back to the
 // corrected latitude and longitude).
 struct S42Point {

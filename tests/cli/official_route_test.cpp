@@ -5,8 +5,8 @@
 #include "cli/options.h"
 #include "conversion/number_format.h"
 #include "converted_line.h"
-#include "geodesy/official_grids.h"
-#include "geodesy/official_way_back.h"
+#include "geodesy/official/official_grids.h"
+#include "geodesy/official/official_way_back.h"
 #include "tests/golden_points.h"
 
 #include <gtest/gtest.h>

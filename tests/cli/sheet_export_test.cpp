@@ -1,8 +1,8 @@
 // The sheet index as data: one sheet's corners as CSV, sheets as GeoJSON polygons.
 #include "cli/sheet_export.h"
 #include "elementary/trigonometric.h"
-#include "geodesy/official_grids.h"
-#include "geodesy/official_route.h"
+#include "geodesy/official/official_grids.h"
+#include "geodesy/official/official_route.h"
 #include "mapsheets/merged_sheet_pairs.h"
 #include "mapsheets/sheet_by_name.h"
 #include "mapsheets/sheet_points.h"

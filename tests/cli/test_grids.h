@@ -1,6 +1,6 @@
 #pragma once
 // The ČÚZK grids of the source tree, loaded once for the tests that take the official route.
-#include "geodesy/official_grids.h"
+#include "geodesy/official/official_grids.h"
 
 namespace sjtsk::testing {
 

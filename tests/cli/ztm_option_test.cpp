@@ -4,7 +4,7 @@
 #include "batch/batch.h"
 #include "cli/options.h"
 #include "cli/sheet_export.h"
-#include "geodesy/tm33.h"
+#include "geodesy/official/tm33.h"
 #include "test_grids.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 
 #include "conversion/number_format.h"
 #include "geodesy/angles.h"
-#include "geodesy/krovak_epsg.h"
+#include "geodesy/official/krovak_epsg.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "cli/options.h"
 #include "conversion/input.h"
 #include "conversion/windows1250.h"
-#include "geodesy/official_grids.h"
+#include "geodesy/official/official_grids.h"
 #include "support/utf8_text.h"
 
 #include <algorithm>

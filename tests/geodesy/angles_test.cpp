@@ -1,4 +1,5 @@
 #include "geodesy/angles.h"
+#include "geodesy/classic/units.h"
 
 #include "elementary/trigonometric.h"
 
@@ -8,6 +9,8 @@
 #include <string>
 
 namespace geodesy {
+// The classic route's names beside the shared ones.
+using namespace classic;
 namespace {
 
 struct DmsCase {

@@ -1,6 +1,9 @@
-#include "geodesy/datum_shift.h"
+#include "geodesy/classic/datum_shift.h"
+#include "geodesy/official/datum_shift.h"
 
 #include "elementary/trigonometric.h"
+#include "geodesy/classic/krovak.h"
+#include "geodesy/classic/units.h"
 #include "geodesy/krovak.h"
 #include "rounded.h"
 #include "tests/golden_points.h"
@@ -12,6 +15,8 @@
 #include <random>
 
 namespace geodesy {
+// The classic route's names beside the shared ones.
+using namespace classic;
 namespace {
 
 using testing::Rounded;
@@ -103,7 +108,7 @@ TEST(Sjtsk05Helmert, TheInverseIsExact) {
         for (long double longitude = 10.0L; longitude <= 22.0L; longitude += 3.0L) {
             for (const long double height : {0.0L, 3000.0L}) {
                 const Geocentric etrs89 = ToGeocentric(
-                    Grs80, {latitude * RadiansPerDegree, longitude * RadiansPerDegree, height});
+                    EpsgGrs80, {latitude * RadiansPerDegree, longitude * RadiansPerDegree, height});
                 EXPECT_LE(Distance(Sjtsk05ToEtrs89(Etrs89ToSjtsk05(etrs89)), etrs89), 1e-5L);
                 EXPECT_LE(Distance(Etrs89ToSjtsk05(Sjtsk05ToEtrs89(etrs89)), etrs89), 1e-5L);
             }
@@ -115,7 +120,7 @@ TEST(Sjtsk05Helmert, TheInverseIsExact) {
 // is what inverting the matrix is for.
 TEST(Sjtsk05Helmert, DiffersFromTheSignTurnedParameters) {
     const Geocentric etrs89 =
-        ToGeocentric(Grs80, {50.0L * RadiansPerDegree, 15.0L * RadiansPerDegree, 100.0L});
+        ToGeocentric(EpsgGrs80, {50.0L * RadiansPerDegree, 15.0L * RadiansPerDegree, 100.0L});
     // Rotations +4.9732", +1.529", +5.2484", scale -3.5378 ppm, translations negated.
     const long double rx = 4.9732L * RadiansPerArcSecond;
     const long double ry = 1.529L * RadiansPerArcSecond;
@@ -140,7 +145,7 @@ TEST(Geocentric, PlaceAtHeightIsToGeocentricBitForBit) {
         return std::memcmp(&a.X, &b.X, 10) == 0 && std::memcmp(&a.Y, &b.Y, 10) == 0 &&
                std::memcmp(&a.Z, &b.Z, 10) == 0;
     };
-    for (const EllipsoidDefinition& ellipsoid : {Grs80, Bessel1841}) {
+    for (const EllipsoidDefinition& ellipsoid : {EpsgGrs80, EpsgBessel1841}) {
         for (int k = 0; k < 20000; ++k) {
             const long double latitude = (45.0L + 10.0L * unit()) * RadiansPerDegree;
             const long double longitude = (8.0L + 16.0L * unit()) * RadiansPerDegree;
@@ -156,7 +161,7 @@ TEST(Geocentric, PlaceAtHeightIsToGeocentricBitForBit) {
 }
 
 TEST(Geocentric, GeodeticRoundTripsOnBothEllipsoids) {
-    for (const EllipsoidDefinition& ellipsoid : {Grs80, Bessel1841}) {
+    for (const EllipsoidDefinition& ellipsoid : {EpsgGrs80, EpsgBessel1841}) {
         for (long double latitude = -89.0L; latitude <= 89.0L; latitude += 11.0L) {
             for (const long double height : {-100.0L, 0.0L, 250.0L, 9000.0L}) {
                 const Geodetic point{latitude * RadiansPerDegree, 0.3L, height};
@@ -195,7 +200,7 @@ TEST(Geocentric, GeodeticIsThePlainIterationBitForBit) {
         {-1e-6L, 1e-6L, -180.0L, 180.0L, -1000.0L, 1000.0L},  // at the equator
         {89.999L, 90.0L, -180.0L, 180.0L, -1000.0L, 1000.0L}, // at the pole
     };
-    for (const EllipsoidDefinition& ellipsoid : {Grs80, Bessel1841}) {
+    for (const EllipsoidDefinition& ellipsoid : {EpsgGrs80, EpsgBessel1841}) {
         for (const Area& area : areas) {
             for (int k = 0; k < 20000; ++k) {
                 const Geodetic point{

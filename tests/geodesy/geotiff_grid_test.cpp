@@ -1,7 +1,7 @@
-#include "geodesy/geotiff_grid.h"
-#include "geodesy/grid_interpolation.h"
+#include "geodesy/official/geotiff_grid.h"
+#include "geodesy/official/grid_interpolation.h"
 
-#include "geodesy/official_grids.h"
+#include "geodesy/official/official_grids.h"
 
 #include <gtest/gtest.h>
 

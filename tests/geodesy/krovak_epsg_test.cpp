@@ -1,8 +1,9 @@
-#include "geodesy/krovak_epsg.h"
+#include "geodesy/official/krovak_epsg.h"
 
 #include "elementary/trigonometric.h"
+#include "geodesy/classic/krovak.h"
 #include "geodesy/krovak.h"
-#include "geodesy/modified_krovak.h"
+#include "geodesy/official/modified_krovak.h"
 #include "rounded.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@
 #include <random>
 
 namespace geodesy {
+// The classic route's names beside the shared ones.
+using namespace classic;
 namespace {
 
 using testing::Rounded;

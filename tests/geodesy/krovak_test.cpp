@@ -1,8 +1,9 @@
 // The Krovak projection of the rounded S-JTSK constants, forward and inverse.
 #include "geodesy/krovak.h"
+#include "geodesy/classic/krovak.h"
 
 #include "elementary/trigonometric.h"
-#include "geodesy/krovak_epsg.h"
+#include "geodesy/official/krovak_epsg.h"
 #include "rounded.h"
 #include "tests/golden_points.h"
 
@@ -17,6 +18,8 @@
 #include <vector>
 
 namespace geodesy {
+// The classic route's names beside the shared ones.
+using namespace classic;
 namespace {
 
 using testing::Rounded;
@@ -65,14 +68,16 @@ TEST(KrovakForward, YGrowsWestAndXGrowsSouth) {
 
 // The written-out constants of RoundedKrovak are what Sin and Cos give at run time.
 TEST(RoundedKrovak, TrigonometricConstantsAreThoseOfTheRoundedAngles) {
-    volatile long double standardParallel = krovak::StandardParallel;
-    volatile long double half = krovak::HalfStandardParallelPlusQuarterPi;
-    volatile long double pole = krovak::PoleColatitude;
+    volatile long double standardParallel = RoundedKrovak.StandardParallel;
+    volatile long double half = RoundedKrovak.HalfStandardParallelPlusQuarterPi;
+    volatile long double pole = PoleColatitude;
     EXPECT_EQ(RoundedKrovak.ConeConstant, elementary::Sin(standardParallel));
     EXPECT_EQ(RoundedKrovak.TanHalfStandardParallelPlusQuarterPi,
               elementary::Sin(half) / elementary::Cos(half));
     EXPECT_EQ(RoundedKrovak.SinPoleColatitude, elementary::Sin(pole));
     EXPECT_EQ(RoundedKrovak.CosPoleColatitude, elementary::Cos(pole));
+    volatile long double poleLongitudeDegrees = PoleLongitudeDegrees;
+    EXPECT_EQ(RoundedKrovak.ForwardPoleLongitude, DegToRad(poleLongitudeDegrees));
 }
 
 // A written-out constant is the run-time value, bit for bit on every platform.
@@ -83,8 +88,16 @@ void ExpectRunTimeValue(long double constant, long double runTime) {
 // The forward's constants of both definitions are what its formula computed from the angles
 // at run time before they were kept in the definition.
 TEST(KrovakDefinition, ForwardConstantsAreThoseTheFormulaComputes) {
-    for (const KrovakDefinition* definition : {&RoundedKrovak, &EpsgKrovak()}) {
-        volatile long double poleLatitudeDegrees = definition->PoleLatitudeDegrees;
+    struct Case {
+        const KrovakDefinition* Definition;
+        long double PoleLatitudeDegrees;
+    };
+    const Case cases[] = {
+        {&RoundedKrovak, PoleLatitudeDegrees},
+        {&EpsgKrovak(), 90.0L - EpsgKrovakParameters.ConeAxisColatitudeDegrees},
+    };
+    for (const auto& [definition, poleLatitudeDegreesOf] : cases) {
+        volatile long double poleLatitudeDegrees = poleLatitudeDegreesOf;
         volatile long double half = definition->HalfStandardParallelPlusQuarterPi;
         const long double poleLatitude = DegToRad(poleLatitudeDegrees);
         ExpectRunTimeValue(definition->SinPoleLatitude, elementary::Sin(poleLatitude));

@@ -1,4 +1,4 @@
-#include "geodesy/official_grids.h"
+#include "geodesy/official/official_grids.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "geodesy/official_route.h"
+#include "geodesy/official/official_route.h"
 
 #include "elementary/trigonometric.h"
-#include "geodesy/datum_shift.h"
+#include "geodesy/official/datum_shift.h"
 #include "geodesy/geocentric.h"
-#include "geodesy/krovak_epsg.h"
-#include "geodesy/modified_krovak.h"
+#include "geodesy/official/krovak_epsg.h"
+#include "geodesy/official/modified_krovak.h"
 #include "rounded.h"
 #include "tests/golden_points.h"
 
@@ -190,8 +190,8 @@ constexpr long double FerroOffset = EpsgFerroOffsetDegrees * RadiansPerDegree;
 SjtskResult Forward(const OfficialGrids& grids, const Etrs89Point& point,
                     GridCorrection correction) {
     const Geodetic bessel = ToGeodeticPlain(
-        Bessel1841,
-        Etrs89ToSjtsk05(ToGeocentric(Grs80, {point.Latitude * RadiansPerDegree,
+        EpsgBessel1841,
+        Etrs89ToSjtsk05(ToGeocentric(EpsgGrs80, {point.Latitude * RadiansPerDegree,
                                              point.Longitude * RadiansPerDegree, point.Height})));
     const PlanePoint sjtsk05 = ModifiedKrovakFromKrovak(
         KrovakForward(EpsgKrovak(), bessel.Latitude, bessel.Longitude + FerroOffset));
@@ -217,9 +217,9 @@ Etrs89Result Back(const OfficialGrids& grids, const SjtskPoint& point, GridCorre
     }
     const KrovakGeographic bessel = KrovakInverse(EpsgKrovak(), KrovakFromModifiedKrovak(*sjtsk05));
     const GeocentricPlace place =
-        PlaceOf(Bessel1841, bessel.Latitude, bessel.LongitudeFerro - FerroOffset);
+        PlaceOf(EpsgBessel1841, bessel.Latitude, bessel.LongitudeFerro - FerroOffset);
     const auto etrs89At = [&place](long double height) {
-        return ToGeodeticPlain(Grs80, Sjtsk05ToEtrs89(AtHeight(place, height)));
+        return ToGeodeticPlain(EpsgGrs80, Sjtsk05ToEtrs89(AtHeight(place, height)));
     };
     const auto inDegrees = [](const Geodetic& etrs89) {
         return Etrs89Point{etrs89.Latitude / RadiansPerDegree, etrs89.Longitude / RadiansPerDegree,

@@ -1,4 +1,4 @@
-#include "geodesy/official_way_back.h"
+#include "geodesy/official/official_way_back.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
-#include "geodesy/s42.h"
+#include "geodesy/classic/s42.h"
 
+#include "geodesy/classic/krovak.h"
+#include "geodesy/classic/units.h"
 #include "geodesy/krovak.h"
 #include "rounded.h"
 #include "tests/golden_points.h"
@@ -7,6 +9,8 @@
 #include <gtest/gtest.h>
 
 namespace geodesy {
+// The classic route's names beside the shared ones.
+using namespace classic;
 namespace {
 
 using testing::Rounded;

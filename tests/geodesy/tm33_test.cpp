@@ -1,5 +1,5 @@
 // ETRS89-TM33: a known point, the way back, and PROJ's cs2cs on random points.
-#include "geodesy/tm33.h"
+#include "geodesy/official/tm33.h"
 
 #include "rounded.h"
 

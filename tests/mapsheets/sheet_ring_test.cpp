@@ -2,8 +2,8 @@
 // the true edges, measured back in the sheet's own system.
 #include "mapsheets/sheet_ring.h"
 
-#include "geodesy/official_route.h"
-#include "geodesy/tm33.h"
+#include "geodesy/official/official_route.h"
+#include "geodesy/official/tm33.h"
 
 #include <gtest/gtest.h>
 

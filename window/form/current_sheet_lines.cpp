@@ -1,6 +1,6 @@
 #include "window/form/current_sheet_lines.h"
 
-#include "geodesy/tm33.h"
+#include "geodesy/official/tm33.h"
 #include "mapsheets/tm33_tile.h"
 #include "mapsheets/ztm_etrs89.h"
 #include "mapsheets/ztm_sjtsk.h"

@@ -2,7 +2,7 @@
 // The sheet lists with "ZTM" chosen: the point's sheets of the current state map series, the
 // ZTM in S-JTSK with the point's position on each, the ZTM in ETRS89 and the TM33 tile.
 #include "geodesy/krovak.h"
-#include "geodesy/official_route.h"
+#include "geodesy/official/official_route.h"
 
 #include <optional>
 #include <string>

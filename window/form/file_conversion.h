@@ -3,7 +3,7 @@
 // sjtsk runs: the window starts it, polls its progress from a timer of its toolkit, may cancel
 // it, and reads its outcome when it has finished.
 #include "batch/batch_options.h"
-#include "geodesy/official_grids.h"
+#include "geodesy/official/official_grids.h"
 
 #include <atomic>
 #include <cstdint>

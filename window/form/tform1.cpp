@@ -1,6 +1,6 @@
 #include "window/form/tform1.h"
 
-#include "geodesy/geotiff_grid.h"
+#include "geodesy/official/geotiff_grid.h"
 #include "support/data_directory.h"
 #include "support/utf8_path.h"
 

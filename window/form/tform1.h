@@ -5,8 +5,8 @@
 // it knows no toolkit.
 #include "conversion/input.h"
 #include "geodesy/krovak.h"
-#include "geodesy/official_grids.h"
-#include "geodesy/official_route.h"
+#include "geodesy/official/official_grids.h"
+#include "geodesy/official/official_route.h"
 #include "mapsheets/reclist.h"
 #include "window/form/controls.h"
 #include "window/form/export_file.h"

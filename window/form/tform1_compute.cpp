@@ -2,7 +2,7 @@
 // texts, the height and the sheet lists.
 #include "conversion/compute_point.h"
 #include "conversion/number_format.h"
-#include "geodesy/official_way_back.h"
+#include "geodesy/official/official_way_back.h"
 #include "window/form/colours.h"
 #include "window/form/current_sheet_lines.h"
 #include "window/form/sheet_list_lines.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Interpolation in one band of a GeoTIFF grid at a model position: bilinear, and biquadratic
 // on the 3 x 3 nodes around the nearest one.
-#include "geodesy/geotiff_grid.h"
+#include "geodesy/official/geotiff_grid.h"
 
 #include <cstddef>
 #include <optional>

@@ -1,9 +1,10 @@
-#include "geodesy/krovak_epsg.h"
+#include "geodesy/official/krovak_epsg.h"
 
 #include "elementary/exponential.h"
 #include "elementary/inverse_trigonometric.h"
 #include "elementary/trigonometric.h"
 #include "geodesy/angles.h"
+#include "geodesy/classic/units.h"
 
 #include <cmath>
 
@@ -32,7 +33,7 @@ KrovakDefinition KrovakDefinitionFrom(const KrovakParameters& parameters) {
     const long double poleLongitudeDegrees = b * parameters.OriginLongitudeFerroDegrees;
     const long double poleLatitudeDegrees = 90.0L - parameters.ConeAxisColatitudeDegrees;
     // The forward's constants, computed as the forward formula would compute them.
-    const long double poleLatitude = DegToRad(poleLatitudeDegrees);
+    const long double poleLatitude = classic::DegToRad(poleLatitudeDegrees);
     const long double halfStandardParallelPlusQuarterPi = phiP / 2.0L + quarterPi;
 
     return {
@@ -40,8 +41,7 @@ KrovakDefinition KrovakDefinitionFrom(const KrovakParameters& parameters) {
         .Alpha = b,
         .AlphaEccentricityHalf = b * e / 2.0L,
         .K = t0,
-        .PoleLatitudeDegrees = poleLatitudeDegrees,
-        .PoleLongitudeDegrees = poleLongitudeDegrees,
+        .ForwardPoleLongitude = classic::DegToRad(poleLongitudeDegrees),
         .StandardParallel = phiP,
         .HalfStandardParallelPlusQuarterPi = halfStandardParallelPlusQuarterPi,
         .ConeConstant = n,

@@ -1,12 +1,12 @@
-#include "geodesy/s42.h"
+#include "geodesy/classic/s42.h"
 
-#include "geodesy/angles.h"
+#include "geodesy/classic/units.h"
 
 // Cubic polynomials of the S-42 minus S-JTSK differences of latitude and longitude.
 // Variables x = X * 1e-6 and y = Y * 1e-6 (S-JTSK metres to thousands of kilometres);
 // the polynomials give arc seconds.
 // Source: this program's own definition, checked by the golden points of tests/golden_points.h.
-namespace geodesy {
+namespace geodesy::classic {
 
 struct S42Polynomial {
     long double C1;
@@ -91,4 +91,4 @@ S42Corrections S42Correction(const PlanePoint& plane) {
             ArcSecondsToRadians(seconds.DeltaLongitude)};
 }
 
-} // namespace geodesy
+} // namespace geodesy::classic

@@ -3,7 +3,7 @@
 // ETRS89 columns, the current map series of a point given in S-JTSK, and the outlines and
 // corners of sheets. Where the official route does not hold, the caller chooses between no
 // position and a close one.
-#include "geodesy/official_route.h"
+#include "geodesy/official/official_route.h"
 
 #include <optional>
 

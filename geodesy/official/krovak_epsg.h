@@ -2,7 +2,7 @@
 // The Krovak projection as EPSG defines it (method 9819), with every derived quantity formed
 // from the defining parameters to the full extended precision.
 #include "geodesy/angles.h"
-#include "geodesy/geocentric.h"
+#include "geodesy/official/datum_shift.h"
 #include "geodesy/krovak.h"
 
 namespace geodesy {
@@ -24,7 +24,7 @@ inline constexpr long double EpsgFerroOffsetDegrees = Degrees(17.0L, 40.0L, 0.0L
 // Greenwich, longitude of origin 24 deg 50'): Bessel 1841, phi_C 49 deg 30',
 // lambda_0 42 deg 30' east of Ferro, alpha_C 30 deg 17' 17.30311", phi_P 78 deg 30', k_P 0.9999.
 inline constexpr KrovakParameters EpsgKrovakParameters{
-    .Ellipsoid = Bessel1841,
+    .Ellipsoid = EpsgBessel1841,
     .CentreLatitudeDegrees = Degrees(49.0L, 30.0L, 0.0L),
     .OriginLongitudeFerroDegrees = Degrees(42.0L, 30.0L, 0.0L),
     .ConeAxisColatitudeDegrees = Degrees(30.0L, 17.0L, 17.30311L),

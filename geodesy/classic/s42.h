@@ -2,7 +2,7 @@
 // Polynomial differences between S-42 and S-JTSK geographic coordinates.
 #include "geodesy/krovak.h"
 
-namespace geodesy {
+namespace geodesy::classic {
 
 struct S42Corrections {
     long double DeltaLatitude;  // rad, S-42 minus S-JTSK
@@ -16,4 +16,4 @@ S42Corrections S42Correction(const PlanePoint& plane);
 // conversion to radians.
 S42Corrections S42CorrectionArcSeconds(const PlanePoint& plane);
 
-} // namespace geodesy
+} // namespace geodesy::classic

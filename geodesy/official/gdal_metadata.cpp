@@ -1,4 +1,4 @@
-#include "geodesy/gdal_metadata.h"
+#include "geodesy/official/gdal_metadata.h"
 
 #include <utility>
 

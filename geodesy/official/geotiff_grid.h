@@ -1,7 +1,7 @@
 #pragma once
 // A regular grid of nodes read from a GeoTIFF file: float samples, one or more bands, placed by
 // the file's own georeferencing tags (interpolation in it: grid_interpolation.h).
-#include "geodesy/gdal_metadata.h"
+#include "geodesy/official/gdal_metadata.h"
 #include "support/program_error.h"
 
 #include <cmath>

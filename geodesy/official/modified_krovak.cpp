@@ -1,4 +1,4 @@
-#include "geodesy/modified_krovak.h"
+#include "geodesy/official/modified_krovak.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "geodesy/tm33.h"
+#include "geodesy/official/tm33.h"
 
-#include "geodesy/geocentric.h"
+#include "geodesy/official/datum_shift.h"
 
 #include <GeographicLib/TransverseMercator.hpp>
 
@@ -15,7 +15,7 @@ constexpr long double FalseEasting = 500000.0L; // metres
 // Built once: the constructor works out the series' coefficients for the ellipsoid.
 const GeographicLib::TransverseMercator& Projection() {
     static const GeographicLib::TransverseMercator projection(
-        static_cast<double>(Grs80.SemiMajorAxis), static_cast<double>(Grs80.Flattening()),
+        static_cast<double>(EpsgGrs80.SemiMajorAxis), static_cast<double>(EpsgGrs80.Flattening()),
         ScaleOnCentralMeridian);
     return projection;
 }

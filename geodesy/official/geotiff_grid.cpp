@@ -1,4 +1,4 @@
-#include "geodesy/geotiff_grid.h"
+#include "geodesy/official/geotiff_grid.h"
 
 #include "support/utf8_path.h"
 

@@ -1,4 +1,4 @@
-#include "geodesy/grid_interpolation.h"
+#include "geodesy/official/grid_interpolation.h"
 
 #include <algorithm>
 #include <array>

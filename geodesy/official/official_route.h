@@ -9,7 +9,7 @@
 // Units and signs: latitude and longitude in decimal degrees, north and east of Greenwich
 // positive; heights in metres (h above the GRS 80 ellipsoid, Bpv above the quasigeoid); S-JTSK
 // X grows to the south and Y to the west, in metres, both positive over Czechia.
-#include "geodesy/official_grids.h"
+#include "geodesy/official/official_grids.h"
 
 namespace geodesy {
 

@@ -1,11 +1,11 @@
-#include "geodesy/official_route.h"
+#include "geodesy/official/official_route.h"
 
 #include "geodesy/angles.h"
-#include "geodesy/datum_shift.h"
+#include "geodesy/official/datum_shift.h"
 #include "geodesy/geocentric.h"
 #include "geodesy/krovak.h"
-#include "geodesy/krovak_epsg.h"
-#include "geodesy/modified_krovak.h"
+#include "geodesy/official/krovak_epsg.h"
+#include "geodesy/official/modified_krovak.h"
 
 #include <cmath>
 #include <optional>
@@ -21,12 +21,12 @@ constexpr long double EpsgFerroOffset = EpsgFerroOffsetDegrees * RadiansPerDegre
 GeodeticWithSine Etrs89ToBessel(const Etrs89Point& point) {
     const Geodetic etrs89{point.Latitude * RadiansPerDegree, point.Longitude * RadiansPerDegree,
                           point.Height};
-    return ToGeodeticWithSine(Bessel1841, Etrs89ToSjtsk05(ToGeocentric(Grs80, etrs89)));
+    return ToGeodeticWithSine(EpsgBessel1841, Etrs89ToSjtsk05(ToGeocentric(EpsgGrs80, etrs89)));
 }
 
 // ETRS89 of a Bessel latitude and longitude (`bessel`, from PlaceOf) at a Bessel height.
 Geodetic BesselToEtrs89(const GeocentricPlace& bessel, long double height) {
-    return ToGeodetic(Grs80, Sjtsk05ToEtrs89(AtHeight(bessel, height)));
+    return ToGeodetic(EpsgGrs80, Sjtsk05ToEtrs89(AtHeight(bessel, height)));
 }
 
 // S-JTSK/05 plane coordinates (without the false origin) of a Bessel point.
@@ -40,7 +40,7 @@ PlanePoint BesselToSjtsk05(const GeodeticWithSine& bessel) {
 // with the sines and cosines of the Krovak inverse's last step.
 GeocentricPlace Sjtsk05ToBessel(const PlanePoint& sjtsk05) {
     const KrovakGeographicSines geographic = KrovakInverseWithSines(EpsgKrovak(), sjtsk05);
-    return PlaceOf(Bessel1841, geographic.SinLatitude, geographic.CosLatitude,
+    return PlaceOf(EpsgBessel1841, geographic.SinLatitude, geographic.CosLatitude,
                    geographic.Geographic.LongitudeFerro - EpsgFerroOffset);
 }
 

@@ -8,7 +8,7 @@
 // double: every value passes through double here, unlike the rest of geodesy. A double holds
 // an easting or northing to about a nanometre and a latitude to about 1e-14 degrees, far below
 // the millimetres that TM33 tiles and the sheets of the current map series need.
-#include "geodesy/official_route.h"
+#include "geodesy/official/official_route.h"
 
 namespace geodesy {
 

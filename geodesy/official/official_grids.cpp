@@ -1,4 +1,4 @@
-#include "geodesy/official_grids.h"
+#include "geodesy/official/official_grids.h"
 
 #include "support/program_error.h"
 #include "support/utf8_path.h"

@@ -1,6 +1,6 @@
-#include "geodesy/known_grid.h"
+#include "geodesy/official/known_grid.h"
 
-#include "geodesy/geotiff_grid.h"
+#include "geodesy/official/geotiff_grid.h"
 #include "support/sha256.h"
 #include "support/utf8_path.h"
 
