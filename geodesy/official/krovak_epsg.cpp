@@ -4,7 +4,6 @@
 #include "elementary/inverse_trigonometric.h"
 #include "elementary/trigonometric.h"
 #include "geodesy/angles.h"
-#include "geodesy/classic/units.h"
 
 #include <cmath>
 
@@ -33,7 +32,7 @@ KrovakDefinition KrovakDefinitionFrom(const KrovakParameters& parameters) {
     const long double poleLongitudeDegrees = b * parameters.OriginLongitudeFerroDegrees;
     const long double poleLatitudeDegrees = 90.0L - parameters.ConeAxisColatitudeDegrees;
     // The forward's constants, computed as the forward formula would compute them.
-    const long double poleLatitude = classic::DegToRad(poleLatitudeDegrees);
+    const long double poleLatitude = poleLatitudeDegrees * RadiansPerDegree;
     const long double halfStandardParallelPlusQuarterPi = phiP / 2.0L + quarterPi;
 
     return {
@@ -41,7 +40,7 @@ KrovakDefinition KrovakDefinitionFrom(const KrovakParameters& parameters) {
         .Alpha = b,
         .AlphaEccentricityHalf = b * e / 2.0L,
         .K = t0,
-        .ForwardPoleLongitude = classic::DegToRad(poleLongitudeDegrees),
+        .ForwardPoleLongitude = poleLongitudeDegrees * RadiansPerDegree,
         .StandardParallel = phiP,
         .HalfStandardParallelPlusQuarterPi = halfStandardParallelPlusQuarterPi,
         .ConeConstant = n,

@@ -88,18 +88,20 @@ void ExpectRunTimeValue(long double constant, long double runTime) {
 // The forward's constants of both definitions are what its formula computed from the angles
 // at run time before they were kept in the definition.
 TEST(KrovakDefinition, ForwardConstantsAreThoseTheFormulaComputes) {
+    // Each route turns the pole's latitude into radians by its own unit.
     struct Case {
         const KrovakDefinition* Definition;
         long double PoleLatitudeDegrees;
+        long double RadiansPerDegree;
     };
     const Case cases[] = {
-        {&RoundedKrovak, PoleLatitudeDegrees},
-        {&EpsgKrovak(), 90.0L - EpsgKrovakParameters.ConeAxisColatitudeDegrees},
+        {&RoundedKrovak, PoleLatitudeDegrees, DegreeFactor},
+        {&EpsgKrovak(), 90.0L - EpsgKrovakParameters.ConeAxisColatitudeDegrees, RadiansPerDegree},
     };
-    for (const auto& [definition, poleLatitudeDegreesOf] : cases) {
+    for (const auto& [definition, poleLatitudeDegreesOf, unit] : cases) {
         volatile long double poleLatitudeDegrees = poleLatitudeDegreesOf;
         volatile long double half = definition->HalfStandardParallelPlusQuarterPi;
-        const long double poleLatitude = DegToRad(poleLatitudeDegrees);
+        const long double poleLatitude = poleLatitudeDegrees * unit;
         ExpectRunTimeValue(definition->SinPoleLatitude, elementary::Sin(poleLatitude));
         ExpectRunTimeValue(definition->CosPoleLatitude, elementary::Cos(poleLatitude));
         ExpectRunTimeValue(definition->ForwardRhoNumerator,
