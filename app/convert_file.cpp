@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
         std::cerr << "usage: convert_file INPUT OUTPUT\n";
         return 2;
     }
-    const sjtsk::BatchOptions options =
+    const batch::BatchOptions options =
         trmap::form::FileConversionOptions(trmap::InputSystem::Wgs84, false);
     trmap::form::FileConversion conversion(argv[1], argv[2], options, nullptr);
     while (!conversion.Finished()) {

@@ -21,7 +21,7 @@
 #include <utility>
 #include <vector>
 
-namespace sjtsk {
+namespace batch {
 namespace {
 
 // Lines read, converted and written as one batch; bounds the memory of a run.
@@ -277,4 +277,4 @@ int ConvertStream(std::istream& in, std::ostream& out, std::ostream& err,
     return ConvertStream(in, sink, err, options, grids);
 }
 
-} // namespace sjtsk
+} // namespace batch

@@ -7,7 +7,7 @@
 #include <istream>
 #include <ostream>
 
-namespace sjtsk {
+namespace batch {
 
 // Writes the header and a row per converted point to `out`, and "line N: <reason>" to `err`
 // for every line that holds no convertible point (N counts every physical line from 1).
@@ -20,4 +20,4 @@ int ConvertStream(std::istream& in, OutputSink& out, std::ostream& err, const Ba
 int ConvertStream(std::istream& in, std::ostream& out, std::ostream& err,
                   const BatchOptions& options, const geodesy::OfficialGrids* grids = nullptr);
 
-} // namespace sjtsk
+} // namespace batch

@@ -3,7 +3,7 @@
 // sjtsk that shape the rows, which the window's conversion of a file sets as well.
 #include "conversion/input.h"
 
-namespace sjtsk {
+namespace batch {
 
 // Outcomes of a run, which sjtsk exits with.
 inline constexpr int ExitAllConverted = 0;
@@ -29,4 +29,4 @@ inline bool NeedsOfficialGrids(const BatchOptions& options) {
     return options.Etrs89 || options.Ztm || options.System == trmap::InputSystem::Etrs89;
 }
 
-} // namespace sjtsk
+} // namespace batch

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace sjtsk {
+namespace batch {
 
 void AppendCsvField(std::string& line, std::string_view text) {
     if (text.find_first_of("\",\r\n") == std::string_view::npos) {
@@ -45,4 +45,4 @@ void QuoteFieldFrom(std::string& line, std::size_t start) {
     QuoteFieldAt(line, start, line.size());
 }
 
-} // namespace sjtsk
+} // namespace batch

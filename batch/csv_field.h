@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace sjtsk {
+namespace batch {
 
 // `text` as one field: in double quotes, with every quote inside doubled, when it holds a
 // quote, a comma, CR or LF; else as it stands.
@@ -22,4 +22,4 @@ std::size_t QuoteFieldAt(std::string& line, std::size_t start, std::size_t end);
 // The text appended to `line` since `start` becomes one field as AppendQuotedField writes it.
 void QuoteFieldFrom(std::string& line, std::size_t start);
 
-} // namespace sjtsk
+} // namespace batch

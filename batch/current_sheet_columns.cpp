@@ -11,7 +11,7 @@
 #include <array>
 #include <string_view>
 
-namespace sjtsk {
+namespace batch {
 namespace {
 
 using mapsheets::ZtmLevel;
@@ -99,4 +99,4 @@ void AppendCurrentSheetColumns(std::string& line, const geodesy::PlanePoint& sjt
     }
 }
 
-} // namespace sjtsk
+} // namespace batch

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace sjtsk {
+namespace batch {
 
 // The header's columns, each after ", ": ZTM100, ZTM100_Z, ZTM100_J, ... ZTM5, ZTM5_Z, ZTM5_J
 // (ZTM/S-JTSK), ZTM250_ETRS89 ... ZTM5_ETRS89 (ZTM/ETRS89), TM33_E, TM33_N, TM33_TILE.
@@ -21,4 +21,4 @@ std::string CurrentSheetHeader();
 void AppendCurrentSheetColumns(std::string& line, const geodesy::PlanePoint& sjtsk,
                                const geodesy::Etrs89Position& etrs89, bool csv);
 
-} // namespace sjtsk
+} // namespace batch

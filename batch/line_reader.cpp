@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-namespace sjtsk {
+namespace batch {
 namespace {
 
 constexpr std::size_t ChunkBytes = 1 << 16;
@@ -190,4 +190,4 @@ bool LineReader::Next(InputLine& line) {
     return true;
 }
 
-} // namespace sjtsk
+} // namespace batch

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace sjtsk {
+namespace batch {
 
 // Longest line kept, in bytes without its line end; a longer line is reported, not held.
 inline constexpr std::size_t MaxLineBytes = 64 * 1024;
@@ -66,4 +66,4 @@ private:
     std::string Decoded; // a Windows-1250 line as UTF-8, before it replaces the line's text
 };
 
-} // namespace sjtsk
+} // namespace batch

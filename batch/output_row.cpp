@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <array>
 
-namespace sjtsk {
+namespace batch {
 namespace {
 
 struct SeriesColumn {
@@ -144,4 +144,4 @@ void EncodeLine(std::string& line, bool windows) {
     line += '\n';
 }
 
-} // namespace sjtsk
+} // namespace batch

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace sjtsk {
+namespace batch {
 
 // The header line of a run's rows, without its line end: with --id first "ID", then the export
 // header; with --full ", H" and three columns per map series (name, Z, J) in series order;
@@ -47,4 +47,4 @@ std::optional<std::string> IdEncodingFault(std::string_view id, bool windows);
 // Windows-1250 with CR LF.
 void EncodeLine(std::string& line, bool windows);
 
-} // namespace sjtsk
+} // namespace batch

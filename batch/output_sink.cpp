@@ -8,7 +8,7 @@
 #include <windows.h>
 #endif
 
-namespace sjtsk {
+namespace batch {
 namespace {
 
 // errno of the write that just failed. Windows' C library reports a write to a pipe whose
@@ -60,4 +60,4 @@ bool StreamSink::Flush() {
     return static_cast<bool>(Out.flush());
 }
 
-} // namespace sjtsk
+} // namespace batch

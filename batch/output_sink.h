@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace sjtsk {
+namespace batch {
 
 class OutputSink {
 public:
@@ -47,4 +47,4 @@ private:
     std::ostream& Out;
 };
 
-} // namespace sjtsk
+} // namespace batch

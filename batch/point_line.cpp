@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace sjtsk {
+namespace batch {
 namespace {
 
 bool IsBlank(char c) {
@@ -172,4 +172,4 @@ std::optional<PointFailure> ConvertFieldViewsInto(ConvertedPoint& point,
     return ConvertEntryInto(point, *texts, format, options, grids);
 }
 
-} // namespace sjtsk
+} // namespace batch

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace sjtsk {
+namespace batch {
 
 // True for a line of blanks and tabs only, and for a comment line, whose first character
 // other than a blank or tab is '#'.
@@ -61,4 +61,4 @@ std::optional<PointFailure> ConvertFieldViewsInto(ConvertedPoint& point,
                                                   const geodesy::OfficialGrids* grids = nullptr,
                                                   bool decimalComma = false);
 
-} // namespace sjtsk
+} // namespace batch

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #endif
 
-namespace sjtsk {
+namespace cli {
 
 #ifdef _WIN32
 
@@ -54,4 +54,4 @@ std::vector<std::string> CommandLineArguments(int argc, char** argv) {
 
 #endif
 
-} // namespace sjtsk
+} // namespace cli

@@ -29,8 +29,8 @@
 namespace {
 
 int UsageFailure(std::string_view reason) {
-    std::cerr << "sjtsk: " << reason << '\n' << sjtsk::ShortUsageText();
-    return sjtsk::ExitUsage;
+    std::cerr << "sjtsk: " << reason << '\n' << cli::ShortUsageText();
+    return cli::ExitUsage;
 }
 
 // Why the file named by UTF-8 `name` cannot be read, or nothing when it can.
@@ -53,9 +53,9 @@ std::string OpenFailure(const std::string& name, std::ifstream& file) {
 
 // Where the output goes: standard output, or with -o FILE the file it replaces at the end.
 struct Output {
-    std::unique_ptr<sjtsk::ReplacingFileSink> File;
-    sjtsk::DescriptorSink Standard{STDOUT_FILENO};
-    sjtsk::OutputSink& Sink() { return File ? static_cast<sjtsk::OutputSink&>(*File) : Standard; }
+    std::unique_ptr<cli::ReplacingFileSink> File;
+    batch::DescriptorSink Standard{STDOUT_FILENO};
+    batch::OutputSink& Sink() { return File ? static_cast<batch::OutputSink&>(*File) : Standard; }
 };
 
 // With -o FILE: FILE takes the output when the run is complete; else it stays as it was and
@@ -65,32 +65,32 @@ int Finished(Output& output, int status, bool complete) {
         return status;
     }
     if (!complete) {
-        return sjtsk::ExitSomeFailed; // the destructor removes the new file
+        return batch::ExitSomeFailed; // the destructor removes the new file
     }
     if (const std::string failure = output.File->Commit(); !failure.empty()) {
         std::cerr << "sjtsk: " << failure << '\n';
-        return sjtsk::ExitSomeFailed;
+        return batch::ExitSomeFailed;
     }
     return status;
 }
 
 int Run(int argc, char** argv) {
-    const std::vector<std::string> texts = sjtsk::CommandLineArguments(argc, argv);
+    const std::vector<std::string> texts = cli::CommandLineArguments(argc, argv);
     const std::vector<std::string_view> arguments(texts.begin(), texts.end());
-    const auto parsed = sjtsk::ParseOptions(arguments);
-    if (const auto* error = std::get_if<sjtsk::UsageError>(&parsed)) {
+    const auto parsed = cli::ParseOptions(arguments);
+    if (const auto* error = std::get_if<cli::UsageError>(&parsed)) {
         return UsageFailure(error->Reason);
     }
-    const sjtsk::Options& options = std::get<sjtsk::Options>(parsed);
+    const cli::Options& options = std::get<cli::Options>(parsed);
     if (options.Help) {
-        std::cout << sjtsk::UsageText();
-        return std::cout.flush() ? sjtsk::ExitAllConverted : sjtsk::ExitSomeFailed;
+        std::cout << cli::UsageText();
+        return std::cout.flush() ? batch::ExitAllConverted : batch::ExitSomeFailed;
     }
     if (options.Version) {
-        std::cout << sjtsk::VersionText();
-        return std::cout.flush() ? sjtsk::ExitAllConverted : sjtsk::ExitSomeFailed;
+        std::cout << cli::VersionText();
+        return std::cout.flush() ? batch::ExitAllConverted : batch::ExitSomeFailed;
     }
-    const bool readsFile = !sjtsk::ExportsSheets(options) && options.File && *options.File != "-";
+    const bool readsFile = !cli::ExportsSheets(options) && options.File && *options.File != "-";
     std::ifstream file;
     if (readsFile) {
         if (const std::string failure = OpenFailure(*options.File, file); !failure.empty()) {
@@ -99,27 +99,27 @@ int Run(int argc, char** argv) {
     }
     Output output;
     if (options.Output && *options.Output != "-") {
-        auto created = sjtsk::ReplacingFileSink::Create(*options.Output);
+        auto created = cli::ReplacingFileSink::Create(*options.Output);
         if (const auto* failure = std::get_if<std::string>(&created)) {
             return UsageFailure(*failure);
         }
         output.File = std::move(std::get<0>(created));
     }
     std::optional<geodesy::OfficialGrids> grids;
-    if (sjtsk::NeedsOfficialGrids(options)) {
+    if (cli::NeedsOfficialGrids(options)) {
         // Throws GridFileError naming the missing or damaged file.
         grids = geodesy::LoadOfficialGrids(support::DataDirectory());
     }
     const geodesy::OfficialGrids* official = grids ? &*grids : nullptr;
-    if (sjtsk::ExportsSheets(options)) {
-        const int status = sjtsk::ExportSheets(options, *official, output.Sink(), std::cerr);
-        return Finished(output, status, status == sjtsk::ExitAllConverted);
+    if (cli::ExportsSheets(options)) {
+        const int status = cli::ExportSheets(options, *official, output.Sink(), std::cerr);
+        return Finished(output, status, status == batch::ExitAllConverted);
     }
     std::istream& in = readsFile ? static_cast<std::istream&>(file) : std::cin;
-    if (!options.File && sjtsk::InputIsConsole()) {
-        std::cerr << sjtsk::ConsoleInputHint();
+    if (!options.File && cli::InputIsConsole()) {
+        std::cerr << cli::ConsoleInputHint();
     }
-    const int status = sjtsk::ConvertStream(in, output.Sink(), std::cerr, options, official);
+    const int status = batch::ConvertStream(in, output.Sink(), std::cerr, options, official);
     const bool inputRead = !in.bad();
     // Closed before FILE is replaced: Windows replaces no file that is open, and FILE may be
     // the input itself ("sjtsk -o points.txt points.txt").
@@ -130,7 +130,7 @@ int Run(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const sjtsk::StandardStreams streams;
+    const cli::StandardStreams streams;
     std::ios::sync_with_stdio(false);
     try {
         return Run(argc, argv);
@@ -141,5 +141,5 @@ int main(int argc, char** argv) {
     } catch (...) {
         std::cerr << "sjtsk: an unknown error stopped the run\n";
     }
-    return sjtsk::ExitSomeFailed;
+    return batch::ExitSomeFailed;
 }

@@ -7,7 +7,7 @@
 #include <charconv>
 #include <system_error>
 
-namespace sjtsk {
+namespace cli {
 namespace {
 
 // The names the command line takes for the input systems and the map series, in the order the
@@ -414,4 +414,4 @@ std::optional<IndexSeries> SeriesOfCode(std::string_view code) {
     return std::nullopt;
 }
 
-} // namespace sjtsk
+} // namespace cli

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <variant>
 
-namespace sjtsk {
+namespace cli {
 
 // Exit statuses of the program beside ExitAllConverted and ExitSomeFailed.
 inline constexpr int ExitUsage = 2;
@@ -33,7 +33,7 @@ struct Tm33Tiles {
 using IndexSeries = std::variant<mapsheets::MapSeries, ZtmSjtskSeries, ZtmEtrs89Series, Tm33Tiles>;
 
 // The options of the rows (BatchOptions) and those of the program.
-struct Options : BatchOptions {
+struct Options : batch::BatchOptions {
     bool Help = false;
     bool Version = false;            // print the version and exit
     std::optional<std::string> File; // standard input when absent or "-"
@@ -54,7 +54,7 @@ struct UsageError {
 
 // True when the run needs the official route's grids.
 inline bool NeedsOfficialGrids(const Options& options) {
-    return NeedsOfficialGrids(static_cast<const BatchOptions&>(options)) || options.Sheet ||
+    return NeedsOfficialGrids(static_cast<const batch::BatchOptions&>(options)) || options.Sheet ||
            options.Series;
 }
 
@@ -80,4 +80,4 @@ std::string ShortUsageText();
 std::string_view SeriesCode(const IndexSeries& series);
 std::optional<IndexSeries> SeriesOfCode(std::string_view code);
 
-} // namespace sjtsk
+} // namespace cli

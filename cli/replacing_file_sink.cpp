@@ -18,7 +18,7 @@
 #include <unistd.h>
 #endif
 
-namespace sjtsk {
+namespace cli {
 namespace {
 
 // New files beside FILE tried before giving up: names taken by other runs are skipped.
@@ -215,4 +215,4 @@ std::string ReplacingFileSink::Commit() {
     return {};
 }
 
-} // namespace sjtsk
+} // namespace cli

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <variant>
 
-namespace sjtsk {
+namespace cli {
 
 // Writes into a new file beside FILE (in the same folder, so that the replacing is a rename on
 // one volume), which Commit puts in FILE's place: FILE then holds every byte written, and until
@@ -16,7 +16,7 @@ namespace sjtsk {
 // error that stops the run), it removes the new file and FILE stays as it was. A FILE that
 // is a device or a pipe is written to directly; a symbolic link's file is replaced, not the link;
 // a FILE that cannot be opened for writing (read-only) is not replaced.
-class ReplacingFileSink final : public OutputSink {
+class ReplacingFileSink final : public batch::OutputSink {
 public:
     // The sink for FILE named by UTF-8 `name`, or why its new file cannot be made, e.g.
     // "cannot write 'out/points.csv': No such file or directory".
@@ -44,7 +44,7 @@ private:
     std::filesystem::path Target;
     std::filesystem::path Temporary; // empty when FILE is written to directly
     int Descriptor;                  // of the new file; -1 once closed
-    DescriptorSink Out;
+    batch::DescriptorSink Out;
 };
 
-} // namespace sjtsk
+} // namespace cli

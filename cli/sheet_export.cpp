@@ -13,7 +13,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace sjtsk {
+namespace cli {
 
 using mapsheets::LonLat;
 using mapsheets::SheetPlane;
@@ -212,18 +212,18 @@ SheetFeature FeatureOf(const Sheet& sheet, const geodesy::OfficialGrids& grids, 
     return {FeatureOutcome::Written, json + "]]}}"};
 }
 
-int WriteCsv(const std::string& csv, OutputSink& out, std::ostream& err) {
+int WriteCsv(const std::string& csv, batch::OutputSink& out, std::ostream& err) {
     if (!out.Write(csv) || !out.Flush()) {
         ReportWriteFailure(out, err);
-        return ExitSomeFailed;
+        return batch::ExitSomeFailed;
     }
-    return ExitAllConverted;
+    return batch::ExitAllConverted;
 }
 
 // The collection of the sheets `forEach` visits: each feature is written when it is made.
 template <typename ForEach>
 int WriteCollection(ForEach forEach, AreaLimit limit, const geodesy::OfficialGrids& grids,
-                    OutputSink& out, std::ostream& err) {
+                    batch::OutputSink& out, std::ostream& err) {
     bool written = out.Write(GeoJsonOpening);
     bool first = true;
     forEach([&](const auto& sheet) {
@@ -238,15 +238,15 @@ int WriteCollection(ForEach forEach, AreaLimit limit, const geodesy::OfficialGri
     });
     if (!written || !out.Write(GeoJsonClosing) || !out.Flush()) {
         ReportWriteFailure(out, err);
-        return ExitSomeFailed;
+        return batch::ExitSomeFailed;
     }
-    return ExitAllConverted;
+    return batch::ExitAllConverted;
 }
 
 // Every sheet of the series: the whole layout of the S-JTSK ones, which the area test then
 // thins; the ETRS89 sheets and tiles that reach into the area.
-int WriteSeries(const IndexSeries& series, const geodesy::OfficialGrids& grids, OutputSink& out,
-                std::ostream& err) {
+int WriteSeries(const IndexSeries& series, const geodesy::OfficialGrids& grids,
+                batch::OutputSink& out, std::ostream& err) {
     if (const auto* zm = std::get_if<mapsheets::MapSeries>(&series)) {
         return WriteCollection([zm](const auto& visit) { mapsheets::ForEachSheet(*zm, visit); },
                                AreaLimit::IndexArea, grids, out, err);
@@ -295,8 +295,8 @@ SheetFeature SheetFeatureJson(const IndexSheet& sheet, const geodesy::OfficialGr
     return std::visit([&grids, limit](const auto& s) { return FeatureOf(s, grids, limit); }, sheet);
 }
 
-int ExportSheets(const Options& options, const geodesy::OfficialGrids& grids, OutputSink& out,
-                 std::ostream& err) {
+int ExportSheets(const Options& options, const geodesy::OfficialGrids& grids,
+                 batch::OutputSink& out, std::ostream& err) {
     if (options.Series) {
         return WriteSeries(*options.Series, grids, out, err);
     }
@@ -304,7 +304,7 @@ int ExportSheets(const Options& options, const geodesy::OfficialGrids& grids, Ou
     const std::optional<IndexSheet> sheet = FindIndexSheet(name);
     if (!sheet) {
         err << "sjtsk: no map sheet is named '" << support::ShownText(name) << "'\n";
-        return ExitSomeFailed;
+        return batch::ExitSomeFailed;
     }
     if (!options.GeoJson) {
         return WriteCsv(SheetCsv(*sheet, grids), out, err);
@@ -317,4 +317,4 @@ int ExportSheets(const Options& options, const geodesy::OfficialGrids& grids, Ou
         *sheet);
 }
 
-} // namespace sjtsk
+} // namespace cli

@@ -18,14 +18,14 @@
 #include <string_view>
 #include <variant>
 
-namespace sjtsk {
+namespace cli {
 
 // Writes the sheet of options.Sheet as CSV (or as GeoJSON with options.GeoJson), or every
 // sheet of options.Series as GeoJSON, feature by feature. An unknown name or a failed write is
 // reported on `err` ("sjtsk: ..."). Returns ExitAllConverted
 // or ExitSomeFailed.
-int ExportSheets(const Options& options, const geodesy::OfficialGrids& grids, OutputSink& out,
-                 std::ostream& err);
+int ExportSheets(const Options& options, const geodesy::OfficialGrids& grids,
+                 batch::OutputSink& out, std::ostream& err);
 
 // A sheet of the index: a ZM or SMO-5 sheet as the lists name it, a ZTM sheet of either
 // layout, or a TM33 tile.
@@ -78,4 +78,4 @@ struct SheetFeature {
 SheetFeature SheetFeatureJson(const IndexSheet& sheet, const geodesy::OfficialGrids& grids,
                               AreaLimit limit);
 
-} // namespace sjtsk
+} // namespace cli

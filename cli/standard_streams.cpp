@@ -9,7 +9,7 @@
 #include <unistd.h>
 #endif
 
-namespace sjtsk {
+namespace cli {
 
 #ifdef _WIN32
 
@@ -62,4 +62,4 @@ std::string_view ConsoleInputHint() {
 
 #endif
 
-} // namespace sjtsk
+} // namespace cli

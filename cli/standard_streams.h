@@ -2,7 +2,7 @@
 // Standard input, output and error as sjtsk uses them: bytes, passed on unchanged.
 #include <string_view>
 
-namespace sjtsk {
+namespace cli {
 
 // For the life of the object. On Windows the three streams are switched from text to binary
 // mode, so that an LF is not written as CR LF (--windows writes CR LF itself) and a Ctrl-Z in
@@ -27,4 +27,4 @@ bool InputIsConsole();
 // (Ctrl+Z then Enter on Windows, Ctrl+D elsewhere) and where the options are explained.
 std::string_view ConsoleInputHint();
 
-} // namespace sjtsk
+} // namespace cli

@@ -22,7 +22,8 @@ struct BesselPoint {
 };
 
 BesselPoint FromWgs84(long double latitude, long double longitudeFerro, long double height) {
-    const geodesy::Geodetic bessel = geodesy::classic::Wgs84ToBessel(latitude, longitudeFerro - F, height);
+    const geodesy::Geodetic bessel =
+        geodesy::classic::Wgs84ToBessel(latitude, longitudeFerro - F, height);
     return {bessel.Latitude, bessel.Longitude + F, bessel.Height};
 }
 
@@ -37,7 +38,8 @@ BesselPoint FromS42(long double latitude, long double longitudeFerro) {
 
 BesselPoint ToBessel(const CheckedInput& input, InputSystem system) {
     const long double phi = geodesy::classic::DegToRad(input.Latitude);
-    const long double lambdaFerro = geodesy::classic::AddFerroOffset(geodesy::classic::DegToRad(input.Longitude));
+    const long double lambdaFerro =
+        geodesy::classic::AddFerroOffset(geodesy::classic::DegToRad(input.Longitude));
     switch (system) {
     case InputSystem::Wgs84:
         return FromWgs84(phi, lambdaFerro, input.Height);
@@ -56,8 +58,8 @@ BesselPoint ToBessel(const CheckedInput& input, InputSystem system) {
 
 ChainResult RunCoordinateChain(const CheckedInput& input, InputSystem system) {
     const BesselPoint bessel = ToBessel(input, system);
-    const ChainResult result{geodesy::classic::KrovakForward(bessel.Latitude, bessel.LongitudeFerro),
-                             bessel.Height};
+    const ChainResult result{
+        geodesy::classic::KrovakForward(bessel.Latitude, bessel.LongitudeFerro), bessel.Height};
     // A huge height overflows inside the datum shift; never hand on what came of it.
     if (!std::isfinite(result.Plane.X) || !std::isfinite(result.Plane.Y) ||
         !std::isfinite(result.BesselHeight)) {

@@ -139,8 +139,8 @@ DmsTexts KrovakInverseTexts(const geodesy::PlanePoint& plane) {
 DmsTexts OfficialInverseTexts(const geodesy::KrovakGeographic& back) {
     DmsTexts texts;
     texts.Latitude = DmsText(back.Latitude * geodesy::classic::RadianFactor);
-    texts.Longitude =
-        DmsText(back.LongitudeFerro * geodesy::classic::RadianFactor - geodesy::EpsgFerroOffsetDegrees);
+    texts.Longitude = DmsText(back.LongitudeFerro * geodesy::classic::RadianFactor -
+                              geodesy::EpsgFerroOffsetDegrees);
     return texts;
 }
 

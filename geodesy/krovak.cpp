@@ -27,7 +27,7 @@ struct Cartographic {
 // Conformal mapping of the ellipsoid onto the Gaussian sphere.
 // sinLatitude is elementary::Sin(latitude), bit for bit.
 GaussianSphere EllipsoidToSphere(const KrovakDefinition& definition, long double latitude,
-                         long double sinLatitude, long double longitudeFerro) {
+                                 long double sinLatitude, long double longitudeFerro) {
     const long double e = definition.Eccentricity;
     const long double s = sinLatitude;
     const long double q = Power((1.0L - s * e) / (s * e + 1.0L), definition.AlphaEccentricityHalf);
@@ -38,7 +38,8 @@ GaussianSphere EllipsoidToSphere(const KrovakDefinition& definition, long double
 }
 
 // Rotation onto the oblique system whose pole is the cartographic pole K.
-Cartographic SphereToCartographic(const KrovakDefinition& definition, const GaussianSphere& sphere) {
+Cartographic SphereToCartographic(const KrovakDefinition& definition,
+                                  const GaussianSphere& sphere) {
     const long double vk = definition.ForwardPoleLongitude;
     const long double u = sphere.U;
     const long double v = sphere.V;
@@ -77,7 +78,8 @@ Cartographic PlaneToCartographic(const KrovakDefinition& definition, const Plane
     return {s, d};
 }
 
-GaussianSphere CartographicToSphere(const KrovakDefinition& definition, const Cartographic& cartographic) {
+GaussianSphere CartographicToSphere(const KrovakDefinition& definition,
+                                    const Cartographic& cartographic) {
     const long double s = cartographic.S;
     const long double d = cartographic.D;
     const elementary::SinCos ofS = elementary::SinCosOf(s);
@@ -89,7 +91,6 @@ GaussianSphere CartographicToSphere(const KrovakDefinition& definition, const Ca
     const long double deltaV = elementary::Atan(sinDeltaV / sqrtl(1.0L - sinDeltaV * sinDeltaV));
     return {u, definition.PoleLongitude - deltaV};
 }
-
 
 // Ellipsoidal latitude from the Gaussian latitude by fixed-point iteration of
 // phi = 2 (atan(K^(-1/alpha) tan^(1/alpha)(U / 2 + pi / 4)

@@ -1,6 +1,6 @@
 #pragma once
-// The 2 km x 2 km squares of ETRS89-TM33 (geodesy/official/tm33.h) in which ČÚZK serves its open data
-// per file, named "EEE_NNNN" by the easting and northing of the south-west corner in
+// The 2 km x 2 km squares of ETRS89-TM33 (geodesy/official/tm33.h) in which ČÚZK serves its open
+// data per file, named "EEE_NNNN" by the easting and northing of the south-west corner in
 // kilometres, both even: "744_5534" is E 744 000 to 746 000 m, N 5 534 000 to 5 536 000 m.
 // A point on an edge shared by two tiles lies on one of them: a tile holds its south and west
 // edges, not its north and east edges.

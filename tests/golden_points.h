@@ -29,11 +29,11 @@ inline constexpr ProjectedPoint BesselPoints[] = {
 };
 
 // The window's datum shift: WGS84 latitude, longitude and height to the S-JTSK datum on Bessel
-// (the seven parameters and Bowring's step of geodesy/classic/datum_shift.cpp), then the projection.
-// Source: this program's own definition, which a PROJ 9.1 pipeline of the same parameters
-// meets within 1 mm (cart WGS84, helmert x=-570.69 y=-85.69 z=-462.84 rx=4.99821 ry=1.58676
-// rz=5.2611 s=-3.543 coordinate_frame, inverse cart a=6377397.15508 rf=299.152812853, krovak
-// lon_0=24.8334068333). Met to the printed decimals. Round trip: tests/geodesy/
+// (the seven parameters and Bowring's step of geodesy/classic/datum_shift.cpp), then the
+// projection. Source: this program's own definition, which a PROJ 9.1 pipeline of the same
+// parameters meets within 1 mm (cart WGS84, helmert x=-570.69 y=-85.69 z=-462.84 rx=4.99821
+// ry=1.58676 rz=5.2611 s=-3.543 coordinate_frame, inverse cart a=6377397.15508 rf=299.152812853,
+// krovak lon_0=24.8334068333). Met to the printed decimals. Round trip: tests/geodesy/
 // datum_shift_test.cpp (the Bessel point back to the same Earth-centred point).
 struct Wgs84Point {
     long double Latitude;
@@ -53,8 +53,8 @@ inline constexpr Wgs84Point Wgs84Points[] = {
 
 // The window's S-42 correction: S-42 latitude and longitude, the S-42 minus S-JTSK differences
 // at their provisional projection (arc seconds), and X and Y of the corrected point. Source: this
-// program's own definition (the polynomials of geodesy/classic/s42.cpp); no published figure meets it.
-// Met to the printed decimals. Round trip: tests/geodesy/s42_test.cpp (X and Y back to the
+// program's own definition (the polynomials of geodesy/classic/s42.cpp); no published figure meets
+// it. Met to the printed decimals. Round trip: tests/geodesy/s42_test.cpp (X and Y back to the
 // corrected latitude and longitude).
 struct S42Point {
     long double Latitude;

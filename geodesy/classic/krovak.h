@@ -37,7 +37,7 @@ inline constexpr KrovakDefinition RoundedKrovak{
     .StandardParallel = 1.3700834628155487149L,
     .HalfStandardParallelPlusQuarterPi = 1.4704398948052226654L,
     .ConeConstant = 0xf.adc586ee390798ep-4L, // Sin(StandardParallel)
-    .Rho0 = 1298039.0046L,                    // metres
+    .Rho0 = 1298039.0046L,                   // metres
     // Sin(HalfStandardParallelPlusQuarterPi) / Cos(HalfStandardParallelPlusQuarterPi)
     .TanHalfStandardParallelPlusQuarterPi = 0x9.ee56972ff42b24fp+0L,
     // 1 / n with n rounded to ten decimals (1 / 0.9799247046).

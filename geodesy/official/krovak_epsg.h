@@ -2,8 +2,8 @@
 // The Krovak projection as EPSG defines it (method 9819), with every derived quantity formed
 // from the defining parameters to the full extended precision.
 #include "geodesy/angles.h"
-#include "geodesy/official/datum_shift.h"
 #include "geodesy/krovak.h"
+#include "geodesy/official/datum_shift.h"
 
 namespace geodesy {
 

@@ -1,10 +1,10 @@
 #pragma once
 // The two ČÚZK grids the official route needs, loaded together from a data directory: the
 // correction grid between S-JTSK and S-JTSK/05 and the quasigeoid CR-2005.
+#include "geodesy/krovak.h"
 #include "geodesy/official/geotiff_grid.h"
 #include "geodesy/official/grid_interpolation.h"
 #include "geodesy/official/known_grid.h"
-#include "geodesy/krovak.h"
 
 #include <filesystem>
 #include <optional>

@@ -1,9 +1,9 @@
 #include "geodesy/official/official_route.h"
 
 #include "geodesy/angles.h"
-#include "geodesy/official/datum_shift.h"
 #include "geodesy/geocentric.h"
 #include "geodesy/krovak.h"
+#include "geodesy/official/datum_shift.h"
 #include "geodesy/official/krovak_epsg.h"
 #include "geodesy/official/modified_krovak.h"
 

@@ -22,16 +22,16 @@ struct BatchRun {
     std::string Err;
 };
 
-BatchRun Convert(const std::string& input, const sjtsk::Options& options) {
+BatchRun Convert(const std::string& input, const cli::Options& options) {
     std::istringstream in(input);
     std::ostringstream out;
     std::ostringstream err;
-    const int status = sjtsk::ConvertStream(in, out, err, options);
+    const int status = batch::ConvertStream(in, out, err, options);
     return {status, out.str(), err.str()};
 }
 
-sjtsk::Options BesselOptions() {
-    sjtsk::Options options;
+cli::Options BesselOptions() {
+    cli::Options options;
     options.System = trmap::InputSystem::Sjtsk;
     return options;
 }
@@ -50,7 +50,7 @@ TEST(BatchTest, FailedLinesAreReportedByPhysicalLineNumberAndTheRunGoesOn) {
                                  "15;50;300\n"
                                  "15,50", // last line without a line end
                                  BesselOptions());
-    EXPECT_EQ(run.Status, sjtsk::ExitSomeFailed);
+    EXPECT_EQ(run.Status, batch::ExitSomeFailed);
     EXPECT_EQ(run.Out, std::string(Header) + Row15x50 + Row15x50);
     EXPECT_EQ(run.Err, "line 4: Chybné nebo chybějící hodnoty\n"
                        "line 6: Hodnoty mimo povolený rozsah\n"
@@ -59,19 +59,19 @@ TEST(BatchTest, FailedLinesAreReportedByPhysicalLineNumberAndTheRunGoesOn) {
 
 TEST(BatchTest, EveryPointConvertedIsStatusZero) {
     const BatchRun run = Convert("15 50\n# done\n", BesselOptions());
-    EXPECT_EQ(run.Status, sjtsk::ExitAllConverted);
+    EXPECT_EQ(run.Status, batch::ExitAllConverted);
     EXPECT_EQ(run.Out, std::string(Header) + Row15x50);
     EXPECT_EQ(run.Err, "");
 }
 
 TEST(BatchTest, EmptyInputGivesTheHeaderOnly) {
     const BatchRun run = Convert("", BesselOptions());
-    EXPECT_EQ(run.Status, sjtsk::ExitAllConverted);
+    EXPECT_EQ(run.Status, batch::ExitAllConverted);
     EXPECT_EQ(run.Out, Header);
 }
 
 TEST(BatchTest, WindowsOutputHasCrLfAndDegreeByte) {
-    sjtsk::Options options = BesselOptions();
+    cli::Options options = BesselOptions();
     options.Windows = true;
     const BatchRun run = Convert("15 50\n", options);
     EXPECT_EQ(run.Out, "ZD, ZS, XJTSK, YJTSK, X_ArcView, Y_ArcView\r\n"
@@ -110,17 +110,17 @@ TEST(BatchTest, LineEndsAndAByteOrderMark) {
 }
 
 TEST(BatchTest, ALineOverTheLimitIsReportedAndTheRunGoesOn) {
-    const std::string longest(sjtsk::MaxLineBytes, '1');
+    const std::string longest(batch::MaxLineBytes, '1');
     const BatchRun run =
         Convert("15 50\n" + longest + "\n" + longest + "1\r\n15 50", BesselOptions());
-    EXPECT_EQ(run.Status, sjtsk::ExitSomeFailed);
+    EXPECT_EQ(run.Status, batch::ExitSomeFailed);
     EXPECT_EQ(run.Out, std::string(Header) + Row15x50 + Row15x50);
     EXPECT_EQ(run.Err, "line 2: Chybné nebo chybějící hodnoty\n"
                        "line 3: longer than 65536 bytes\n");
 }
 
 TEST(BatchTest, IdsComeFirstAsTheyStand) {
-    sjtsk::Options options = BesselOptions();
+    cli::Options options = BesselOptions();
     options.Id = true;
     const BatchRun run = Convert("P1 15 50\n"
                                  "bod 2; 15; 50\n"
@@ -137,7 +137,7 @@ TEST(BatchTest, IdsComeFirstAsTheyStand) {
 // An ID holding the separator or a quote is quoted as CSV quotes it, so that no row holds more
 // fields than the header; any other ID stands as typed, blanks and all.
 TEST(BatchTest, AnIdWithACommaOrAQuoteIsQuoted) {
-    sjtsk::Options options = BesselOptions();
+    cli::Options options = BesselOptions();
     options.Id = true;
     const BatchRun run = Convert("a,b; 15; 50\n"
                                  "\"quoted\";15;50\n"
@@ -153,19 +153,19 @@ TEST(BatchTest, AnIdWithACommaOrAQuoteIsQuoted) {
 // A letter the output's code page lacks, or bytes that are no UTF-8, fail their line instead of
 // turning into '?'; the rest of the run goes on.
 TEST(BatchTest, AnIdTheOutputCannotHoldFailsItsLine) {
-    sjtsk::Options options = BesselOptions();
+    cli::Options options = BesselOptions();
     options.Id = true;
     const std::string input = "Ж-1 15 50\n"
                               "Ždár 15 50\n"
                               "ab\xE8 15 50\n";
     const BatchRun utf8 = Convert(input, options);
-    EXPECT_EQ(utf8.Status, sjtsk::ExitSomeFailed);
+    EXPECT_EQ(utf8.Status, batch::ExitSomeFailed);
     EXPECT_EQ(utf8.Out, std::string("ID, ") + Header + "Ж-1," + Row15x50 + "Ždár," + Row15x50);
     EXPECT_EQ(utf8.Err, "line 3: the ID 'ab\\xE8' is not UTF-8 text\n");
     // With --windows a line that is no UTF-8 is read as Windows-1250: "ab\xE8" is "abč".
     options.Windows = true;
     const BatchRun windows = Convert(input, options);
-    EXPECT_EQ(windows.Status, sjtsk::ExitSomeFailed);
+    EXPECT_EQ(windows.Status, batch::ExitSomeFailed);
     EXPECT_EQ(windows.Out.find('?'), std::string::npos);
     EXPECT_TRUE(windows.Out.find("\r\n\x8E"
                                  "d\xE1r,") != std::string::npos);
@@ -177,7 +177,7 @@ TEST(BatchTest, AnIdTheOutputCannotHoldFailsItsLine) {
 // A spreadsheet's CSV as Czech Excel saves it: Windows-1250 IDs, semicolons, decimal commas,
 // CR LF; the ID keeps its commas.
 TEST(BatchTest, ACzechSpreadsheetCsvWithWindows) {
-    sjtsk::Options options = BesselOptions();
+    cli::Options options = BesselOptions();
     options.Id = true;
     options.Windows = true;
     const BatchRun run = Convert("\x8Akola, vchod;15,0;50,00000\r\n"
@@ -193,7 +193,7 @@ TEST(BatchTest, ACzechSpreadsheetCsvWithWindows) {
 }
 
 TEST(BatchTest, CsvQuotesTheAnglesAndTheIdsAndHasAHeaderWithoutBlanks) {
-    sjtsk::Options options = BesselOptions();
+    cli::Options options = BesselOptions();
     options.Id = true;
     options.Csv = true;
     const std::string row =
@@ -226,7 +226,7 @@ std::string MixedInput(int points) {
 }
 
 TEST(BatchTest, EveryThreadCountWritesTheBytesOfOne) {
-    sjtsk::Options options;
+    cli::Options options;
     options.Full = true;
     options.Jobs = 1;
     const std::string input = MixedInput(600);
@@ -242,7 +242,7 @@ TEST(BatchTest, EveryThreadCountWritesTheBytesOfOne) {
 }
 
 // Takes the header, then fails every write.
-class FailingSink final : public sjtsk::OutputSink {
+class FailingSink final : public batch::OutputSink {
 public:
     bool Write(std::string_view) override { return ++Writes == 1; }
     bool Flush() override { return Writes <= 1; }
@@ -260,7 +260,7 @@ TEST(BatchTest, AFailedWriteStopsTheRunAndSaysWhy) {
     std::istringstream in(input);
     FailingSink out;
     std::ostringstream err;
-    EXPECT_EQ(sjtsk::ConvertStream(in, out, err, BesselOptions()), sjtsk::ExitSomeFailed);
+    EXPECT_EQ(batch::ConvertStream(in, out, err, BesselOptions()), batch::ExitSomeFailed);
     EXPECT_TRUE(err.str().ends_with("sjtsk: cannot write the output: No space left on device\n"));
     in.clear();
     EXPECT_LT(static_cast<std::size_t>(in.tellg()), input.size() / 2) << "read on after failing";
@@ -269,7 +269,7 @@ TEST(BatchTest, AFailedWriteStopsTheRunAndSaysWhy) {
 TEST(DescriptorSinkTest, GivesTheSystemsReasonForAFailedWrite) {
     const int full = ::open("/dev/full", O_WRONLY);
     ASSERT_GE(full, 0);
-    sjtsk::DescriptorSink out(full);
+    batch::DescriptorSink out(full);
     EXPECT_FALSE(out.Write("15 50\n"));
     EXPECT_FALSE(out.Flush());
     EXPECT_EQ(out.FailureReason(), "No space left on device");

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace sjtsk::testing {
+namespace batch::testing {
 
 struct ConvertedLine {
     std::optional<PointFailure> Failure; // why the line holds no point; else Point holds it
@@ -32,4 +32,4 @@ inline std::string Row(const ConvertedPoint& point, bool full, bool csv = false)
     return row;
 }
 
-} // namespace sjtsk::testing
+} // namespace batch::testing

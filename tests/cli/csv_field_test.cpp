@@ -25,7 +25,7 @@ TEST(CsvFieldTest, QuotedOnlyWhenItHoldsAQuoteACommaOrALineEnd) {
     };
     for (const Case& c : cases) {
         std::string line = "x,";
-        sjtsk::AppendCsvField(line, c.Text);
+        batch::AppendCsvField(line, c.Text);
         EXPECT_EQ(line, "x," + std::string(c.Field));
     }
 }
@@ -42,14 +42,14 @@ TEST(CsvFieldTest, QuotedAlwaysOrFromAPlaceInTheLine) {
     };
     for (const auto& c : cases) {
         std::string line = "x,";
-        sjtsk::AppendQuotedField(line, c.Text);
+        batch::AppendQuotedField(line, c.Text);
         EXPECT_EQ(line, "x," + std::string(c.Field));
         std::string appended = "x," + std::string(c.Text);
-        sjtsk::QuoteFieldFrom(appended, 2);
+        batch::QuoteFieldFrom(appended, 2);
         EXPECT_EQ(appended, line);
         // Quoted where it stands, with the rest of the line after it.
         std::string inside = "x," + std::string(c.Text) + ",\"rest\"";
-        EXPECT_EQ(sjtsk::QuoteFieldAt(inside, 2, 2 + c.Text.size()), line.size());
+        EXPECT_EQ(batch::QuoteFieldAt(inside, 2, 2 + c.Text.size()), line.size());
         EXPECT_EQ(inside, line + ",\"rest\"");
     }
 }

@@ -9,7 +9,7 @@
 namespace {
 
 TEST(CurrentSheetColumns, Header) {
-    EXPECT_EQ(sjtsk::CurrentSheetHeader(),
+    EXPECT_EQ(batch::CurrentSheetHeader(),
               ", ZTM100, ZTM100_Z, ZTM100_J, ZTM50, ZTM50_Z, ZTM50_J, ZTM25, ZTM25_Z, ZTM25_J"
               ", ZTM10, ZTM10_Z, ZTM10_J, ZTM5, ZTM5_Z, ZTM5_J"
               ", ZTM250_ETRS89, ZTM100_ETRS89, ZTM50_ETRS89, ZTM25_ETRS89, ZTM10_ETRS89"
@@ -43,7 +43,7 @@ TEST(CurrentSheetColumns, SheetsPositionsAndTm33) {
     };
     for (const auto& c : cases) {
         std::string line = "row";
-        sjtsk::AppendCurrentSheetColumns(line, c.Sjtsk, c.Etrs89, false);
+        batch::AppendCurrentSheetColumns(line, c.Sjtsk, c.Etrs89, false);
         EXPECT_EQ(line, std::string("row") + c.Columns) << c.What;
     }
 }

@@ -9,15 +9,15 @@
 
 namespace {
 
-using sjtsk::InputEncoding;
+using batch::InputEncoding;
 using Lines = std::vector<std::string>;
 
 // Each line of `input`, read with or without --windows; a too-long line as "<too long>".
 Lines ReadLines(const std::string& input, bool windows, InputEncoding* encoding = nullptr) {
     std::istringstream in(input);
-    sjtsk::LineReader reader(in, windows);
+    batch::LineReader reader(in, windows);
     Lines lines;
-    sjtsk::InputLine line;
+    batch::InputLine line;
     while (reader.Next(line)) {
         EXPECT_EQ(line.Number, static_cast<long>(lines.size()) + 1);
         lines.push_back(line.TooLong ? "<too long>" : line.Text);

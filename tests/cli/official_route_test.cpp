@@ -26,17 +26,17 @@ const geodesy::OfficialGrids& Grids() {
 }
 
 // With --full, so that the rows compared hold the sheets too.
-sjtsk::Options OptionsFor(InputSystem system) {
-    sjtsk::Options options;
+cli::Options OptionsFor(InputSystem system) {
+    cli::Options options;
     options.System = system;
     options.Full = true;
     options.Jobs = 1;
     return options;
 }
 
-sjtsk::ConvertedPoint Converted(const std::string& line, InputSystem system) {
-    sjtsk::testing::ConvertedLine converted =
-        sjtsk::testing::Convert(line, OptionsFor(system), &Grids());
+batch::ConvertedPoint Converted(const std::string& line, InputSystem system) {
+    batch::testing::ConvertedLine converted =
+        batch::testing::Convert(line, OptionsFor(system), &Grids());
     if (converted.Failure) {
         ADD_FAILURE() << line << ": " << converted.Failure->Message;
     }
@@ -44,19 +44,19 @@ sjtsk::ConvertedPoint Converted(const std::string& line, InputSystem system) {
 }
 
 std::string FailureOf(const std::string& line, InputSystem system) {
-    const auto converted = sjtsk::testing::Convert(line, OptionsFor(system), &Grids());
+    const auto converted = batch::testing::Convert(line, OptionsFor(system), &Grids());
     return converted.Failure ? converted.Failure->Message : "converted";
 }
 
 // The --etrs89 columns of a point, or nothing off the grids.
-std::optional<std::string> Etrs89Columns(const sjtsk::ConvertedPoint& point, bool bpvKnown) {
+std::optional<std::string> Etrs89Columns(const batch::ConvertedPoint& point, bool bpvKnown) {
     const std::optional<geodesy::WayBack> back = geodesy::OfficialWayBack(
-        Grids(), sjtsk::WayBackStart(point, bpvKnown), geodesy::OffTheGrids::NoPosition);
+        Grids(), batch::WayBackStart(point, bpvKnown), geodesy::OffTheGrids::NoPosition);
     if (!back) {
         return std::nullopt;
     }
     std::string columns;
-    sjtsk::AppendEtrs89Columns(columns, back->Point, bpvKnown);
+    batch::AppendEtrs89Columns(columns, back->Point, bpvKnown);
     return columns;
 }
 
@@ -67,7 +67,7 @@ TEST(OfficialRouteLine, Etrs89InputGivesTheOfficialPlaneAndTheBalticHeight) {
                                  trmap::FormatFixed(p.Latitude, 0, 9) + " " +
                                  trmap::FormatFixed(p.Height, 0, 3);
         SCOPED_TRACE(line);
-        const sjtsk::ConvertedPoint point = Converted(line, InputSystem::Etrs89);
+        const batch::ConvertedPoint point = Converted(line, InputSystem::Etrs89);
         EXPECT_NEAR(point.Plane.Y, p.Y, golden::OfficialPlaneTolerance);
         EXPECT_NEAR(point.Plane.X, p.X, golden::OfficialPlaneTolerance);
         ASSERT_TRUE(point.Height.has_value());
@@ -76,12 +76,12 @@ TEST(OfficialRouteLine, Etrs89InputGivesTheOfficialPlaneAndTheBalticHeight) {
 }
 
 TEST(OfficialRouteLine, PlaneInputReadsEitherSignConventionAlike) {
-    const sjtsk::ConvertedPoint positive =
+    const batch::ConvertedPoint positive =
         Converted("703011.9 1058147.294 55.562", InputSystem::PlaneYx);
-    const sjtsk::ConvertedPoint negative =
+    const batch::ConvertedPoint negative =
         Converted("-703011.9;-1058147.294;55.562", InputSystem::PlaneYx);
-    const std::string row = sjtsk::testing::Row(positive, true);
-    EXPECT_EQ(sjtsk::testing::Row(negative, true), row);
+    const std::string row = batch::testing::Row(positive, true);
+    EXPECT_EQ(batch::testing::Row(negative, true), row);
     EXPECT_TRUE(row.starts_with("15°00'04.47\",50°00'02.71\",1058147.294,703011.900,")) << row;
     EXPECT_EQ(trmap::FormatFixed(*positive.Height, 0, 3), "55.562");
     // An absent height is 0 m.
@@ -111,24 +111,24 @@ TEST(OfficialRouteLine, RefusedPoints) {
 }
 
 TEST(OfficialRouteLine, Etrs89ColumnsComeBackFromTheRowsPlaneCoordinates) {
-    const sjtsk::ConvertedPoint official = Converted("15 50 100", InputSystem::Etrs89);
+    const batch::ConvertedPoint official = Converted("15 50 100", InputSystem::Etrs89);
     EXPECT_EQ(Etrs89Columns(official, true), ",15.000000000,50.000000000,100.000");
     // Without a Baltic height the ellipsoidal height stays empty.
-    const sjtsk::ConvertedPoint window = Converted("15 50 0", InputSystem::Wgs84);
+    const batch::ConvertedPoint window = Converted("15 50 0", InputSystem::Wgs84);
     const std::optional<std::string> columns = Etrs89Columns(window, false);
     ASSERT_TRUE(columns.has_value());
     EXPECT_TRUE(columns->ends_with(",")) << *columns;
 }
 
 TEST(OfficialRouteLine, BatchWithIdsAndEtrs89Columns) {
-    sjtsk::Options options = OptionsFor(InputSystem::Etrs89);
+    cli::Options options = OptionsFor(InputSystem::Etrs89);
     options.Full = false;
     options.Id = true;
     options.Etrs89 = true;
     std::istringstream in("kostel;15;50;100\nmimo;18.9;51.1\n");
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(sjtsk::ConvertStream(in, out, err, options, &Grids()), sjtsk::ExitSomeFailed);
+    EXPECT_EQ(batch::ConvertStream(in, out, err, options, &Grids()), batch::ExitSomeFailed);
     EXPECT_EQ(out.str(), "ID, ZD, ZS, XJTSK, YJTSK, X_ArcView, Y_ArcView, ETRS89_LON, ETRS89_LAT, "
                          "ETRS89_H\n"
                          "kostel,15°00'04.20\",50°00'02.71\",1058147.295,703011.900,-703011.900,"

@@ -12,8 +12,8 @@ namespace {
 using trmap::AngleFormat;
 using trmap::InputSystem;
 
-std::variant<sjtsk::Options, sjtsk::UsageError> Parse(std::vector<std::string_view> arguments) {
-    return sjtsk::ParseOptions(arguments);
+std::variant<cli::Options, cli::UsageError> Parse(std::vector<std::string_view> arguments) {
+    return cli::ParseOptions(arguments);
 }
 
 struct OptionsCase {
@@ -38,8 +38,8 @@ class AcceptedOptionsTest : public testing::TestWithParam<OptionsCase> {};
 TEST_P(AcceptedOptionsTest, ReadsEveryOption) {
     const OptionsCase& c = GetParam();
     const auto parsed = Parse(c.Arguments);
-    ASSERT_TRUE(std::holds_alternative<sjtsk::Options>(parsed));
-    const auto& options = std::get<sjtsk::Options>(parsed);
+    ASSERT_TRUE(std::holds_alternative<cli::Options>(parsed));
+    const auto& options = std::get<cli::Options>(parsed);
     EXPECT_EQ(options.System, c.System);
     EXPECT_EQ(options.Format, c.Format);
     EXPECT_EQ(options.Full, c.Full);
@@ -88,8 +88,8 @@ class RefusedOptionsTest : public testing::TestWithParam<std::vector<std::string
 
 TEST_P(RefusedOptionsTest, IsAUsageError) {
     const auto parsed = Parse(GetParam());
-    ASSERT_TRUE(std::holds_alternative<sjtsk::UsageError>(parsed));
-    EXPECT_FALSE(std::get<sjtsk::UsageError>(parsed).Reason.empty());
+    ASSERT_TRUE(std::holds_alternative<cli::UsageError>(parsed));
+    EXPECT_FALSE(std::get<cli::UsageError>(parsed).Reason.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,30 +109,30 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string_view>{"-o", "a.csv", "--output", "b.csv"}));
 
 TEST(OutputOptionTest, NamesTheOutputFileAlsoForTheSheetIndex) {
-    EXPECT_FALSE(std::get<sjtsk::Options>(Parse({"x.txt"})).Output);
+    EXPECT_FALSE(std::get<cli::Options>(Parse({"x.txt"})).Output);
     for (const auto& arguments :
          {std::vector<std::string_view>{"-o", "out.csv", "x.txt"},
           std::vector<std::string_view>{"x.txt", "--output", "out.csv"},
           std::vector<std::string_view>{"--output=out.csv", "x.txt"},
           std::vector<std::string_view>{"--sheet", "12", "-o", "out.csv"}}) {
         const auto parsed = Parse(arguments);
-        ASSERT_TRUE(std::holds_alternative<sjtsk::Options>(parsed)) << arguments[0];
-        EXPECT_EQ(std::get<sjtsk::Options>(parsed).Output, "out.csv") << arguments[0];
+        ASSERT_TRUE(std::holds_alternative<cli::Options>(parsed)) << arguments[0];
+        EXPECT_EQ(std::get<cli::Options>(parsed).Output, "out.csv") << arguments[0];
     }
-    const auto dash = std::get<sjtsk::Options>(Parse({"-o", "-", "x.txt"}));
+    const auto dash = std::get<cli::Options>(Parse({"-o", "-", "x.txt"}));
     EXPECT_EQ(dash.Output, "-");
     EXPECT_EQ(dash.File, "x.txt");
 }
 
 TEST(IdOptionTest, MarksTheFirstFieldAsTheId) {
-    EXPECT_FALSE(std::get<sjtsk::Options>(Parse({"x.txt"})).Id);
-    EXPECT_TRUE(std::get<sjtsk::Options>(Parse({"--id", "x.txt"})).Id);
+    EXPECT_FALSE(std::get<cli::Options>(Parse({"x.txt"})).Id);
+    EXPECT_TRUE(std::get<cli::Options>(Parse({"--id", "x.txt"})).Id);
 }
 
 TEST(CsvOptionTest, GoesWithPointsNotWithTheSheetIndex) {
-    EXPECT_FALSE(std::get<sjtsk::Options>(Parse({"x.txt"})).Csv);
-    EXPECT_TRUE(std::get<sjtsk::Options>(Parse({"--csv", "--full", "--id", "x.txt"})).Csv);
-    EXPECT_TRUE(std::holds_alternative<sjtsk::UsageError>(Parse({"--sheet", "12", "--csv"})));
+    EXPECT_FALSE(std::get<cli::Options>(Parse({"x.txt"})).Csv);
+    EXPECT_TRUE(std::get<cli::Options>(Parse({"--csv", "--full", "--id", "x.txt"})).Csv);
+    EXPECT_TRUE(std::holds_alternative<cli::UsageError>(Parse({"--sheet", "12", "--csv"})));
 }
 
 // What the user typed comes back in a message escaped and cut, so that it cannot act on the
@@ -158,17 +158,17 @@ TEST(UsageErrorTest, EchoesArgumentsEscapedAndCut) {
     };
     for (const auto& c : cases) {
         const auto parsed = Parse(c.Arguments);
-        ASSERT_TRUE(std::holds_alternative<sjtsk::UsageError>(parsed));
-        EXPECT_EQ(std::get<sjtsk::UsageError>(parsed).Reason, c.Reason);
+        ASSERT_TRUE(std::holds_alternative<cli::UsageError>(parsed));
+        EXPECT_EQ(std::get<cli::UsageError>(parsed).Reason, c.Reason);
     }
 }
 
 TEST(VersionOptionTest, AsksForTheVersionAndNothingElse) {
-    EXPECT_FALSE(std::get<sjtsk::Options>(Parse({"x.txt"})).Version);
+    EXPECT_FALSE(std::get<cli::Options>(Parse({"x.txt"})).Version);
     const auto parsed = Parse({"--version"});
-    ASSERT_TRUE(std::holds_alternative<sjtsk::Options>(parsed));
-    EXPECT_TRUE(std::get<sjtsk::Options>(parsed).Version);
-    EXPECT_FALSE(std::get<sjtsk::Options>(parsed).Help);
+    ASSERT_TRUE(std::holds_alternative<cli::Options>(parsed));
+    EXPECT_TRUE(std::get<cli::Options>(parsed).Version);
+    EXPECT_FALSE(std::get<cli::Options>(parsed).Help);
 }
 
 TEST(JobsOptionTest, TakesAThreadCountOrLeavesItToTheCores) {
@@ -178,13 +178,13 @@ TEST(JobsOptionTest, TakesAThreadCountOrLeavesItToTheCores) {
     } cases[] = {{{}, 0}, {{"--jobs", "3"}, 3}, {{"--jobs=1"}, 1}, {{"--jobs=1024"}, 1024}};
     for (const auto& c : cases) {
         const auto parsed = Parse(c.Arguments);
-        ASSERT_TRUE(std::holds_alternative<sjtsk::Options>(parsed));
-        EXPECT_EQ(std::get<sjtsk::Options>(parsed).Jobs, c.Jobs);
+        ASSERT_TRUE(std::holds_alternative<cli::Options>(parsed));
+        EXPECT_EQ(std::get<cli::Options>(parsed).Jobs, c.Jobs);
     }
 }
 
 TEST(UsageTextTest, StartsWithTheSynopsis) {
-    EXPECT_TRUE(sjtsk::UsageText().starts_with(
+    EXPECT_TRUE(cli::UsageText().starts_with(
         "usage: sjtsk [--system wgs84|sjtsk|s42|etrs89|yx] [--dms] [--full] [--etrs89]\n"
         "             [--ztm] [--csv] [--windows] [--id] [--jobs N] [-o FILE] [FILE]\n"
         "       sjtsk --sheet NAME [--geojson] [-o FILE]\n"
@@ -196,7 +196,7 @@ TEST(SheetOptionsTest, NameOrSeriesWithOrWithoutGeoJson) {
     const struct {
         std::vector<std::string_view> Arguments;
         std::optional<std::string> Sheet;
-        std::optional<sjtsk::IndexSeries> Series;
+        std::optional<cli::IndexSeries> Series;
         bool GeoJson;
     } cases[] = {
         {{"--sheet", "PRAHA 3-7"}, "PRAHA 3-7", std::nullopt, false},
@@ -207,12 +207,12 @@ TEST(SheetOptionsTest, NameOrSeriesWithOrWithoutGeoJson) {
     };
     for (const auto& c : cases) {
         const auto parsed = Parse(c.Arguments);
-        ASSERT_TRUE(std::holds_alternative<sjtsk::Options>(parsed)) << c.Arguments[0];
-        const auto& options = std::get<sjtsk::Options>(parsed);
+        ASSERT_TRUE(std::holds_alternative<cli::Options>(parsed)) << c.Arguments[0];
+        const auto& options = std::get<cli::Options>(parsed);
         EXPECT_EQ(options.Sheet, c.Sheet);
         EXPECT_EQ(options.Series, c.Series);
         EXPECT_EQ(options.GeoJson, c.GeoJson);
-        EXPECT_TRUE(sjtsk::NeedsOfficialGrids(options));
+        EXPECT_TRUE(cli::NeedsOfficialGrids(options));
     }
 }
 
@@ -222,35 +222,35 @@ TEST(SheetOptionsTest, EverySeriesByItsCode) {
     using mapsheets::ZtmLevel;
     const struct {
         const char* Code;
-        sjtsk::IndexSeries Series;
+        cli::IndexSeries Series;
     } cases[] = {
         {"zm200", mapsheets::Zm200},
         {"smo5", mapsheets::Smo5},
-        {"ztm100", sjtsk::ZtmSjtskSeries{ZtmLevel::Ztm100}},
-        {"ztm25", sjtsk::ZtmSjtskSeries{ZtmLevel::Ztm25}},
-        {"ztm5", sjtsk::ZtmSjtskSeries{ZtmLevel::Ztm5}},
-        {"ztm250-etrs89", sjtsk::ZtmEtrs89Series{ZtmLevel::Ztm250}},
-        {"ztm10-etrs89", sjtsk::ZtmEtrs89Series{ZtmLevel::Ztm10}},
-        {"ztm5-etrs89", sjtsk::ZtmEtrs89Series{ZtmLevel::Ztm5}},
-        {"tm33", sjtsk::Tm33Tiles{}},
+        {"ztm100", cli::ZtmSjtskSeries{ZtmLevel::Ztm100}},
+        {"ztm25", cli::ZtmSjtskSeries{ZtmLevel::Ztm25}},
+        {"ztm5", cli::ZtmSjtskSeries{ZtmLevel::Ztm5}},
+        {"ztm250-etrs89", cli::ZtmEtrs89Series{ZtmLevel::Ztm250}},
+        {"ztm10-etrs89", cli::ZtmEtrs89Series{ZtmLevel::Ztm10}},
+        {"ztm5-etrs89", cli::ZtmEtrs89Series{ZtmLevel::Ztm5}},
+        {"tm33", cli::Tm33Tiles{}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(sjtsk::SeriesOfCode(c.Code), c.Series) << c.Code;
-        EXPECT_EQ(sjtsk::SeriesCode(c.Series), c.Code);
+        EXPECT_EQ(cli::SeriesOfCode(c.Code), c.Series) << c.Code;
+        EXPECT_EQ(cli::SeriesCode(c.Series), c.Code);
     }
     for (const char* code : {"ztm250", "ZTM10", "ztm10-sjtsk", "tm33-etrs89", "ztm1"}) {
-        EXPECT_FALSE(sjtsk::SeriesOfCode(code).has_value()) << code;
+        EXPECT_FALSE(cli::SeriesOfCode(code).has_value()) << code;
     }
 }
 
 TEST(ZtmOptionTest, AddsTheCurrentSeriesWithTheOfficialGrids) {
     const auto parsed = Parse({"--ztm", "--id", "points.txt"});
-    ASSERT_TRUE(std::holds_alternative<sjtsk::Options>(parsed));
-    const auto& options = std::get<sjtsk::Options>(parsed);
+    ASSERT_TRUE(std::holds_alternative<cli::Options>(parsed));
+    const auto& options = std::get<cli::Options>(parsed);
     EXPECT_TRUE(options.Ztm);
-    EXPECT_TRUE(sjtsk::NeedsOfficialGrids(options));
-    EXPECT_FALSE(std::get<sjtsk::Options>(Parse({"points.txt"})).Ztm);
-    EXPECT_EQ(std::get<sjtsk::UsageError>(Parse({"--sheet", "0510", "--ztm"})).Reason,
+    EXPECT_TRUE(cli::NeedsOfficialGrids(options));
+    EXPECT_FALSE(std::get<cli::Options>(Parse({"points.txt"})).Ztm);
+    EXPECT_EQ(std::get<cli::UsageError>(Parse({"--sheet", "0510", "--ztm"})).Reason,
               "--sheet reads no points and does not go with --ztm");
 }
 
@@ -278,10 +278,10 @@ TEST(SheetOptionsTest, GoesWithNothingThatReadsPoints) {
     };
     for (const std::vector<std::string_view>& arguments : refused) {
         const auto parsed = Parse(arguments);
-        ASSERT_TRUE(std::holds_alternative<sjtsk::UsageError>(parsed))
+        ASSERT_TRUE(std::holds_alternative<cli::UsageError>(parsed))
             << arguments[0] << ' ' << arguments.back();
     }
-    EXPECT_EQ(std::get<sjtsk::UsageError>(Parse({"--sheet", "12", "--full"})).Reason,
+    EXPECT_EQ(std::get<cli::UsageError>(Parse({"--sheet", "12", "--full"})).Reason,
               "--sheet reads no points and does not go with --full");
 }
 

@@ -49,11 +49,11 @@ protected:
 
     static constexpr const char* ExportFields =
         "15°00'00.00\",50°00'00.00\",1058218.922,703110.915,-703110.915,-1058218.922";
-    sjtsk::ConvertedPoint point{};
+    batch::ConvertedPoint point{};
 };
 
 TEST_F(RowTest, PlainRowIsTheExportLine) {
-    EXPECT_EQ(sjtsk::testing::Row(point, false), ExportFields);
+    EXPECT_EQ(batch::testing::Row(point, false), ExportFields);
 }
 
 TEST_F(RowTest, FullRowAddsHeightAndFirstSheetOfEachSeries) {
@@ -61,25 +61,25 @@ TEST_F(RowTest, FullRowAddsHeightAndFirstSheetOfEachSeries) {
                                ",,,,,,,,," // ZM 1:100 000, 1:50 000, 1:25 000: none
                                ",11-11-23 + 11-11-22,-3.46,12.50"
                                ",PRAHA 3-7,250.00,200.00";
-    EXPECT_EQ(sjtsk::testing::Row(point, true), std::string(ExportFields) + "," + sheets);
+    EXPECT_EQ(batch::testing::Row(point, true), std::string(ExportFields) + "," + sheets);
     point.Height = -44.7954L;
-    EXPECT_EQ(sjtsk::testing::Row(point, true), std::string(ExportFields) + ",-44.795" + sheets);
+    EXPECT_EQ(batch::testing::Row(point, true), std::string(ExportFields) + ",-44.795" + sheets);
 }
 
 TEST_F(RowTest, CsvRowQuotesTheAnglesAndTheSheetNamesButNoNumber) {
     ResultOf(point.Sheets, mapsheets::Smo5).Names[0] = "A \"B\", C";
-    EXPECT_EQ(sjtsk::testing::Row(point, false, true),
+    EXPECT_EQ(batch::testing::Row(point, false, true),
               "\"15°00'00.00\"\"\",\"50°00'00.00\"\"\",1058218.922,703110.915,-703110.915,"
               "-1058218.922");
-    EXPECT_TRUE(sjtsk::testing::Row(point, true, true)
+    EXPECT_TRUE(batch::testing::Row(point, true, true)
                     .ends_with(",\"12\",239.49,190.00,,,,,,,,,,\"11-11-23 + 11-11-22\",-3.46,12.50,"
                                "\"A \"\"B\"\", C\",250.00,200.00"));
 }
 
 TEST_F(RowTest, WindowsLineIsCodePage1250WithCrLf) {
     ResultOf(point.Sheets, mapsheets::Smo5).Names[0] = "ČESKÉ BUDĚJOVICE 1-1";
-    std::string bytes = sjtsk::testing::Row(point, true);
-    sjtsk::EncodeLine(bytes, true);
+    std::string bytes = batch::testing::Row(point, true);
+    batch::EncodeLine(bytes, true);
     EXPECT_EQ(bytes.substr(0, 26), "15\xB0"
                                    "00'00.00\",50\xB0"
                                    "00'00.00\",");
@@ -92,7 +92,7 @@ TEST_F(RowTest, WindowsLineIsCodePage1250WithCrLf) {
 TEST(EncodeLineTest, Utf8LineEndsInLineFeedOnly) {
     for (const bool windows : {false, true}) {
         std::string line = "50°";
-        sjtsk::EncodeLine(line, windows);
+        batch::EncodeLine(line, windows);
         EXPECT_EQ(line, windows ? "50\xB0\r\n" : "50\xC2\xB0\n");
     }
 }
@@ -118,12 +118,12 @@ TEST(HeaderTest, ColumnsOfEachOptionAndCsvWithoutBlanks) {
          "ETRS89_LON,ETRS89_LAT,ETRS89_H"},
     };
     for (const Case& c : cases) {
-        sjtsk::Options options;
+        cli::Options options;
         options.Id = c.Id;
         options.Full = c.Full;
         options.Etrs89 = c.Etrs89;
         options.Csv = c.Csv;
-        EXPECT_EQ(sjtsk::HeaderText(options), c.Header);
+        EXPECT_EQ(batch::HeaderText(options), c.Header);
     }
 }
 
@@ -138,23 +138,27 @@ TEST(IdEncodingFaultTest, BytesThatAreNoUtf8AndLettersTheCodePageLacks) {
         {"Český Krumlov", true, std::nullopt},
         {"Ж-1", false, std::nullopt},
         {"Ж-1", true, "the ID 'Ж-1' holds 'Ж' (U+0416), which Windows-1250 cannot write"},
-        {"pt😀", true, "the ID 'pt😀' holds '😀' (U+1F600), which "
-                               "Windows-1250 cannot write"},
+        {"pt😀", true,
+         "the ID 'pt😀' holds '😀' (U+1F600), which "
+         "Windows-1250 cannot write"},
         // A hidden control that the code page lacks is shown escaped, in the ID and on its own.
-        {"a\xE2\x80\xAE" "b", true, "the ID 'a\\u202Eb' holds '\\u202E' (U+202E), which Windows-1250 "
-                           "cannot write"},
+        {"a\xE2\x80\xAE"
+         "b",
+         true,
+         "the ID 'a\\u202Eb' holds '\\u202E' (U+202E), which Windows-1250 "
+         "cannot write"},
         {"Brno\xE8", false, "the ID 'Brno\\xE8' is not UTF-8 text"},
         {"Brno\xE8", true, "the ID 'Brno\\xE8' is not UTF-8 text"},
     };
     for (const Case& c : cases) {
-        const std::optional<std::string> fault = sjtsk::IdEncodingFault(c.Id, c.Windows);
+        const std::optional<std::string> fault = batch::IdEncodingFault(c.Id, c.Windows);
         EXPECT_EQ(fault, c.Fault) << c.Id;
     }
 }
 
 // The row as first written, from a text per field: the reference for AppendRowText, which appends
 // every field to one row.
-std::string RowTextFromFieldTexts(const sjtsk::ConvertedPoint& point, bool full) {
+std::string RowTextFromFieldTexts(const batch::ConvertedPoint& point, bool full) {
     std::string row =
         trmap::ExportLine(point.Longitude, point.Latitude, trmap::FormatFixed(point.Plane.X, 20, 3),
                           trmap::FormatFixed(point.Plane.Y, 20, 3));
@@ -230,7 +234,7 @@ TEST(RowTextDifferential, EqualsTheRowOfFieldTexts) {
     long disagreements = 0;
     constexpr int Points = 20000;
     for (int i = 0; i < Points; ++i) {
-        sjtsk::ConvertedPoint point{};
+        batch::ConvertedPoint point{};
         point.Plane.X = value(-1.4e6L, 1.4e6L);
         point.Plane.Y = value(-1e6L, 1e6L);
         if (random() % 3 != 0) {
@@ -248,12 +252,12 @@ TEST(RowTextDifferential, EqualsTheRowOfFieldTexts) {
             }
         }
         for (const bool full : {false, true}) {
-            const std::string row = sjtsk::testing::Row(point, full);
+            const std::string row = batch::testing::Row(point, full);
             const std::string expected = RowTextFromFieldTexts(point, full);
             if (row != expected && ++disagreements <= 10) {
                 ADD_FAILURE() << "row [" << row << "] expected [" << expected << "]";
             }
-            const std::string csv = sjtsk::testing::Row(point, full, true);
+            const std::string csv = batch::testing::Row(point, full, true);
             if (CsvFields(csv) != SplitAtCommas(expected) && ++disagreements <= 10) {
                 ADD_FAILURE() << "CSV row [" << csv << "] expected the fields of [" << expected
                               << "]";

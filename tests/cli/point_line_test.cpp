@@ -16,8 +16,8 @@
 
 namespace {
 
-using sjtsk::testing::Convert;
-using sjtsk::testing::Row;
+using batch::testing::Convert;
+using batch::testing::Row;
 using trmap::AngleFormat;
 using trmap::InputSystem;
 
@@ -68,7 +68,7 @@ class SplitFieldsTest : public testing::TestWithParam<SplitCase> {};
 
 TEST_P(SplitFieldsTest, SplitsAsTheSeparatorRuleSays) {
     std::vector<std::string_view> fields;
-    sjtsk::SplitFieldViews(GetParam().Line, fields);
+    batch::SplitFieldViews(GetParam().Line, fields);
     EXPECT_EQ(Fields(fields.begin(), fields.end()), GetParam().Expected);
 }
 
@@ -91,10 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SkippedLineTest, BlankAndCommentLinesAreSkipped) {
     for (const char* line : {"", " ", "\t \t", "#", "# a comment", "  \t# indented comment"}) {
-        EXPECT_TRUE(sjtsk::IsSkippedLine(line)) << '"' << line << '"';
+        EXPECT_TRUE(batch::IsSkippedLine(line)) << '"' << line << '"';
     }
     for (const char* line : {"15 50", " 15 # 50", "x", ";", ","}) {
-        EXPECT_FALSE(sjtsk::IsSkippedLine(line)) << '"' << line << '"';
+        EXPECT_FALSE(batch::IsSkippedLine(line)) << '"' << line << '"';
     }
 }
 
@@ -114,7 +114,7 @@ class FieldCountTest : public testing::TestWithParam<CountCase> {};
 TEST_P(FieldCountTest, AcceptsTheAnglesAndAHeightOnlyForWgs84) {
     const CountCase& c = GetParam();
     const std::vector<std::string_view> fields(c.FieldCount, "1");
-    EXPECT_EQ(sjtsk::EntryTextsFromFieldViews(fields, c.Format, c.System).has_value(), c.Accepted);
+    EXPECT_EQ(batch::EntryTextsFromFieldViews(fields, c.Format, c.System).has_value(), c.Accepted);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(EntryTextsTest, DecimalFieldsGoToTheDecimalEntriesAndAMissingHeightIsZero) {
     const std::vector<std::string_view> fields = {"15.5", "50.25"};
-    const auto texts = sjtsk::EntryTextsFromFieldViews(fields, AngleFormat::Decimal, Wgs84);
+    const auto texts = batch::EntryTextsFromFieldViews(fields, AngleFormat::Decimal, Wgs84);
     ASSERT_TRUE(texts);
     EXPECT_EQ(texts->Edit11, "15.5");
     EXPECT_EQ(texts->Edit12, "50.25");
@@ -150,7 +150,7 @@ TEST(EntryTextsTest, DecimalFieldsGoToTheDecimalEntriesAndAMissingHeightIsZero) 
 
 TEST(EntryTextsTest, DmsFieldsGoToTheDmsEntriesAndTheHeightIsKeptAsTyped) {
     const std::vector<std::string_view> fields = {"14", "25", "12.5", "50", "5", "0.75", ""};
-    const auto texts = sjtsk::EntryTextsFromFieldViews(fields, AngleFormat::Dms, Wgs84);
+    const auto texts = batch::EntryTextsFromFieldViews(fields, AngleFormat::Dms, Wgs84);
     ASSERT_TRUE(texts);
     EXPECT_EQ(texts->Edit1, "14");
     EXPECT_EQ(texts->Edit2, "25");
@@ -164,14 +164,14 @@ TEST(EntryTextsTest, DmsFieldsGoToTheDmsEntriesAndTheHeightIsKeptAsTyped) {
 
 TEST(EntryTextsTest, NoHeightForBesselInput) {
     const std::vector<std::string_view> fields = {"15", "50"};
-    const auto texts = sjtsk::EntryTextsFromFieldViews(fields, AngleFormat::Decimal, Sjtsk);
+    const auto texts = batch::EntryTextsFromFieldViews(fields, AngleFormat::Decimal, Sjtsk);
     ASSERT_TRUE(texts);
     EXPECT_EQ(texts->Edit13, "");
 }
 
 // With --full, so that a point's sheets are searched and the full row can be looked at.
-sjtsk::Options OptionsFor(InputSystem system, AngleFormat format) {
-    sjtsk::Options options;
+cli::Options OptionsFor(InputSystem system, AngleFormat format) {
+    cli::Options options;
     options.System = system;
     options.Format = format;
     options.Full = true;
@@ -207,7 +207,7 @@ TEST_P(ConvertedLineTest, GivesThePlaneCoordinatesOfTheComputeAction) {
     const PlaneCase& c = GetParam();
     const auto converted = Convert(c.Line, OptionsFor(c.System, c.Format));
     ASSERT_FALSE(converted.Failure) << converted.Failure->Message;
-    const sjtsk::ConvertedPoint& point = converted.Point;
+    const batch::ConvertedPoint& point = converted.Point;
     EXPECT_EQ(Millimetre(point.Plane.X), c.X);
     EXPECT_EQ(Millimetre(point.Plane.Y), c.Y);
     EXPECT_EQ(point.Height ? std::optional(Millimetre(*point.Height)) : std::nullopt,
@@ -326,7 +326,7 @@ INSTANTIATE_TEST_SUITE_P(
 // With --full every series is searched, without it only whether some sheet holds the point.
 TEST(NoSheetTest, PointInTheAreaButOnNoSheetFailsWithMessageThree) {
     for (const bool full : {true, false}) {
-        sjtsk::Options options = OptionsFor(Wgs84, Decimal);
+        cli::Options options = OptionsFor(Wgs84, Decimal);
         options.Full = full;
         const auto converted = Convert("18.9 51.1", options);
         ASSERT_TRUE(converted.Failure) << full;
@@ -351,8 +351,8 @@ namespace {
 // spread over Czechia and beyond, so that points off the map, on merged sheets and on several
 // sheets of a series follow each other.
 TEST(ConvertIntoOnePoint, GivesWhatANewPointGivesLineAfterLine) {
-    const sjtsk::Options options = OptionsFor(Wgs84, Decimal);
-    sjtsk::ConvertedPoint shared;
+    const cli::Options options = OptionsFor(Wgs84, Decimal);
+    batch::ConvertedPoint shared;
     std::uint64_t state = 12345;
     const auto next = [&state](long double low, long double width) {
         state = state * 6364136223846793005ULL + 1442695040888963407ULL;
@@ -365,9 +365,9 @@ TEST(ConvertIntoOnePoint, GivesWhatANewPointGivesLineAfterLine) {
                                  trmap::FormatFixed(next(48.4L, 2.8L), 0, 9) + " " +
                                  trmap::FormatFixed(next(-100.0L, 1500.0L), 0, 3);
         std::vector<std::string_view> fields;
-        sjtsk::SplitFieldViews(line, fields);
-        const std::optional<sjtsk::PointFailure> failure =
-            sjtsk::ConvertFieldViewsInto(shared, fields, options);
+        batch::SplitFieldViews(line, fields);
+        const std::optional<batch::PointFailure> failure =
+            batch::ConvertFieldViewsInto(shared, fields, options);
         const auto fresh = Convert(line, options);
         SCOPED_TRACE(line);
         if (fresh.Failure) {

@@ -42,8 +42,8 @@ protected:
         return static_cast<std::size_t>(std::distance(fs::directory_iterator(Folder), {}));
     }
 
-    std::unique_ptr<sjtsk::ReplacingFileSink> Create() const {
-        auto created = sjtsk::ReplacingFileSink::Create(Name());
+    std::unique_ptr<cli::ReplacingFileSink> Create() const {
+        auto created = cli::ReplacingFileSink::Create(Name());
         if (const auto* failure = std::get_if<std::string>(&created)) {
             ADD_FAILURE() << *failure;
             return nullptr;
@@ -91,11 +91,11 @@ TEST_F(ReplacingFileSinkTest, ANewFileIsMadeOnlyByTheCommit) {
 
 TEST_F(ReplacingFileSinkTest, SaysWhyItCannotWrite) {
     const std::string missing = support::Utf8Name(Folder) + "/no folder/out.csv";
-    auto created = sjtsk::ReplacingFileSink::Create(missing);
+    auto created = cli::ReplacingFileSink::Create(missing);
     ASSERT_TRUE(std::holds_alternative<std::string>(created));
     EXPECT_EQ(std::get<std::string>(created),
               "cannot write '" + missing + "': No such file or directory");
-    created = sjtsk::ReplacingFileSink::Create(support::Utf8Name(Folder));
+    created = cli::ReplacingFileSink::Create(support::Utf8Name(Folder));
     ASSERT_TRUE(std::holds_alternative<std::string>(created));
     EXPECT_EQ(std::get<std::string>(created),
               "cannot write '" + support::Utf8Name(Folder) + "': it is a directory");
@@ -104,8 +104,8 @@ TEST_F(ReplacingFileSinkTest, SaysWhyItCannotWrite) {
 #ifndef _WIN32
 // A device is written to, not replaced.
 TEST_F(ReplacingFileSinkTest, WritesToADeviceDirectly) {
-    auto created = sjtsk::ReplacingFileSink::Create("/dev/null");
-    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<sjtsk::ReplacingFileSink>>(created));
+    auto created = cli::ReplacingFileSink::Create("/dev/null");
+    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<cli::ReplacingFileSink>>(created));
     auto& sink = std::get<0>(created);
     EXPECT_TRUE(sink->Write("x\n"));
     EXPECT_EQ(sink->Commit(), "");

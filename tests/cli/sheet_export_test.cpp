@@ -33,15 +33,15 @@ struct ExportRun {
     std::string Err;
 };
 
-ExportRun Export(const sjtsk::Options& options) {
+ExportRun Export(const cli::Options& options) {
     std::ostringstream out, err;
-    sjtsk::StreamSink sink(out);
-    const int status = sjtsk::ExportSheets(options, Grids(), sink, err);
+    batch::StreamSink sink(out);
+    const int status = cli::ExportSheets(options, Grids(), sink, err);
     return {status, out.str(), err.str()};
 }
 
-sjtsk::Options SeriesOptions(const sjtsk::IndexSeries& series) {
-    sjtsk::Options options;
+cli::Options SeriesOptions(const cli::IndexSeries& series) {
+    cli::Options options;
     options.Series = series;
     options.GeoJson = true;
     return options;
@@ -68,8 +68,8 @@ long double NumberAt(const std::string& text, std::size_t& at) {
 
 // The features of a collection that puts one feature on each line.
 std::vector<Feature> FeaturesOf(const std::string& json) {
-    EXPECT_TRUE(json.starts_with(sjtsk::GeoJsonOpening));
-    EXPECT_TRUE(json.ends_with(sjtsk::GeoJsonClosing));
+    EXPECT_TRUE(json.starts_with(cli::GeoJsonOpening));
+    EXPECT_TRUE(json.ends_with(cli::GeoJsonClosing));
     std::vector<Feature> features;
     std::istringstream lines(json);
     std::string line;
@@ -175,7 +175,7 @@ RingCheck CheckRing(const Feature& feature) {
 // every merged 1:10 000 sheet, whose outline has six vertices.
 TEST(SheetGeoJson, RingsAreClosedCounterClockwiseAndStayOnTheStraightEdges) {
     const ExportRun zm200 = Export(SeriesOptions(mapsheets::Zm200));
-    ASSERT_EQ(zm200.Status, sjtsk::ExitAllConverted) << zm200.Err;
+    ASSERT_EQ(zm200.Status, batch::ExitAllConverted) << zm200.Err;
     const std::vector<Feature> features = FeaturesOf(zm200.Out);
     EXPECT_EQ(features.size(), 20u);
     RingCheck all;
@@ -188,12 +188,12 @@ TEST(SheetGeoJson, RingsAreClosedCounterClockwiseAndStayOnTheStraightEdges) {
     RecordProperty("zm200_pieces", all.Pieces);
     RecordProperty("zm200_worst_metres", std::to_string(all.Worst));
 
-    sjtsk::Options merged;
+    cli::Options merged;
     merged.GeoJson = true;
     for (const char* name : {"11-11-23 + 11-11-22", "02-22-25 + 03-11-21", "26-11-01 + 16-33-21"}) {
         merged.Sheet = name;
         const ExportRun run = Export(merged);
-        ASSERT_EQ(run.Status, sjtsk::ExitAllConverted) << run.Err;
+        ASSERT_EQ(run.Status, batch::ExitAllConverted) << run.Err;
         const std::vector<Feature> one = FeaturesOf(run.Out);
         ASSERT_EQ(one.size(), 1u) << name;
         EXPECT_EQ(one[0].Name, name);
@@ -202,14 +202,14 @@ TEST(SheetGeoJson, RingsAreClosedCounterClockwiseAndStayOnTheStraightEdges) {
 }
 
 TEST(SheetGeoJson, BorderSheetSaysItReachesOffTheGrid) {
-    sjtsk::Options options;
+    cli::Options options;
     options.GeoJson = true;
     // FUKOV 0-0 lies north of 51.2 degrees, outside the area that limits a whole series.
     for (const auto& [name, onGrid] :
          {std::pair{"12-24-17", true}, std::pair{"01", false}, std::pair{"FUKOV 0-0", false}}) {
         options.Sheet = name;
         const ExportRun run = Export(options);
-        ASSERT_EQ(run.Status, sjtsk::ExitAllConverted) << run.Err;
+        ASSERT_EQ(run.Status, batch::ExitAllConverted) << run.Err;
         const std::vector<Feature> features = FeaturesOf(run.Out);
         ASSERT_EQ(features.size(), 1u);
         EXPECT_EQ(features[0].OnGrid, onGrid) << name;
@@ -245,7 +245,7 @@ RingBox BoxOf(const std::vector<LonLatPoint>& ring) {
 // every ring by the crossing count.
 TEST(SheetGeoJson, AwayFromTheEdgesEachPointLiesInOneFeature) {
     const ExportRun zm10 = Export(SeriesOptions(mapsheets::Zm10));
-    ASSERT_EQ(zm10.Status, sjtsk::ExitAllConverted) << zm10.Err;
+    ASSERT_EQ(zm10.Status, batch::ExitAllConverted) << zm10.Err;
     const std::vector<Feature> features = FeaturesOf(zm10.Out);
     std::vector<RingBox> boxes;
     std::map<std::string, int> written;
@@ -320,7 +320,7 @@ TEST(SheetGeoJson, AwayFromTheEdgesEachPointLiesInOneFeature) {
 
 TEST(SheetGeoJson, SeriesLeavesOutSheetsWhollyOutsideTheAcceptedArea) {
     const ExportRun smo5 = Export(SeriesOptions(mapsheets::Smo5));
-    ASSERT_EQ(smo5.Status, sjtsk::ExitAllConverted) << smo5.Err;
+    ASSERT_EQ(smo5.Status, batch::ExitAllConverted) << smo5.Err;
     std::size_t written = 0;
     for (const char c : smo5.Out) {
         written += c == '\n' ? 1 : 0;
@@ -346,10 +346,10 @@ TEST(SheetPoints, HorizontalWayBackMeetsTheOfficialOne) {
 }
 
 TEST(SheetCsv, UnknownNameIsAnErrorWithStatusOne) {
-    sjtsk::Options options;
+    cli::Options options;
     options.Sheet = "12-24-99";
     const ExportRun run = Export(options);
-    EXPECT_EQ(run.Status, sjtsk::ExitSomeFailed);
+    EXPECT_EQ(run.Status, batch::ExitSomeFailed);
     EXPECT_EQ(run.Out, "");
     EXPECT_EQ(run.Err, "sjtsk: no map sheet is named '12-24-99'\n");
 }
@@ -357,8 +357,8 @@ TEST(SheetCsv, UnknownNameIsAnErrorWithStatusOne) {
 TEST(SheetCsv, CornersOffTheCorrectionGridAreMarked) {
     const std::optional<mapsheets::NamedSheet> sheet = mapsheets::FindSheetByName("01");
     ASSERT_TRUE(sheet.has_value());
-    const std::string csv = sjtsk::SheetCsv(*sheet, Grids());
-    EXPECT_TRUE(csv.starts_with(sjtsk::SheetCsvHeader));
+    const std::string csv = cli::SheetCsv(*sheet, Grids());
+    EXPECT_TRUE(csv.starts_with(cli::SheetCsvHeader));
     EXPECT_NE(csv.find("01,NW,"), std::string::npos);
     // ON_GRID is the only field that can read 0 alone; TM33_E and TM33_N follow it.
     EXPECT_NE(csv.find(",0,"), std::string::npos) << csv;
@@ -371,23 +371,23 @@ TEST(SheetCsv, CornersOffTheCorrectionGridAreMarked) {
 // 12-14, 14-16 and 16-18 degrees east of NM-33 and 18-20 of NM-34.
 TEST(SheetGeoJson, CurrentSeriesWithThePropertiesOfTheirKind) {
     const struct {
-        sjtsk::IndexSeries Series;
+        cli::IndexSeries Series;
         std::size_t Features;
         const char* Corner; // the first corner property
         bool Scale, OnGrid;
     } cases[] = {
-        {sjtsk::ZtmSjtskSeries{mapsheets::ZtmLevel::Ztm100}, 80, "\"sw_y\":", true, true},
-        {sjtsk::ZtmSjtskSeries{mapsheets::ZtmLevel::Ztm50}, 308, "\"sw_y\":", true, true},
-        {sjtsk::ZtmEtrs89Series{mapsheets::ZtmLevel::Ztm250}, 16, "\"sw_lon\":", true, false},
-        {sjtsk::ZtmEtrs89Series{mapsheets::ZtmLevel::Ztm100}, 99, "\"sw_lon\":", true, false},
-        {sjtsk::ZtmEtrs89Series{mapsheets::ZtmLevel::Ztm10}, 8505, "\"sw_lon\":", true, false},
-        {sjtsk::Tm33Tiles{}, 38223, "\"sw_e\":", false, false},
+        {cli::ZtmSjtskSeries{mapsheets::ZtmLevel::Ztm100}, 80, "\"sw_y\":", true, true},
+        {cli::ZtmSjtskSeries{mapsheets::ZtmLevel::Ztm50}, 308, "\"sw_y\":", true, true},
+        {cli::ZtmEtrs89Series{mapsheets::ZtmLevel::Ztm250}, 16, "\"sw_lon\":", true, false},
+        {cli::ZtmEtrs89Series{mapsheets::ZtmLevel::Ztm100}, 99, "\"sw_lon\":", true, false},
+        {cli::ZtmEtrs89Series{mapsheets::ZtmLevel::Ztm10}, 8505, "\"sw_lon\":", true, false},
+        {cli::Tm33Tiles{}, 38223, "\"sw_e\":", false, false},
     };
     for (const auto& c : cases) {
-        const std::string code(sjtsk::SeriesCode(c.Series));
+        const std::string code(cli::SeriesCode(c.Series));
         SCOPED_TRACE(code);
         const ExportRun run = Export(SeriesOptions(c.Series));
-        ASSERT_EQ(run.Status, sjtsk::ExitAllConverted) << run.Err;
+        ASSERT_EQ(run.Status, batch::ExitAllConverted) << run.Err;
         const std::vector<Feature> features = FeaturesOf(run.Out);
         EXPECT_EQ(features.size(), c.Features);
         for (const Feature& feature : features) {
@@ -423,10 +423,10 @@ TEST(SheetCsv, FindsEveryKindOfSheet) {
         {"760_5516", 3, "760_5516"},
     };
     for (const auto& c : cases) {
-        const std::optional<sjtsk::IndexSheet> sheet = sjtsk::FindIndexSheet(c.Name);
+        const std::optional<cli::IndexSheet> sheet = cli::FindIndexSheet(c.Name);
         ASSERT_TRUE(sheet.has_value()) << c.Name;
         EXPECT_EQ(sheet->index(), c.Kind) << c.Name;
-        const std::string csv = sjtsk::SheetCsv(*sheet, Grids());
+        const std::string csv = cli::SheetCsv(*sheet, Grids());
         EXPECT_NE(csv.find(std::string("\n") + c.Sheet + ",SW,"), std::string::npos) << csv;
     }
 }
@@ -434,10 +434,10 @@ TEST(SheetCsv, FindsEveryKindOfSheet) {
 TEST(SheetCsv, CodesOutsideTheLayoutsAreUnknownSheets) {
     for (const char* code : {"0911", "0510-E", "0510-D-26", "NM-35-01", "745_5534", "0510 -D",
                              "NM-33-13", "0510-D-11-5", "760_5516_2"}) {
-        sjtsk::Options options;
+        cli::Options options;
         options.Sheet = code;
         const ExportRun run = Export(options);
-        EXPECT_EQ(run.Status, sjtsk::ExitSomeFailed) << code;
+        EXPECT_EQ(run.Status, batch::ExitSomeFailed) << code;
         EXPECT_EQ(run.Out, "") << code;
         EXPECT_EQ(run.Err, "sjtsk: no map sheet is named '" + std::string(code) + "'\n");
     }
@@ -448,12 +448,12 @@ TEST(SheetCsv, CodesOutsideTheLayoutsAreUnknownSheets) {
 // inverts: an ETRS89 corner of one is an exact corner of the other. Corners beyond the grids
 // (NM-33-02 reaches 52 degrees north) come without the correction and say so.
 TEST(SheetCsv, CornersInTheirOwnSystemAndTheOthersByTheOfficialRoute) {
-    const std::string ztm10 = sjtsk::SheetCsv(*sjtsk::FindIndexSheet("NM-34-07-1-D-15"), Grids());
+    const std::string ztm10 = cli::SheetCsv(*cli::FindIndexSheet("NM-34-07-1-D-15"), Grids());
     EXPECT_NE(ztm10.find("\nNM-34-07-1-D-15,SW,448771.245,1114799.671,18.600000000,49.733333333,1,"
                          "759397.740,5515204.160\n"),
               std::string::npos)
         << ztm10;
-    const std::string tile = sjtsk::SheetCsv(*sjtsk::FindIndexSheet("744_5534"), Grids());
+    const std::string tile = cli::SheetCsv(*cli::FindIndexSheet("744_5534"), Grids());
     EXPECT_NE(tile.find(",1,746000.000,5536000.000\n"), std::string::npos) << tile;
 
     const mapsheets::ZtmSjtskSheet sheet = *mapsheets::ParseZtmSjtskCode("0510-D-11");
@@ -468,7 +468,7 @@ TEST(SheetCsv, CornersInTheirOwnSystemAndTheOthersByTheOfficialRoute) {
         EXPECT_NEAR(again.Plane.X, corner.X, 1e-6L);
     }
 
-    const std::string ztm250 = sjtsk::SheetCsv(*sjtsk::FindIndexSheet("NM-33-02"), Grids());
+    const std::string ztm250 = cli::SheetCsv(*cli::FindIndexSheet("NM-33-02"), Grids());
     EXPECT_NE(ztm250.find("\nNM-33-02,NW,"), std::string::npos);
     EXPECT_NE(ztm250.find(",14.000000000,52.000000000,0,"), std::string::npos) << ztm250;
 }

@@ -2,11 +2,11 @@
 // The ČÚZK grids of the source tree, loaded once for the tests that take the official route.
 #include "geodesy/official/official_grids.h"
 
-namespace sjtsk::testing {
+namespace batch::testing {
 
 inline const geodesy::OfficialGrids& Grids() {
     static const geodesy::OfficialGrids grids = geodesy::LoadOfficialGrids(DIRU_TEST_GRID_DIR);
     return grids;
 }
 
-} // namespace sjtsk::testing
+} // namespace batch::testing

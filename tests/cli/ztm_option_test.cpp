@@ -21,7 +21,7 @@
 
 namespace {
 
-using sjtsk::testing::Grids;
+using batch::testing::Grids;
 using trmap::InputSystem;
 
 struct ZtmRun {
@@ -30,15 +30,15 @@ struct ZtmRun {
     std::string Err;
 };
 
-ZtmRun Convert(const std::string& input, const sjtsk::Options& options) {
+ZtmRun Convert(const std::string& input, const cli::Options& options) {
     std::istringstream in(input);
     std::ostringstream out, err;
-    const int status = sjtsk::ConvertStream(in, out, err, options, &Grids());
+    const int status = batch::ConvertStream(in, out, err, options, &Grids());
     return {status, out.str(), err.str()};
 }
 
-sjtsk::Options ZtmOptions(InputSystem system) {
-    sjtsk::Options options;
+cli::Options ZtmOptions(InputSystem system) {
+    cli::Options options;
     options.System = system;
     options.Ztm = true;
     options.Jobs = 1;
@@ -86,10 +86,10 @@ long double Number(const std::string& text) {
 // it lies on the sheets whose south-west corner that is, on the central meridian of TM33.
 TEST(ZtmOption, Etrs89InputIsTakenAsTyped) {
     for (const bool etrs89Columns : {false, true}) {
-        sjtsk::Options options = ZtmOptions(InputSystem::Etrs89);
+        cli::Options options = ZtmOptions(InputSystem::Etrs89);
         options.Etrs89 = etrs89Columns;
         const ZtmRun run = Convert("15 50 100\n", options);
-        ASSERT_EQ(run.Status, sjtsk::ExitAllConverted) << run.Err;
+        ASSERT_EQ(run.Status, batch::ExitAllConverted) << run.Err;
         EXPECT_TRUE(run.Out.ends_with(",NM-33-05,NM-33-05-8,NM-33-05-8-D,NM-33-05-8-D-c,"
                                       "NM-33-05-8-D-21,NM-33-05-8-D-21-3,500000.000,"
                                       "5538630.703,500_5538\n"))
@@ -102,7 +102,7 @@ TEST(ZtmOption, Etrs89InputIsTakenAsTyped) {
 // printed digit, with or without them on the row.
 TEST(ZtmOption, OtherInputTakesTheWayBackOfTheEtrs89Columns) {
     const std::string input = "703011.9 1058147.295 2000\n703011.9 1058147.295 0\n";
-    sjtsk::Options options = ZtmOptions(InputSystem::PlaneYx);
+    cli::Options options = ZtmOptions(InputSystem::PlaneYx);
     const ZtmRun alone = Convert(input, options);
     options.Etrs89 = true;
     const ZtmRun both = Convert(input, options);
@@ -126,15 +126,15 @@ TEST(ZtmOption, OtherInputTakesTheWayBackOfTheEtrs89Columns) {
 // Off the correction grid the line fails as it does with --etrs89; without either it converts.
 TEST(ZtmOption, OffTheGridTheLineFailsAsWithEtrs89) {
     const std::string input = "13.46 48.57\n"; // Passau: on ZM sheets, off the grid
-    sjtsk::Options options;
+    cli::Options options;
     options.Jobs = 1;
-    EXPECT_EQ(Convert(input, options).Status, sjtsk::ExitAllConverted);
+    EXPECT_EQ(Convert(input, options).Status, batch::ExitAllConverted);
     options.Etrs89 = true;
     const ZtmRun etrs89 = Convert(input, options);
     options.Etrs89 = false;
     options.Ztm = true;
     const ZtmRun ztm = Convert(input, options);
-    EXPECT_EQ(ztm.Status, sjtsk::ExitSomeFailed);
+    EXPECT_EQ(ztm.Status, batch::ExitSomeFailed);
     EXPECT_EQ(ztm.Err, "line 1: Hodnoty mimo povolený rozsah\n");
     EXPECT_EQ(etrs89.Err, ztm.Err);
 }
@@ -149,7 +149,7 @@ TEST(ZtmOption, EveryThreadCountWritesTheBytesOfOne) {
         input += std::to_string(lon(random)) + (k % 37 == 0 ? " x\n" : " ") +
                  std::to_string(lat(random)) + " 250\n";
     }
-    sjtsk::Options options = ZtmOptions(InputSystem::Wgs84);
+    cli::Options options = ZtmOptions(InputSystem::Wgs84);
     options.Full = true;
     options.Etrs89 = true;
     const ZtmRun one = Convert(input, options);
@@ -169,13 +169,13 @@ struct CornerRange {
     long double Low = INFINITY, High = -INFINITY;
 };
 std::map<std::string, CornerRange> CornerRanges(const std::string& code) {
-    const std::optional<sjtsk::IndexSheet> sheet = sjtsk::FindIndexSheet(code);
+    const std::optional<cli::IndexSheet> sheet = cli::FindIndexSheet(code);
     EXPECT_TRUE(sheet.has_value()) << code;
     std::map<std::string, CornerRange> ranges;
     if (!sheet) {
         return ranges;
     }
-    std::vector<std::string> lines = Split(sjtsk::SheetCsv(*sheet, Grids()), "\n");
+    std::vector<std::string> lines = Split(cli::SheetCsv(*sheet, Grids()), "\n");
     const std::vector<std::string> names = Split(lines.front(), ",");
     for (std::size_t k = 1; k + 1 < lines.size(); ++k) {
         const std::vector<std::string> fields = Split(lines[k], ",");
@@ -206,7 +206,7 @@ TEST(ZtmOption, SheetCornersHoldThePointsZtmPlacesOnThem) {
     }
     // Points on the corners and edges of sheets.
     input += "450000 1108000\n447500 1110000\n445000 1112000\n700000 1000000\n";
-    sjtsk::Options options = ZtmOptions(InputSystem::PlaneYx);
+    cli::Options options = ZtmOptions(InputSystem::PlaneYx);
     options.Etrs89 = true;
     const auto rows = Rows(Convert(input, options).Out);
     ASSERT_GT(rows.size(), 100u);

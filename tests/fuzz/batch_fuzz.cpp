@@ -41,8 +41,8 @@ constexpr trmap::InputSystem Systems[] = {trmap::InputSystem::Wgs84, trmap::Inpu
 // The first byte: bits 0-2 the system (modulo 5), bit 3 --dms (not with yx), bit 4 --full, bit
 // 5 --windows, bit 6 --id, bit 7 --csv. The second: bit 0 --etrs89, bits 1-2 a long first line
 // (below), bit 3 --ztm.
-sjtsk::Options OptionsOf(std::uint8_t first, std::uint8_t second) {
-    sjtsk::Options options;
+cli::Options OptionsOf(std::uint8_t first, std::uint8_t second) {
+    cli::Options options;
     options.System = Systems[(first & 7) % std::size(Systems)];
     options.Format = (first & 8) != 0 && options.System != trmap::InputSystem::PlaneYx
                          ? trmap::AngleFormat::Dms
@@ -70,7 +70,7 @@ std::string InputOf(std::uint8_t selector, std::string_view rest) {
     const int longLine = (selector >> 1) & 3;
     std::string input;
     if (longLine != 0) {
-        input.assign(sjtsk::MaxLineBytes - 2 + static_cast<std::size_t>(longLine), '1');
+        input.assign(batch::MaxLineBytes - 2 + static_cast<std::size_t>(longLine), '1');
     }
     input.append(rest);
     return input;
@@ -105,7 +105,7 @@ std::vector<ExpectedLine> LinesToConvert(std::string_view input) {
                 input[end] == '\r' && end + 1 < input.size() && input[end + 1] == '\n';
             input.remove_prefix(end + (crlf ? 2 : 1));
         }
-        if (line.size() > sjtsk::MaxLineBytes) {
+        if (line.size() > batch::MaxLineBytes) {
             lines.push_back({number, true, line});
         } else if (!IsSkipped(line)) {
             lines.push_back({number, false, line});
@@ -127,7 +127,7 @@ std::vector<std::string_view> LinesOf(std::string_view text) {
     return lines;
 }
 
-bool KnownPointReason(std::string_view reason, const sjtsk::Options& options) {
+bool KnownPointReason(std::string_view reason, const cli::Options& options) {
     return std::find(trmap::ComputeMessages.begin(), trmap::ComputeMessages.end(), reason) !=
                trmap::ComputeMessages.end() ||
            reason == "Floating point overflow" || (options.Id && reason.starts_with("the ID '"));
@@ -193,7 +193,7 @@ std::string NextField(std::string_view row, std::size_t& pos) {
 
 // The number of fields of a row: CSV read as CSV; a row of the export line, whose angles
 // hold an unquoted seconds sign, with only its ID read as CSV.
-std::size_t FieldCount(std::string_view row, const sjtsk::Options& options) {
+std::size_t FieldCount(std::string_view row, const cli::Options& options) {
     std::size_t pos = 0;
     std::size_t count = 0;
     if (!options.Csv && options.Id) {
@@ -241,7 +241,7 @@ std::string IdAsWritten(std::string_view id, std::string_view line, bool windows
 }
 
 void CheckRows(const std::vector<std::string_view>& rows, const std::vector<ExpectedLine>& lines,
-               const std::vector<bool>& failed, const sjtsk::Options& options, bool utf8Marked) {
+               const std::vector<bool>& failed, const cli::Options& options, bool utf8Marked) {
     const auto withoutCr = [&](std::string_view row) {
         return options.Windows ? row.substr(0, row.size() - 1) : row;
     };
@@ -259,7 +259,7 @@ void CheckRows(const std::vector<std::string_view>& rows, const std::vector<Expe
         if (!options.Id) {
             continue;
         }
-        sjtsk::SplitFieldViews(lines[k].Text, fields);
+        batch::SplitFieldViews(lines[k].Text, fields);
         const std::string id =
             IdAsWritten(fields.front(), lines[k].Text, options.Windows, utf8Marked);
         std::size_t pos = 0;
@@ -280,15 +280,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 2) {
         return 0;
     }
-    const sjtsk::Options options = OptionsOf(data[0], data[1]);
+    const cli::Options options = OptionsOf(data[0], data[1]);
     const std::string input =
         InputOf(data[1], std::string_view(reinterpret_cast<const char*>(data + 2), size - 2));
 
     std::istringstream in(input);
     std::ostringstream out;
     std::ostringstream err;
-    const int status = sjtsk::ConvertStream(
-        in, out, err, options, sjtsk::NeedsOfficialGrids(options) ? &Grids() : nullptr);
+    const int status = batch::ConvertStream(in, out, err, options,
+                                            cli::NeedsOfficialGrids(options) ? &Grids() : nullptr);
 
     const std::string outText = out.str();
     const std::string errText = err.str();
@@ -321,7 +321,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Fail("a message for a line that holds no point, or out of order", message.Number);
         }
         const bool tooLongReason =
-            message.Reason == "longer than " + std::to_string(sjtsk::MaxLineBytes) + " bytes";
+            message.Reason == "longer than " + std::to_string(batch::MaxLineBytes) + " bytes";
         if (expected[next].TooLong ? !tooLongReason : !KnownPointReason(message.Reason, options)) {
             Fail("an unexpected reason", message.Number);
         }
@@ -336,7 +336,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (rows.size() - 1 + messages.size() != expected.size()) {
         Fail("rows and messages do not add up to the lines");
     }
-    if (status != (messages.empty() ? sjtsk::ExitAllConverted : sjtsk::ExitSomeFailed)) {
+    if (status != (messages.empty() ? batch::ExitAllConverted : batch::ExitSomeFailed)) {
         Fail("wrong exit status");
     }
     CheckRows(rows, expected, failed, options, input.starts_with("\xEF\xBB\xBF"));

@@ -27,7 +27,7 @@ namespace {
 }
 
 // The name or code under which the index writes the sheet.
-std::string WrittenName(const sjtsk::IndexSheet& sheet) {
+std::string WrittenName(const cli::IndexSheet& sheet) {
     struct Name {
         std::string operator()(const mapsheets::NamedSheet& s) const { return s.Name; }
         std::string operator()(const mapsheets::ZtmSjtskSheet& s) const {
@@ -43,7 +43,7 @@ std::string WrittenName(const sjtsk::IndexSheet& sheet) {
     return std::visit(Name{}, sheet);
 }
 
-bool SameSheet(const sjtsk::IndexSheet& a, const sjtsk::IndexSheet& b) {
+bool SameSheet(const cli::IndexSheet& a, const cli::IndexSheet& b) {
     return a.index() == b.index() && WrittenName(a) == WrittenName(b);
 }
 
@@ -66,9 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (mapsheets::FoldedSheetName(folded) != folded) {
         Fail("folding a folded name changes it", name);
     }
-    const std::optional<sjtsk::IndexSheet> sheet = sjtsk::FindIndexSheet(name);
-    const std::optional<sjtsk::IndexSheet> padded =
-        sjtsk::FindIndexSheet(" \t" + std::string(name) + "\t ");
+    const std::optional<cli::IndexSheet> sheet = cli::FindIndexSheet(name);
+    const std::optional<cli::IndexSheet> padded =
+        cli::FindIndexSheet(" \t" + std::string(name) + "\t ");
     if (sheet.has_value() != padded.has_value() || (sheet && !SameSheet(*sheet, *padded))) {
         Fail("blanks around the name change what it finds", name);
     }
@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const std::string written = WrittenName(*sheet);
-    const std::optional<sjtsk::IndexSheet> again = sjtsk::FindIndexSheet(written);
+    const std::optional<cli::IndexSheet> again = cli::FindIndexSheet(written);
     if (!again || !SameSheet(*sheet, *again)) {
         Fail("the name the index writes does not find the sheet", name);
     }

@@ -1,6 +1,6 @@
 // The Krovak projection of the rounded S-JTSK constants, forward and inverse.
-#include "geodesy/krovak.h"
 #include "geodesy/classic/krovak.h"
+#include "geodesy/krovak.h"
 
 #include "elementary/trigonometric.h"
 #include "geodesy/official/krovak_epsg.h"

@@ -1,8 +1,8 @@
 #include "geodesy/official/official_route.h"
 
 #include "elementary/trigonometric.h"
-#include "geodesy/official/datum_shift.h"
 #include "geodesy/geocentric.h"
+#include "geodesy/official/datum_shift.h"
 #include "geodesy/official/krovak_epsg.h"
 #include "geodesy/official/modified_krovak.h"
 #include "rounded.h"
@@ -190,9 +190,9 @@ constexpr long double FerroOffset = EpsgFerroOffsetDegrees * RadiansPerDegree;
 SjtskResult Forward(const OfficialGrids& grids, const Etrs89Point& point,
                     GridCorrection correction) {
     const Geodetic bessel = ToGeodeticPlain(
-        EpsgBessel1841,
-        Etrs89ToSjtsk05(ToGeocentric(EpsgGrs80, {point.Latitude * RadiansPerDegree,
-                                             point.Longitude * RadiansPerDegree, point.Height})));
+        EpsgBessel1841, Etrs89ToSjtsk05(ToGeocentric(EpsgGrs80, {point.Latitude * RadiansPerDegree,
+                                                                 point.Longitude * RadiansPerDegree,
+                                                                 point.Height})));
     const PlanePoint sjtsk05 = ModifiedKrovakFromKrovak(
         KrovakForward(EpsgKrovak(), bessel.Latitude, bessel.Longitude + FerroOffset));
     const std::optional<PlanePoint> sjtsk =

@@ -39,7 +39,7 @@ struct ZtmLists {
     QStringList Positions;
 };
 ZtmLists ZtmListsOfSjtsk(const TypedPoint& point) {
-    sjtsk::BatchOptions options;
+    batch::BatchOptions options;
     options.System = point.InputSystem == TypedPoint::Wgs84   ? trmap::InputSystem::Wgs84
                      : point.InputSystem == TypedPoint::Sjtsk ? trmap::InputSystem::Sjtsk
                      : point.InputSystem == TypedPoint::S42   ? trmap::InputSystem::S42
@@ -54,7 +54,7 @@ ZtmLists ZtmListsOfSjtsk(const TypedPoint& point) {
             .toStdString());
     std::ostringstream out, err;
     static const geodesy::OfficialGrids grids = geodesy::LoadOfficialGrids(DIRU_TEST_GRID_DIR);
-    sjtsk::ConvertStream(in, out, err, options, &grids);
+    batch::ConvertStream(in, out, err, options, &grids);
     const QStringList rows = QString::fromStdString(out.str()).split(QLatin1Char('\n'));
     const QStringList fields = rows.value(1).split(QLatin1Char(','));
     ZtmLists lists;

@@ -26,14 +26,14 @@ void Write(const std::filesystem::path& path, const std::string& text) {
 
 // What sjtsk --full --windows writes for `input` in one format.
 std::string SjtskRows(const std::string& input, trmap::AngleFormat format) {
-    sjtsk::BatchOptions options;
+    batch::BatchOptions options;
     options.Format = format;
     options.Full = true;
     options.Windows = true;
     options.Jobs = 1;
     std::istringstream in(input);
     std::ostringstream out, err;
-    sjtsk::ConvertStream(in, out, err, options);
+    batch::ConvertStream(in, out, err, options);
     return out.str();
 }
 
@@ -69,7 +69,7 @@ private slots:
         const std::string decimal = "15 50 300\r\n14.5;49.9\r\n";
         const std::string dms = "15 0 0 50 0 0 250\r\n";
         Write(InFolder("points.txt"), "# body\r\n" + decimal + "15 49,9\r\n" + dms);
-        sjtsk::BatchOptions options;
+        batch::BatchOptions options;
         options.Full = true;
         options.Windows = true;
         options.FormatByFieldCount = true;
@@ -97,7 +97,7 @@ private slots:
             many += "15 50 300\n";
         }
         Write(InFolder("many.txt"), many);
-        sjtsk::BatchOptions options;
+        batch::BatchOptions options;
         options.Full = true;
         options.Windows = true;
         options.FormatByFieldCount = true;

@@ -42,7 +42,7 @@ const std::string MixedPoints = "# body\r\n"
 // What sjtsk --full --windows writes for the input, with --ztm for the current series and
 // --etrs89 for ETRS89 points, each line read by its count of fields.
 std::string SjtskRows(const std::string& input, trmap::InputSystem system, bool ztm) {
-    sjtsk::BatchOptions options;
+    batch::BatchOptions options;
     options.System = system;
     options.Full = true;
     options.Windows = true;
@@ -53,7 +53,7 @@ std::string SjtskRows(const std::string& input, trmap::InputSystem system, bool 
     static const geodesy::OfficialGrids grids = geodesy::LoadOfficialGrids(DIRU_TEST_GRID_DIR);
     std::istringstream in(input);
     std::ostringstream out, err;
-    sjtsk::ConvertStream(in, out, err, options, &grids);
+    batch::ConvertStream(in, out, err, options, &grids);
     return out.str();
 }
 

@@ -54,7 +54,7 @@ private:
 };
 
 // Writes the rows to the output file and counts them by their line ends.
-class CountingFileSink final : public sjtsk::OutputSink {
+class CountingFileSink final : public batch::OutputSink {
 public:
     explicit CountingFileSink(std::ostream& out) : Out(out) {}
     bool Write(std::string_view bytes) override {
@@ -73,8 +73,8 @@ private:
 // The batch engine's messages, "line N: reason", each with the refused line itself after it,
 // in the output's encoding: Windows-1250 with CR LF. Both files are read once, side by side.
 std::int64_t WriteRefusedLines(std::istream& messages, std::istream& input, std::ostream& out) {
-    sjtsk::LineReader reader(input);
-    sjtsk::InputLine line;
+    batch::LineReader reader(input);
+    batch::InputLine line;
     std::string message;
     std::int64_t count = 0;
     while (std::getline(messages, message)) {
@@ -103,8 +103,8 @@ void RemoveQuietly(const std::filesystem::path& path) {
 
 } // namespace
 
-sjtsk::BatchOptions FileConversionOptions(trmap::InputSystem system, bool currentSheets) {
-    sjtsk::BatchOptions options;
+batch::BatchOptions FileConversionOptions(trmap::InputSystem system, bool currentSheets) {
+    batch::BatchOptions options;
     options.System = system;
     options.FormatByFieldCount = true;
     options.Full = true;
@@ -127,7 +127,7 @@ std::filesystem::path SuggestedOutputPath(const std::filesystem::path& input) {
 }
 
 FileConversion::FileConversion(std::filesystem::path input, std::filesystem::path output,
-                               const sjtsk::BatchOptions& options,
+                               const batch::BatchOptions& options,
                                const geodesy::OfficialGrids* grids)
     : Input(std::move(input)), Output(std::move(output)),
       Worker([this, options, grids] { Run(options, grids); }) {}
@@ -136,7 +136,7 @@ FileConversion::~FileConversion() {
     Cancel();
 }
 
-void FileConversion::Run(const sjtsk::BatchOptions& options, const geodesy::OfficialGrids* grids) {
+void FileConversion::Run(const batch::BatchOptions& options, const geodesy::OfficialGrids* grids) {
     const std::filesystem::path refused = RefusedLinesPath(Output);
     std::filesystem::path messages = refused;
     messages += ".part";
@@ -153,7 +153,7 @@ void FileConversion::Run(const sjtsk::BatchOptions& options, const geodesy::Offi
             WatchedInput watched(file, sizeError ? 0 : size, PerMille, CancelAsked);
             std::istream in(&watched);
             CountingFileSink sink(out);
-            sjtsk::ConvertStream(in, sink, err, options, grids);
+            batch::ConvertStream(in, sink, err, options, grids);
             Result.Converted = std::max<std::int64_t>(0, sink.Lines - 1);
             out.close();
             if (!out) {

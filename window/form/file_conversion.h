@@ -23,7 +23,7 @@ struct FileConversionOutcome {
 // The rows sjtsk --full --windows writes for a file of points in `system`, each line read by its
 // count of fields; with the columns of the current sheets (--ztm) when `currentSheets`, and with
 // the ETRS89 columns (--etrs89) for points typed in ETRS89. Every processor core converts.
-sjtsk::BatchOptions FileConversionOptions(trmap::InputSystem system, bool currentSheets);
+batch::BatchOptions FileConversionOptions(trmap::InputSystem system, bool currentSheets);
 
 // The file beside `output` that lists the refused lines: "<output's stem>_chyby.txt".
 std::filesystem::path RefusedLinesPath(const std::filesystem::path& output);
@@ -36,7 +36,7 @@ public:
     // Starts at once. `grids` must be given when NeedsOfficialGrids(options), and outlive the
     // conversion.
     FileConversion(std::filesystem::path input, std::filesystem::path output,
-                   const sjtsk::BatchOptions& options, const geodesy::OfficialGrids* grids);
+                   const batch::BatchOptions& options, const geodesy::OfficialGrids* grids);
     // Cancels a conversion that still runs and waits for its thread.
     ~FileConversion();
     FileConversion(const FileConversion&) = delete;
@@ -54,7 +54,7 @@ public:
     const std::filesystem::path& OutputPath() const { return Output; }
 
 private:
-    void Run(const sjtsk::BatchOptions& options, const geodesy::OfficialGrids* grids);
+    void Run(const batch::BatchOptions& options, const geodesy::OfficialGrids* grids);
 
     std::filesystem::path Input;
     std::filesystem::path Output;

@@ -77,10 +77,10 @@ void TForm1::StartFileConversion() {
             return;
         }
     }
-    const sjtsk::BatchOptions options =
+    const batch::BatchOptions options =
         FileConversionOptions(SelectedSystem(), RadioButton10.Checked());
     const geodesy::OfficialGrids* grids = nullptr;
-    if (sjtsk::NeedsOfficialGrids(options)) {
+    if (batch::NeedsOfficialGrids(options)) {
         grids = OfficialGrids();
         if (grids == nullptr) {
             return;
