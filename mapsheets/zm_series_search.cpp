@@ -88,23 +88,6 @@ constexpr std::array<std::size_t, 36> Zm200Positions = [] {
     return positions;
 }();
 
-// Position of `number` in ZmSheetsOf(series): the parts read as digits of a mixed radix.
-std::size_t PositionOf(MapSeries series, const ZmSheetNumber& number) {
-    std::size_t position = Zm200Positions[number.N200];
-    if (series >= Zm100) {
-        position = position * 4 + (number.Q100 - 1);
-    }
-    if (series >= Zm50) {
-        position = position * 4 + (number.Q50 - 1);
-    }
-    if (series == Zm25) {
-        position = position * 4 + (number.Last - 1);
-    } else if (series == Zm10) {
-        position = position * Zm10LastBound + (number.Last - 1);
-    }
-    return position;
-}
-
 // `frame` is the sheet's own frame as ComputeZmFrame gives it.
 ZmSheetRecord PrepareZmSheetRecord(const ZmSheetNumber& number, MapSeries series,
                                    const Frame& frame) {
@@ -124,6 +107,23 @@ ZmSheetRecord PrepareZmSheetRecord(const ZmSheetNumber& number, MapSeries series
 
 } // namespace
 
+// The parts read as digits of a mixed radix.
+std::size_t PositionOf(MapSeries series, const ZmSheetNumber& number) {
+    std::size_t position = Zm200Positions[number.N200];
+    if (series >= Zm100) {
+        position = position * 4 + (number.Q100 - 1);
+    }
+    if (series >= Zm50) {
+        position = position * 4 + (number.Q50 - 1);
+    }
+    if (series == Zm25) {
+        position = position * 4 + (number.Last - 1);
+    } else if (series == Zm10) {
+        position = position * Zm10LastBound + (number.Last - 1);
+    }
+    return position;
+}
+
 long double ZmBoxMargin(MapSeries series) {
     return 2.0L * ScaleOf(series) * ZmEdgeTolerancePerScale + RoundingMargin;
 }
@@ -139,10 +139,6 @@ ZmSeriesIndex::ZmSeriesIndex(MapSeries series) : CurrentSeries(series) {
         Records.push_back(PrepareZmSheetRecord(number, series, frame));
     }
     Grid = ZmCandidateGrid(Shapes, ZmBoxMargin(series), ZmEdgeTolerance(series), CellSide(series));
-}
-
-const CornerBox& ZmSeriesIndex::Of(const ZmSheetNumber& number) const {
-    return Shapes[PositionOf(CurrentSeries, number)].Box;
 }
 
 void SearchZmSeries(const ZmSeriesIndex& index, const PlanePoint& point, reclist& found) {

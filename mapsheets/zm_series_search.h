@@ -35,6 +35,9 @@ struct ZmSheetRecord {
     SouthEdgeDirection South;
 };
 
+// Position of `number`, which must be one ZmSheetsOf(series) lists, in that list.
+std::size_t PositionOf(MapSeries series, const ZmSheetNumber& number);
+
 // The index of one ZM series: every sheet of it (20, 80, 320, 1 280 or 8 000) with the corner
 // box and edge lines of the frame ComputeZmFrame gives and what a hit records of it, and a grid
 // of the sheets near each place.
@@ -43,9 +46,6 @@ public:
     explicit ZmSeriesIndex(MapSeries series);
 
     MapSeries Series() const { return CurrentSeries; }
-
-    // The box of sheet `number`, which must be one ZmSheetsOf(Series()) lists.
-    const CornerBox& Of(const ZmSheetNumber& number) const;
 
     // Sheets by their position in ZmSheetsOf(Series()).
     const ZmSheetShape& ShapeAt(std::size_t position) const { return Shapes[position]; }

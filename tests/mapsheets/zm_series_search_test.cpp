@@ -18,6 +18,11 @@
 namespace mapsheets {
 namespace {
 
+// The box of sheet `number` in the index of its series.
+const CornerBox& BoxOf(const ZmSeriesIndex& index, const ZmSheetNumber& number) {
+    return index.ShapeAt(PositionOf(index.Series(), number)).Box;
+}
+
 using testing::CornerMean;
 using testing::Lookup;
 using testing::NamesOf;
@@ -207,7 +212,7 @@ TEST_P(EveryCutZmSeries, CornersLieInTheBoxOfTheSheetTheyWereCutFrom) {
     const ZmSeriesIndex parents(ParentSeries(series));
     for (const ZmSheetNumber& number : ZmSheetsOf(series)) {
         const Frame f = ComputeZmFrame(number, series);
-        const CornerBox& box = parents.Of(ParentOf(number, series));
+        const CornerBox& box = BoxOf(parents, ParentOf(number, series));
         for (const PlanePoint& corner : Corners(f)) {
             ASSERT_TRUE(HoldsWidened(box, 0.0L, corner)) << ZmDesignation(number, series);
         }
@@ -245,7 +250,7 @@ TEST_P(EveryZmSeries, IndexHoldsTheCornerBoxOfEachSheet) {
     const ZmSeriesIndex index(series);
     for (const ZmSheetNumber& number : ZmSheetsOf(series)) {
         const CornerBox want = CornerBoxOf(ComputeZmFrame(number, series));
-        const CornerBox& got = index.Of(number);
+        const CornerBox& got = BoxOf(index, number);
         ASSERT_TRUE(want.MinX == got.MinX && want.MaxX == got.MaxX && want.MinY == got.MinY &&
                     want.MaxY == got.MaxY)
             << ZmDesignation(number, series);
