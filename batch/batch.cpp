@@ -118,7 +118,7 @@ LineOutcome ConvertPointLine(std::string_view line, const RunSettings& run, Work
         text += ',';
     }
     if (!AppendRowOf(text, room.Point, run)) {
-        return {true, std::string(trmap::ComputeMessage(trmap::OutOfRangeMessage))};
+        return {true, std::string(trmap::ComputeMessageText(trmap::ComputeMessage::OutOfRange))};
     }
     EncodeLine(text, options.Windows);
     return {false, std::move(text)};

@@ -80,8 +80,8 @@ std::string_view HeightText(std::span<const std::string_view> fields, std::size_
     return fields.size() > angleFields ? fields[angleFields] : std::string_view("0");
 }
 
-PointFailure MessageFailure(int number) {
-    return PointFailure{std::string(trmap::ComputeMessage(number))};
+PointFailure MessageFailure(trmap::ComputeMessage message) {
+    return PointFailure{std::string(trmap::ComputeMessageText(message))};
 }
 
 // The compute action on the entry texts; whatever it refuses or raises is the line's failure.
@@ -92,10 +92,10 @@ std::optional<PointFailure> ConvertEntryInto(ConvertedPoint& point, const trmap:
     const trmap::SheetSearch search =
         options.Full ? trmap::SheetSearch::EverySeries : trmap::SheetSearch::OnSomeSheet;
     try {
-        const int message =
+        const std::optional<trmap::ComputeMessage> message =
             trmap::ComputePointInto(point, format, options.System, texts, grids, search);
-        if (message != 0) {
-            return MessageFailure(message);
+        if (message) {
+            return MessageFailure(*message);
         }
         return std::nullopt;
     } catch (const trmap::FloatingPointOverflow& overflow) {
@@ -167,7 +167,7 @@ std::optional<PointFailure> ConvertFieldViewsInto(ConvertedPoint& point,
         EntryTextsFromFieldViews(fields, format, options.System, decimalComma);
     if (!texts) {
         // A wrong number of fields counts as wrong or missing values.
-        return MessageFailure(trmap::InvalidValuesMessage);
+        return MessageFailure(trmap::ComputeMessage::InvalidValues);
     }
     return ConvertEntryInto(point, *texts, format, options, grids);
 }

@@ -22,7 +22,7 @@ struct PlaneOrMessage {
     geodesy::PlanePoint Plane{};
     std::optional<long double> Height;
     std::optional<geodesy::Etrs89Position> Etrs89;
-    int Message = 0;
+    std::optional<ComputeMessage> Message;
 };
 
 PlaneOrMessage OnTheChain(const CheckedInput& input, InputSystem system) {
@@ -41,7 +41,7 @@ PlaneOrMessage OnTheOfficialRoute(const CheckedInput& input, const geodesy::Offi
         geodesy::RequireGrids(grids), {input.Latitude, input.Longitude, input.Height});
     PlaneOrMessage result;
     if (official.Outcome != geodesy::OfficialOutcome::Converted) {
-        result.Message = OutOfRangeMessage;
+        result.Message = ComputeMessage::OutOfRange;
         return result;
     }
     result.Plane = official.Point.Plane;
@@ -95,35 +95,36 @@ bool FindsSomeSheet(ComputedPoint& point, SheetSearch search) {
 
 } // namespace
 
-int ComputePointInto(ComputedPoint& point, AngleFormat format, InputSystem system,
-                     const EntryTexts& texts, const geodesy::OfficialGrids* grids,
-                     SheetSearch search) {
+std::optional<ComputeMessage> ComputePointInto(ComputedPoint& point, AngleFormat format,
+                                               InputSystem system, const EntryTexts& texts,
+                                               const geodesy::OfficialGrids* grids,
+                                               SheetSearch search) {
     const InputResult input = ReadInput(format, system, texts);
-    if (const int* message = std::get_if<int>(&input)) {
+    if (const ComputeMessage* message = std::get_if<ComputeMessage>(&input)) {
         return *message;
     }
     const PlaneOrMessage placed = PlaneOf(std::get<CheckedInput>(input), system, grids);
-    if (placed.Message != 0) {
+    if (placed.Message) {
         return placed.Message;
     }
     point.Plane = placed.Plane;
     point.Height = placed.Height;
     point.Etrs89 = placed.Etrs89;
     if (!FindsSomeSheet(point, search)) {
-        return NoMapSheetMessage;
+        return ComputeMessage::NoMapSheet;
     }
     SetAnglesBack(point, system);
-    return 0;
+    return std::nullopt;
 }
 
 ComputeOutcome ComputePoint(AngleFormat format, InputSystem system, const EntryTexts& texts,
                             const geodesy::OfficialGrids* grids) {
     // Built in place and returned as it stands: the sheet records are costly to move.
     ComputeOutcome outcome{std::in_place_type<ComputedPoint>};
-    const int message =
+    const std::optional<ComputeMessage> message =
         ComputePointInto(std::get<ComputedPoint>(outcome), format, system, texts, grids);
-    if (message != 0) {
-        outcome = message;
+    if (message) {
+        outcome = *message;
     }
     return outcome;
 }

@@ -28,8 +28,8 @@ struct ComputedPoint {
     mapsheets::SheetResults Sheets; // at least one series holds a sheet
 };
 
-// Either the computed point or the number of the message that refuses it (1 to 3).
-using ComputeOutcome = std::variant<ComputedPoint, int>;
+// Either the computed point or the message that refuses it.
+using ComputeOutcome = std::variant<ComputedPoint, ComputeMessage>;
 
 // ETRS89 input needs the official grids (a point off them is message 2); the other systems
 // ignore them. Throws FloatingPointOverflow when the chain gives a result that is not finite,
@@ -43,12 +43,13 @@ ComputeOutcome ComputePoint(AngleFormat format, InputSystem system, const EntryT
 enum class SheetSearch { EverySeries, OnSomeSheet };
 
 // The same written over `point`, for a caller that keeps the point in a place of its own (the
-// sheet records are costly to move): 0 when the point is computed, else the message number,
+// sheet records are costly to move): nothing when the point is computed, else the message,
 // and then `point` holds nothing of meaning. With SheetSearch::OnSomeSheet, point.Sheets holds
 // nothing of meaning either.
-int ComputePointInto(ComputedPoint& point, AngleFormat format, InputSystem system,
-                     const EntryTexts& texts, const geodesy::OfficialGrids* grids = nullptr,
-                     SheetSearch search = SheetSearch::EverySeries);
+std::optional<ComputeMessage> ComputePointInto(ComputedPoint& point, AngleFormat format,
+                                               InputSystem system, const EntryTexts& texts,
+                                               const geodesy::OfficialGrids* grids = nullptr,
+                                               SheetSearch search = SheetSearch::EverySeries);
 
 // The sheet a series shows for a point: the first one found, with its distances from the west
 // and the south edge in millimetres on the printed sheet.

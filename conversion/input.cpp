@@ -78,19 +78,19 @@ InputResult ReadPlaneInput(const EntryTexts& texts) {
     const ParsedNumber x = ParseNumber(texts.Edit12);
     const ParsedNumber height = ParseNumber(texts.Edit13);
     if (y.ErrorPosition != 0 || x.ErrorPosition != 0 || height.ErrorPosition != 0) {
-        return InvalidValuesMessage;
+        return ComputeMessage::InvalidValues;
     }
     const bool positive = y.Value > 0.0L && x.Value > 0.0L;
     const bool negative = y.Value < 0.0L && x.Value < 0.0L;
     if (!positive && !negative) {
-        return InvalidValuesMessage;
+        return ComputeMessage::InvalidValues;
     }
     CheckedInput point{};
     point.Plane = {.X = positive ? x.Value : -x.Value, .Y = positive ? y.Value : -y.Value};
     point.Height = height.Value;
     if (!std::isfinite(point.Plane.X) || !std::isfinite(point.Plane.Y) ||
         !InHeightRange(point.Height)) {
-        return OutOfRangeMessage;
+        return ComputeMessage::OutOfRange;
     }
     const geodesy::classic::GeographicDegrees back =
         geodesy::classic::KrovakInverseDegrees(point.Plane);
@@ -99,7 +99,7 @@ InputResult ReadPlaneInput(const EntryTexts& texts) {
     // A NaN passes every area test.
     if (!std::isfinite(point.Longitude) || !std::isfinite(point.Latitude) ||
         !InArea(point.Longitude, point.Latitude)) {
-        return OutOfRangeMessage;
+        return ComputeMessage::OutOfRange;
     }
     return point;
 }
@@ -120,7 +120,7 @@ InputResult ReadInput(AngleFormat format, InputSystem system, const EntryTexts& 
         allNumbers = allNumbers && parsed.ErrorPosition == 0;
     }
     if (!allNumbers) {
-        return InvalidValuesMessage;
+        return ComputeMessage::InvalidValues;
     }
     const std::span<const long double> values(parsedValues.data(), fields.Count);
 
@@ -142,14 +142,14 @@ InputResult ReadInput(AngleFormat format, InputSystem system, const EntryTexts& 
     // are infinite, never NaN, and fail the area test.
     for (const long double value : values) {
         if (!std::isfinite(value)) {
-            return OutOfRangeMessage;
+            return ComputeMessage::OutOfRange;
         }
     }
     if (!InArea(point.Longitude, point.Latitude)) {
-        return OutOfRangeMessage;
+        return ComputeMessage::OutOfRange;
     }
     if (TakesHeight(system) && !InHeightRange(point.Height)) {
-        return OutOfRangeMessage;
+        return ComputeMessage::OutOfRange;
     }
     return point;
 }

@@ -14,18 +14,23 @@ namespace trmap {
 enum class InputSystem { Wgs84, Sjtsk, S42, Etrs89, PlaneYx };
 enum class AngleFormat { Dms, Decimal };
 
-// The messages of the compute action, numbered from 1. Source: this program's own texts, which
-// every output that refuses a point repeats (tests/cli/data).
-inline constexpr std::array<std::string_view, 3> ComputeMessages = {
-    "Chybné nebo chybějící hodnoty", // 1: a field that is read is empty or no number
-    "Hodnoty mimo povolený rozsah",  // 2: the point lies outside the accepted area
-    "Mimo základní mapy ČR",         // 3: no sheet of any series holds the point
+// The messages by which the compute action refuses a point, numbered from 1 as the window has
+// always numbered them: an answer to the user, not a fault of the program.
+enum class ComputeMessage {
+    InvalidValues = 1, // a field that is read is empty or no number
+    OutOfRange = 2,    // the point lies outside the accepted area (or, on ETRS89, off the grids)
+    NoMapSheet = 3,    // no sheet of any series holds the point
 };
-inline constexpr int InvalidValuesMessage = 1;
-inline constexpr int OutOfRangeMessage = 2;
-inline constexpr int NoMapSheetMessage = 3;
-inline std::string_view ComputeMessage(int number) {
-    return ComputeMessages.at(number - 1);
+
+// Their texts, in that order. Source: this program's own texts, which every output that refuses
+// a point repeats (tests/cli/data).
+inline constexpr std::array<std::string_view, 3> ComputeMessages = {
+    "Chybné nebo chybějící hodnoty",
+    "Hodnoty mimo povolený rozsah",
+    "Mimo základní mapy ČR",
+};
+inline std::string_view ComputeMessageText(ComputeMessage message) {
+    return ComputeMessages.at(static_cast<std::size_t>(message) - 1);
 }
 
 // Systems whose entry has a height: WGS84 and ETRS89 an ellipsoidal one, plane input a Baltic
@@ -71,7 +76,7 @@ inline constexpr long double HighestHeight = 100000.0L;
 // Either the checked point or the number of a message (1 or 2). Plane input is message 1 unless
 // Y and X are both positive or both negative (east = -Y, north = -X, as GIS software writes
 // them); its longitude and latitude come from the inverse projection and must lie in the area.
-using InputResult = std::variant<CheckedInput, int>;
+using InputResult = std::variant<CheckedInput, ComputeMessage>;
 InputResult ReadInput(AngleFormat format, InputSystem system, const EntryTexts& texts);
 
 } // namespace trmap

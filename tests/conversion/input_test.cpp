@@ -23,8 +23,11 @@ EntryTexts Dms(std::string d, std::string m, std::string s, std::string latD, st
             std::move(latS), "x",          "x",          std::move(height)};
 }
 
+// The message's number, as the window numbers them, or 0 when the point is accepted.
 int Message(const InputResult& result) {
-    return std::holds_alternative<int>(result) ? std::get<int>(result) : 0;
+    return std::holds_alternative<ComputeMessage>(result)
+               ? static_cast<int>(std::get<ComputeMessage>(result))
+               : 0;
 }
 
 CheckedInput Point(const InputResult& result) {

@@ -175,8 +175,8 @@ bool SameResult(const trmap::InputResult& a, const trmap::InputResult& b) {
     if (a.index() != b.index()) {
         return false;
     }
-    if (const auto* message = std::get_if<int>(&a)) {
-        return *message == std::get<int>(b);
+    if (const auto* message = std::get_if<trmap::ComputeMessage>(&a)) {
+        return *message == std::get<trmap::ComputeMessage>(b);
     }
     const auto& p = std::get<trmap::CheckedInput>(a);
     const auto& q = std::get<trmap::CheckedInput>(b);
@@ -241,8 +241,9 @@ void CheckReadInput(trmap::AngleFormat format, trmap::InputSystem system, std::s
     }
     const PlainPoint plain = PlainPointOf(values, format, wgs84);
 
-    if (const auto* message = std::get_if<int>(&result)) {
-        if (*message != (allNumbers ? trmap::OutOfRangeMessage : trmap::InvalidValuesMessage)) {
+    if (const auto* message = std::get_if<trmap::ComputeMessage>(&result)) {
+        if (*message != (allNumbers ? trmap::ComputeMessage::OutOfRange
+                                    : trmap::ComputeMessage::InvalidValues)) {
             Fail("wrong message number", first);
         }
         if (allNumbers && allFinite && plain.Known && InArea(plain.Longitude, plain.Latitude) &&

@@ -127,7 +127,7 @@ public:
 
     void ShowSheetLists();
     void ShowListHeader();
-    void ShowComputeMessage(int number);
+    void ShowComputeMessage(ComputeMessage message);
 
 private:
     void ConnectHandlers();

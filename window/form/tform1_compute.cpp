@@ -35,7 +35,7 @@ void TForm1::Button1Click() {
         }
     }
     ComputeOutcome outcome = ComputePoint(SelectedFormat(), system, EnteredTexts(), grids);
-    if (const int* message = std::get_if<int>(&outcome)) {
+    if (const ComputeMessage* message = std::get_if<ComputeMessage>(&outcome)) {
         ShowComputeMessage(*message);
         return;
     }
@@ -131,8 +131,8 @@ void TForm1::ShowSmo5Panel() {
     }
 }
 
-void TForm1::ShowComputeMessage(int number) {
-    Dialogs.ShowErrorBox("Chyba", ComputeMessage(number));
+void TForm1::ShowComputeMessage(ComputeMessage message) {
+    Dialogs.ShowErrorBox("Chyba", ComputeMessageText(message));
 }
 
 } // namespace trmap::form
