@@ -1,4 +1,5 @@
 #include "cli/command_line.h"
+#include "support/program_error.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -18,7 +19,7 @@ namespace {
 std::string Utf8FromUtf16(const wchar_t* text) {
     const int bytes = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
     if (bytes <= 0) {
-        throw std::runtime_error("cannot read the command line");
+        throw support::ProgramError("cannot read the command line");
     }
     std::string utf8(static_cast<std::size_t>(bytes), '\0');
     WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), bytes, nullptr, nullptr);
@@ -37,7 +38,7 @@ std::vector<std::string> CommandLineArguments(int, char**) {
     const std::unique_ptr<wchar_t*, LocalFreer> arguments(
         CommandLineToArgvW(GetCommandLineW(), &count));
     if (!arguments) {
-        throw std::runtime_error("cannot read the command line");
+        throw support::ProgramError("cannot read the command line");
     }
     std::vector<std::string> utf8;
     for (int i = 1; i < count; ++i) {

@@ -7,8 +7,8 @@
 // nothing below decides on its text.
 //
 // Where the caller must decide (a point off the grids, a line that is no point) the layers
-// return an optional or an outcome enum instead, and the window's own messages are numbers of
-// its message table; neither is an exception.
+// return an optional or an outcome enum instead, and the compute action's messages to the user
+// are an enum class (trmap::ComputeMessage); neither is an exception.
 #include <stdexcept>
 
 namespace support {

@@ -3,6 +3,8 @@
 // reason, and an append that fails halfway can be cut back to the size the file had before.
 // One implementation for POSIX systems (appendable_file.cpp) and one for Windows
 // (window/win32/appendable_file.cpp).
+#include "support/program_error.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -12,8 +14,8 @@
 namespace trmap::form {
 
 // A file that cannot be created, opened or written; what() is the operating system's reason.
-struct FileAccessError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+struct FileAccessError : support::ProgramError {
+    using support::ProgramError::ProgramError;
 };
 
 // A file that cannot be opened or created at all: its folder cannot be written, or the name

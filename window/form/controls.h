@@ -3,6 +3,7 @@
 // field, a list of lines, a radio button, a button, a panel and a progress bar, and the one
 // component that is not seen, a timer. Texts are UTF-8. A toolkit's control runs its On...
 // event when the user acts on it; the form sets the events.
+#include "support/program_error.h"
 #include "window/form/colours.h"
 
 #include <functional>
@@ -105,7 +106,8 @@ public:
                 }
             }
         }
-        throw std::logic_error("the window has no control " + std::string(name) + " of its kind");
+        throw support::ProgramError("the window has no control " + std::string(name) +
+                                    " of its kind");
     }
 
 private:

@@ -1,6 +1,7 @@
 // The export of the shown point: one comma-separated line per click, appended to the file of
 // the run, whose name is asked for at the first export (and what to do with it, when it exists).
 #include "conversion/export_line.h"
+#include "support/program_error.h"
 #include "window/form/form_layout.h"
 #include "window/form/tform1.h"
 
@@ -94,7 +95,7 @@ void AppendTo(ExportTextFile& file, const ExportTarget& target, std::string_view
     try {
         file.AppendRow(ExportHeader, row, target.Start);
     } catch (const FileAccessError& failure) {
-        throw std::runtime_error(ExportFailureText(target.Name, failure.what()));
+        throw support::ProgramError(ExportFailureText(target.Name, failure.what()));
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <stdexcept>
 
+#include "support/program_error.h"
 #include "window/qt/control_state.h"
 #include "window/qt/fonts.h"
 #include "window/qt/utf8_text.h"
@@ -220,7 +221,7 @@ void MainWindow::SetTabOrder() {
 template <class Widget> Widget* MainWindow::Named(std::string_view name) const {
     auto* widget = findChild<Widget*>(FromUtf8(name));
     if (widget == nullptr) {
-        throw std::logic_error("the window has no widget " + std::string(name));
+        throw support::ProgramError("the window has no widget " + std::string(name));
     }
     return widget;
 }

@@ -1,5 +1,6 @@
 #include "window/win32/modal_dialogs.h"
 
+#include "support/program_error.h"
 #include "window/win32/wide_text.h"
 
 #include <commdlg.h>
@@ -49,8 +50,8 @@ struct FileDialog {
             if (error == 0) {
                 return std::nullopt;
             }
-            throw std::runtime_error("Dialog pro výběr souboru selhal (chyba " +
-                                     std::to_string(error) + ").");
+            throw support::ProgramError("Dialog pro výběr souboru selhal (chyba " +
+                                        std::to_string(error) + ").");
         }
         return Utf8(Name.data());
     }
