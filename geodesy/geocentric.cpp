@@ -25,10 +25,13 @@ long double PrimeVerticalRadius(const EllipsoidDefinition& ellipsoid, long doubl
 // With `kept`, the steps likely to be the last leave their latitude's sine and cosine there
 // (IterationSine; a step moves the latitude a few thousandths of the move before it); the
 // latitude is the same either way.
+//
+// `stillAngle` (rad) is the move that ends the iteration: ToGeodetic's 2^-62, or a coarser one
+// for ToGeodeticNear.
 long double IteratedLatitude(const EllipsoidDefinition& ellipsoid, long double p, long double z,
-                             std::optional<AngleSines>* kept = nullptr) {
+                             std::optional<AngleSines>* kept = nullptr,
+                             long double stillAngle = 0x1p-62L) {
     constexpr int maximumSteps = 40;
-    constexpr long double stillAngle = 0x1p-62L; // rad
     const long double e2 = ellipsoid.SquaredEccentricity();
     long double latitude = elementary::Atan2(z, p * (1.0L - e2));
     long double lastMove = HUGE_VALL;
@@ -102,6 +105,16 @@ GeodeticWithSine ToGeodeticWithSine(const EllipsoidDefinition& ellipsoid, const 
     const AngleSines sines = SinesOf(latitude, kept);
     const long double height = HeightAlongNormal(ellipsoid, p, point.Z, sines.Sin, sines.Cos);
     return {{latitude, elementary::Atan2(point.Y, point.X), height}, sines.Sin};
+}
+
+Geodetic ToGeodeticNear(const EllipsoidDefinition& ellipsoid, const Geocentric& point) {
+    const long double p = hypotl(point.X, point.Y);
+    const long double latitude =
+        IteratedLatitude(ellipsoid, p, point.Z, nullptr, NearLatitudeStillAngle);
+    const elementary::SinCos ofLatitude = elementary::SinCosOf(latitude);
+    const long double height =
+        HeightAlongNormal(ellipsoid, p, point.Z, ofLatitude.Sin, ofLatitude.Cos);
+    return {latitude, elementary::Atan2(point.Y, point.X), height};
 }
 
 } // namespace geodesy

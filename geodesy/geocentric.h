@@ -86,6 +86,16 @@ struct GeodeticWithSine {
 };
 GeodeticWithSine ToGeodeticWithSine(const EllipsoidDefinition& ellipsoid, const Geocentric& point);
 
+// ToGeodetic with the latitude's iteration ended once a step moves it by no more than
+// NearLatitudeStillAngle instead of 2^-62 rad: a few steps fewer, not the same bits. Each step
+// shrinks the latitude's error by at most e^2 (a contraction with that factor for points at
+// heights above -10 km), so the latitude lies within e^2 / (1 - e^2) of the last move, below
+// 1e-15 rad, of the exact one; the height (stationary in the latitude) and the longitude (taken
+// as ToGeodetic takes it) are as close. For a caller that needs the position only to check that
+// nothing it prints depends on the last bits (the official way back of --ztm).
+inline constexpr long double NearLatitudeStillAngle = 1e-13L; // rad
+Geodetic ToGeodeticNear(const EllipsoidDefinition& ellipsoid, const Geocentric& point);
+
 // ToGeodetic as first written, with a sine and a cosine of the latitude it ends with taken
 // afresh: ToGeodetic takes them from the iteration's last step where it can, and must give the
 // bits of this one (tests/geodesy/datum_shift_test.cpp).
