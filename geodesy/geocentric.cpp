@@ -25,13 +25,10 @@ long double PrimeVerticalRadius(const EllipsoidDefinition& ellipsoid, long doubl
 // With `kept`, the steps likely to be the last leave their latitude's sine and cosine there
 // (IterationSine; a step moves the latitude a few thousandths of the move before it); the
 // latitude is the same either way.
-//
-// `stillAngle` (rad) is the move that ends the iteration: ToGeodetic's 2^-62, or a coarser one
-// for ToGeodeticNear.
 long double IteratedLatitude(const EllipsoidDefinition& ellipsoid, long double p, long double z,
-                             std::optional<AngleSines>* kept = nullptr,
-                             long double stillAngle = 0x1p-62L) {
+                             std::optional<AngleSines>* kept = nullptr) {
     constexpr int maximumSteps = 40;
+    constexpr long double stillAngle = 0x1p-62L; // rad
     const long double e2 = ellipsoid.SquaredEccentricity();
     long double latitude = elementary::Atan2(z, p * (1.0L - e2));
     long double lastMove = HUGE_VALL;
@@ -108,12 +105,29 @@ GeodeticWithSine ToGeodeticWithSine(const EllipsoidDefinition& ellipsoid, const 
 }
 
 Geodetic ToGeodeticNear(const EllipsoidDefinition& ellipsoid, const Geocentric& point) {
+    const long double a = ellipsoid.SemiMajorAxis;
+    const long double e2 = ellipsoid.SquaredEccentricity();
     const long double p = hypotl(point.X, point.Y);
-    const long double latitude =
-        IteratedLatitude(ellipsoid, p, point.Z, nullptr, NearLatitudeStillAngle);
-    const elementary::SinCos ofLatitude = elementary::SinCosOf(latitude);
-    const long double height =
-        HeightAlongNormal(ellipsoid, p, point.Z, ofLatitude.Sin, ofLatitude.Cos);
+    const long double z = point.Z;
+    // Newton's steps on g(latitude) = p sin - z cos - e^2 N sin cos, which is 0 where
+    // tan(latitude) = (Z + e^2 N sin) / p, from IteratedLatitude's first latitude.
+    long double latitude = elementary::Atan2(z, p * (1.0L - e2));
+    elementary::SinCos sines{};
+    for (int step = 0; step < 2; ++step) {
+        sines = elementary::SinCosOf(latitude);
+        const long double s = sines.Sin;
+        const long double c = sines.Cos;
+        const long double w = 1.0L - e2 * s * s;
+        const long double n = a / sqrtl(w);
+        const long double g = p * s - z * c - e2 * n * s * c;
+        // dN/dlatitude = N e^2 sin cos / w.
+        const long double slope =
+            p * c + z * s - e2 * (n * e2 * s * s * c * c / w + n * (c * c - s * s));
+        latitude -= g / slope;
+    }
+    // The height is stationary in the latitude: the sines of the latitude before the last step
+    // (some 1e-15 rad off) move it by some 1e-23 m.
+    const long double height = HeightAlongNormal(ellipsoid, p, z, sines.Sin, sines.Cos);
     return {latitude, elementary::Atan2(point.Y, point.X), height};
 }
 

@@ -86,14 +86,14 @@ struct GeodeticWithSine {
 };
 GeodeticWithSine ToGeodeticWithSine(const EllipsoidDefinition& ellipsoid, const Geocentric& point);
 
-// ToGeodetic with the latitude's iteration ended once a step moves it by no more than
-// NearLatitudeStillAngle instead of 2^-62 rad: a few steps fewer, not the same bits. Each step
-// shrinks the latitude's error by at most e^2 (a contraction with that factor for points at
-// heights above -10 km), so the latitude lies within e^2 / (1 - e^2) of the last move, below
-// 1e-15 rad, of the exact one; the height (stationary in the latitude) and the longitude (taken
-// as ToGeodetic takes it) are as close. For a caller that needs the position only to check that
-// nothing it prints depends on the last bits (the official way back of --ztm).
-inline constexpr long double NearLatitudeStillAngle = 1e-13L; // rad
+// ToGeodetic's position by a faster way, not to the same bits: two Newton steps on the
+// latitude from ToGeodetic's first one instead of its fixed-point iteration. Newton's error
+// squares at each step, times |g''/(2 g')| below 0.01 here: from at most 6e-6 rad at heights up
+// to 10 km (e^2 h / N), 4e-13 rad after the first step, below the rounding (1e-19 rad) after
+// the second; the height, stationary in the latitude, and the longitude, taken as ToGeodetic
+// takes it, are as close. For a caller that needs the position only to check that nothing it
+// prints depends on the last bits (the official way back of --ztm). Valid for heights from
+// -10 km to 10 km.
 Geodetic ToGeodeticNear(const EllipsoidDefinition& ellipsoid, const Geocentric& point);
 
 // ToGeodetic as first written, with a sine and a cosine of the latitude it ends with taken
