@@ -83,11 +83,12 @@ void AppendSjtskColumns(std::string& line, const geodesy::PlanePoint& sjtsk, boo
     }
 }
 
-// The ZTM/ETRS89 and TM33 columns of AppendCurrentSheetColumns, of the position's ZTM 5 sheet
-// and its TM33 point.
+// The ZTM/ETRS89 and TM33 columns of AppendCurrentSheetColumns, of the position's ZTM 5 sheet,
+// its TM33 point and the tile that holds it.
 void AppendEtrs89Columns(std::string& line,
                          const std::optional<mapsheets::ZtmEtrs89Sheet>& etrs89Ztm5,
-                         const geodesy::Tm33Point& tm33, bool csv) {
+                         const geodesy::Tm33Point& tm33,
+                         const std::optional<mapsheets::Tm33Tile>& tile, bool csv) {
     for (const LevelColumn& column : Etrs89Columns) {
         line += ',';
         if (etrs89Ztm5) {
@@ -102,7 +103,7 @@ void AppendEtrs89Columns(std::string& line,
     line += ',';
     trmap::AppendFixedText(line, tm33.N, 0, 3);
     line += ',';
-    if (const auto tile = mapsheets::Tm33TileAt(tm33)) {
+    if (tile) {
         const std::size_t code = line.size();
         mapsheets::AppendTm33TileCode(line, *tile);
         QuotedFrom(line, code, csv);
@@ -123,8 +124,9 @@ bool SameMillimetres(long double value, long double reach) {
 void AppendCurrentSheetColumns(std::string& line, const geodesy::PlanePoint& sjtsk,
                                const geodesy::Etrs89Position& etrs89, bool csv) {
     AppendSjtskColumns(line, sjtsk, csv);
-    AppendEtrs89Columns(line, mapsheets::ZtmEtrs89SheetAt(ZtmLevel::Ztm5, etrs89),
-                        geodesy::Etrs89ToTm33(etrs89), csv);
+    const geodesy::Tm33Point tm33 = geodesy::Etrs89ToTm33(etrs89);
+    AppendEtrs89Columns(line, mapsheets::ZtmEtrs89SheetAt(ZtmLevel::Ztm5, etrs89), tm33,
+                        mapsheets::Tm33TileAt(tm33), csv);
 }
 
 bool AppendCurrentSheetColumnsNear(std::string& line, const geodesy::PlanePoint& sjtsk,
@@ -159,7 +161,7 @@ bool AppendCurrentSheetColumnsNear(std::string& line, const geodesy::PlanePoint&
         return false;
     }
     AppendSjtskColumns(line, sjtsk, csv);
-    AppendEtrs89Columns(line, etrs89Ztm5, tm33, csv);
+    AppendEtrs89Columns(line, etrs89Ztm5, tm33, tile, csv);
     return true;
 }
 

@@ -95,6 +95,10 @@ GeodeticWithSine ToGeodeticWithSine(const EllipsoidDefinition& ellipsoid, const 
 // prints depends on the last bits (the official way back of --ztm). Valid for heights from
 // -10 km to 10 km.
 Geodetic ToGeodeticNear(const EllipsoidDefinition& ellipsoid, const Geocentric& point);
+// The same from a latitude within 1e-9 rad of the point's (that of a point a few metres above
+// or below it): one Newton step, to below 1e-20 rad.
+Geodetic ToGeodeticNear(const EllipsoidDefinition& ellipsoid, const Geocentric& point,
+                        long double closeLatitude);
 
 // ToGeodetic as first written, with a sine and a cosine of the latitude it ends with taken
 // afresh: ToGeodetic takes them from the iteration's last step where it can, and must give the

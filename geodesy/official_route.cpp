@@ -188,11 +188,17 @@ std::optional<Etrs89Position> SjtskToEtrs89Near(const OfficialGrids& grids,
     // SjtskToEtrs89's steps, each at a position within NearWayBackDegrees of one of these two
     // (the first at this first one), look the quasigeoid up where GeoidAllAround has vouched for
     // it.
+    // The second step's point lies at most maximumFirstMiss along the Bessel normal from the
+    // first one, which EPSG:5226 turns by some arc seconds from the GRS 80 normal: its latitude
+    // differs by below 1e-9 rad, and ToGeodeticNear starts from the first one's.
     long double besselHeight = point.Height;
     Etrs89Position position{};
+    std::optional<long double> lastLatitude;
     for (const long double maximumMiss : {maximumFirstMiss, maximumSecondMiss}) {
-        const Geodetic etrs89 =
-            ToGeodeticNear(Grs80, Sjtsk05ToEtrs89(AtHeight(*place, besselHeight)));
+        const Geocentric geocentric = Sjtsk05ToEtrs89(AtHeight(*place, besselHeight));
+        const Geodetic etrs89 = lastLatitude ? ToGeodeticNear(Grs80, geocentric, *lastLatitude)
+                                             : ToGeodeticNear(Grs80, geocentric);
+        lastLatitude = etrs89.Latitude;
         position = {etrs89.Latitude / RadiansPerDegree, etrs89.Longitude / RadiansPerDegree};
         const std::optional<long double> geoid =
             grids.Geoid.HeightAt(position.Latitude, position.Longitude);

@@ -114,8 +114,8 @@ TEST(SjtskToEtrs89Near, LeavesToTheExactWayBackWhatItCannotVouchFor) {
 }
 
 // ToGeodeticNear beside ToGeodetic on GRS 80 at random places over Czechia and heights from
-// -500 m to 10 km: the latitude within 1e-15 rad, the height within a nanometre, the
-// longitude to the bit.
+// -500 m to 10 km: the latitude within 1e-15 rad (1e-17 from a close latitude), the height
+// within a nanometre, the longitude to the bit.
 TEST(ToGeodeticNear, StaysWithinItsBoundOfToGeodetic) {
     std::mt19937_64 random(11);
     const auto unit = [&random] { return static_cast<long double>(random()) * 0x1p-64L; };
@@ -128,6 +128,13 @@ TEST(ToGeodeticNear, StaysWithinItsBoundOfToGeodetic) {
         ASSERT_LE(fabsl(near.Latitude - exact.Latitude), 1e-15L) << i;
         ASSERT_LE(fabsl(near.Height - exact.Height), 1e-9L) << i;
         ASSERT_EQ(near.Longitude, exact.Longitude) << i;
+        // From a latitude 1e-9 rad off either way, one step.
+        for (const long double off : {-1e-9L, 1e-9L}) {
+            const Geodetic from = ToGeodeticNear(Grs80, point, exact.Latitude + off);
+            ASSERT_LE(fabsl(from.Latitude - exact.Latitude), 1e-17L) << i;
+            ASSERT_LE(fabsl(from.Height - exact.Height), 1e-9L) << i;
+            ASSERT_EQ(from.Longitude, exact.Longitude) << i;
+        }
     }
 }
 
