@@ -145,7 +145,8 @@ bool AppendCurrentSheetColumnsNear(std::string& line, const geodesy::PlanePoint&
     // TM33 moves by at most 6.4e6 m per radian of latitude or longitude (scale below 1.001
     // over Czechia), 2.3e-7 m for both of `reach` at 1e-12 degrees, and by some nanometres
     // for the rounding of the position and of GeographicLib's arithmetic to double.
-    const long double tm33Reach = 1e-6L + 2.0L * 6.4e6L * 1.001L * reach * geodesy::RadiansPerDegree;
+    const long double tm33Reach =
+        1e-6L + 2.0L * 6.4e6L * 1.001L * reach * geodesy::RadiansPerDegree;
     const geodesy::Tm33Point tm33 = geodesy::Etrs89ToTm33(near);
     if (!SameMillimetres(tm33.E, tm33Reach) || !SameMillimetres(tm33.N, tm33Reach)) {
         return false;

@@ -175,20 +175,20 @@ std::optional<Etrs89Position> SjtskToEtrs89Near(const OfficialGrids& grids,
     // decides. The first miss is some decimetres over Czechia; each step shrinks it about
     // 3.5e-6 times (see SjtskToEtrs89), so the second is some micrometres, and the height of
     // SjtskToEtrs89's last step lies within it (and its 1e-10 m) of the height of the second.
-    constexpr long double maximumBpv = 10000.0L;       // metres
-    constexpr long double maximumFirstMiss = 10.0L;    // metres
-    constexpr long double maximumSecondMiss = 1e-5L;   // metres
+    constexpr long double maximumBpv = 10000.0L;     // metres
+    constexpr long double maximumFirstMiss = 10.0L;  // metres
+    constexpr long double maximumSecondMiss = 1e-5L; // metres
     if (!(fabsl(point.Height) <= maximumBpv)) {
         return std::nullopt;
     }
-    const std::optional<GeocentricPlace> place = BesselOf(grids, point.Plane, GridCorrection::Apply);
+    const std::optional<GeocentricPlace> place =
+        BesselOf(grids, point.Plane, GridCorrection::Apply);
     if (!place) {
         return std::nullopt;
     }
     // SjtskToEtrs89's steps, each at a position within NearWayBackDegrees of one of these two
-    // (the first at this first one), look the quasigeoid up where GeoidAllAround has vouched for
-    // it.
-    // The second step's point lies at most maximumFirstMiss along the Bessel normal from the
+    // (its first at this first one), look the quasigeoid up where GeoidAllAround has vouched for
+    // it. The second step's point lies at most maximumFirstMiss along the Bessel normal from the
     // first one, which EPSG:5226 turns by some arc seconds from the GRS 80 normal: its latitude
     // differs by below 1e-9 rad, and ToGeodeticNear starts from the first one's.
     long double besselHeight = point.Height;

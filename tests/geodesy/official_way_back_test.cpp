@@ -121,7 +121,8 @@ TEST(ToGeodeticNear, StaysWithinItsBoundOfToGeodetic) {
     const auto unit = [&random] { return static_cast<long double>(random()) * 0x1p-64L; };
     for (int i = 0; i < 2000; ++i) {
         const Geodetic place{(48.0L + 4.0L * unit()) * RadiansPerDegree,
-                             (11.0L + 9.0L * unit()) * RadiansPerDegree, -500.0L + 10500.0L * unit()};
+                             (11.0L + 9.0L * unit()) * RadiansPerDegree,
+                             -500.0L + 10500.0L * unit()};
         const Geocentric point = ToGeocentric(Grs80, place);
         const Geodetic exact = ToGeodetic(Grs80, point);
         const Geodetic near = ToGeodeticNear(Grs80, point);
