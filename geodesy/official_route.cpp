@@ -45,6 +45,19 @@ GeocentricPlace Sjtsk05ToBessel(const PlanePoint& sjtsk05) {
                    geographic.Geographic.LongitudeFerro - EpsgFerroOffset);
 }
 
+// The Bessel place of an official S-JTSK point with the correction grid, for SjtskToEtrs89Near:
+// BesselOf with the Krovak inverse's latitude within 7e-16 rad. Empty off the grid.
+std::optional<GeocentricPlace> BesselNearOf(const OfficialGrids& grids, const PlanePoint& sjtsk) {
+    const std::optional<PlanePoint> sjtsk05 = grids.Table.ToSjtsk05(sjtsk);
+    if (!sjtsk05) {
+        return std::nullopt;
+    }
+    const KrovakGeographicSines geographic =
+        KrovakInverseWithSinesNear(EpsgKrovak(), KrovakFromModifiedKrovak(*sjtsk05));
+    return PlaceOf(Bessel1841, geographic.SinLatitude, geographic.CosLatitude,
+                   geographic.Geographic.LongitudeFerro - EpsgFerroOffset);
+}
+
 // The official S-JTSK of an S-JTSK/05 plane point: the correction grid inverted, or the point
 // itself when the grid is skipped. Empty off the grid.
 std::optional<PlanePoint> SjtskOf(const OfficialGrids& grids, const PlanePoint& sjtsk05,
@@ -181,8 +194,7 @@ std::optional<Etrs89Position> SjtskToEtrs89Near(const OfficialGrids& grids,
     if (!(fabsl(point.Height) <= maximumBpv)) {
         return std::nullopt;
     }
-    const std::optional<GeocentricPlace> place =
-        BesselOf(grids, point.Plane, GridCorrection::Apply);
+    const std::optional<GeocentricPlace> place = BesselNearOf(grids, point.Plane);
     if (!place) {
         return std::nullopt;
     }
