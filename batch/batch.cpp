@@ -58,6 +58,17 @@ bool AppendRowOf(std::string& line, const ConvertedPoint& point, const RunSettin
     const trmap::InputSystem system = options.System;
     const bool bpvKnown =
         system == trmap::InputSystem::Etrs89 || system == trmap::InputSystem::PlaneYx;
+    // --ztm alone needs no more of the way back than its position to well within a
+    // millimetre, and that faster, wherever the columns it gives do not depend on the last
+    // bits; the exact way back elsewhere.
+    if (needsWayBack && !options.Etrs89) {
+        const std::optional<geodesy::Etrs89Position> near =
+            geodesy::SjtskToEtrs89Near(*run.Grids, WayBackStart(point, bpvKnown));
+        if (near && AppendCurrentSheetColumnsNear(line, point.Plane, *near,
+                                                  geodesy::NearWayBackDegrees, options.Csv)) {
+            return true;
+        }
+    }
     std::optional<geodesy::WayBack> back;
     if (needsWayBack) {
         back = geodesy::OfficialWayBack(*run.Grids, WayBackStart(point, bpvKnown),

@@ -21,4 +21,13 @@ std::string CurrentSheetHeader();
 void AppendCurrentSheetColumns(std::string& line, const geodesy::PlanePoint& sjtsk,
                                const geodesy::Etrs89Position& etrs89, bool csv);
 
+// AppendCurrentSheetColumns from a position `near` known only to within `reach` degrees in
+// latitude and longitude (geodesy::SjtskToEtrs89Near): appends the very columns it appends for
+// every position within that reach, and true; where some column could come out otherwise
+// (`near` within reach of a ZTM/ETRS89 sheet's edge, of a TM33 tile's edge, or TM33 E or N
+// within reach of the rounding to millimetres) appends nothing and gives false.
+bool AppendCurrentSheetColumnsNear(std::string& line, const geodesy::PlanePoint& sjtsk,
+                                   const geodesy::Etrs89Position& near, long double reach,
+                                   bool csv);
+
 } // namespace batch

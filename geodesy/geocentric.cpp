@@ -104,4 +104,47 @@ GeodeticWithSine ToGeodeticWithSine(const EllipsoidDefinition& ellipsoid, const 
     return {{latitude, elementary::Atan2(point.Y, point.X), height}, sines.Sin};
 }
 
+namespace {
+
+// `steps` Newton steps on g(latitude) = p sin - z cos - e^2 N sin cos, which is 0 where
+// tan(latitude) = (Z + e^2 N sin) / p, from `latitude`; then the height, stationary in the
+// latitude, from the sines of the latitude before the last step, and the longitude as
+// ToGeodetic takes it.
+Geodetic NewtonGeodetic(const EllipsoidDefinition& ellipsoid, const Geocentric& point,
+                        long double latitude, int steps) {
+    const long double a = ellipsoid.SemiMajorAxis;
+    const long double e2 = ellipsoid.SquaredEccentricity();
+    const long double p = hypotl(point.X, point.Y);
+    const long double z = point.Z;
+    elementary::SinCos sines{};
+    for (int step = 0; step < steps; ++step) {
+        sines = elementary::SinCosOf(latitude);
+        const long double s = sines.Sin;
+        const long double c = sines.Cos;
+        const long double w = 1.0L - e2 * s * s;
+        const long double n = a / sqrtl(w);
+        const long double g = p * s - z * c - e2 * n * s * c;
+        // dN/dlatitude = N e^2 sin cos / w.
+        const long double slope =
+            p * c + z * s - e2 * (n * e2 * s * s * c * c / w + n * (c * c - s * s));
+        latitude -= g / slope;
+    }
+    const long double height = HeightAlongNormal(ellipsoid, p, z, sines.Sin, sines.Cos);
+    return {latitude, elementary::Atan2(point.Y, point.X), height};
+}
+
+} // namespace
+
+Geodetic ToGeodeticNear(const EllipsoidDefinition& ellipsoid, const Geocentric& point) {
+    const long double p = hypotl(point.X, point.Y);
+    const long double e2 = ellipsoid.SquaredEccentricity();
+    // IteratedLatitude's first latitude.
+    return NewtonGeodetic(ellipsoid, point, elementary::Atan2(point.Z, p * (1.0L - e2)), 2);
+}
+
+Geodetic ToGeodeticNear(const EllipsoidDefinition& ellipsoid, const Geocentric& point,
+                        long double closeLatitude) {
+    return NewtonGeodetic(ellipsoid, point, closeLatitude, 1);
+}
+
 } // namespace geodesy

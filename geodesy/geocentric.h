@@ -61,6 +61,20 @@ struct GeodeticWithSine {
 };
 GeodeticWithSine ToGeodeticWithSine(const EllipsoidDefinition& ellipsoid, const Geocentric& point);
 
+// ToGeodetic's position by a faster way, not to the same bits: two Newton steps on the
+// latitude from ToGeodetic's first one instead of its fixed-point iteration. Newton's error
+// squares at each step, times |g''/(2 g')| below 0.01 here: from at most 6e-6 rad at heights up
+// to 10 km (e^2 h / N), 4e-13 rad after the first step, below the rounding (1e-19 rad) after
+// the second; the height, stationary in the latitude, and the longitude, taken as ToGeodetic
+// takes it, are as close. For a caller that needs the position only to check that nothing it
+// prints depends on the last bits (the official way back of --ztm). Valid for heights from
+// -10 km to 10 km.
+Geodetic ToGeodeticNear(const EllipsoidDefinition& ellipsoid, const Geocentric& point);
+// The same from a latitude within 1e-9 rad of the point's (that of a point a few metres above
+// or below it): one Newton step, to below 1e-20 rad.
+Geodetic ToGeodeticNear(const EllipsoidDefinition& ellipsoid, const Geocentric& point,
+                        long double closeLatitude);
+
 // ToGeodetic as first written, with a sine and a cosine of the latitude it ends with taken
 // afresh: ToGeodetic takes them from the iteration's last step where it can, and must give the
 // bits of this one (tests/geodesy/datum_shift_test.cpp).

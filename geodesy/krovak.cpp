@@ -101,10 +101,13 @@ GaussianSphere CartographicToSphere(const KrovakDefinition& definition,
 // With `kept`, the steps likely to be the last leave their latitude's sine and cosine there
 // (IterationSine; a step moves the latitude a hundredth of the move before it); the latitude is
 // the same either way.
+//
+// `stillAngle` is the move that ends the iteration: 2^-62 rad (about 1e-12 m on the ground), or a
+// coarser one for KrovakInverseWithSinesNear.
 long double IteratedLatitude(const KrovakDefinition& definition, long double gaussianLatitude,
-                             std::optional<AngleSines>* kept = nullptr) {
+                             std::optional<AngleSines>* kept = nullptr,
+                             long double stillAngle = 0x1p-62L) {
     constexpr int maximumSteps = 40;
-    constexpr long double StillAngle = 0x1p-62L; // rad, about 1e-12 m on the ground
     const long double e = definition.Eccentricity;
     const long double base = Power(Tan(gaussianLatitude * 0.5L + FormulaQuarterPi) / definition.K,
                                    definition.InverseAlpha);
@@ -117,7 +120,7 @@ long double IteratedLatitude(const KrovakDefinition& definition, long double gau
                     FormulaQuarterPi);
         lastMove = fabsl(next - latitude);
         latitude = next;
-        if (lastMove <= StillAngle) {
+        if (lastMove <= stillAngle) {
             break;
         }
     }
@@ -153,6 +156,16 @@ KrovakGeographicSines KrovakInverseWithSines(const KrovakDefinition& definition,
     const GaussianSphere sphere = PlaneToGaussianSphere(definition, plane);
     std::optional<AngleSines> kept;
     const long double latitude = IteratedLatitude(definition, sphere.U, &kept);
+    const AngleSines sines = SinesOf(latitude, kept);
+    return {{latitude, sphere.V * definition.InverseAlpha}, sines.Sin, sines.Cos};
+}
+
+KrovakGeographicSines KrovakInverseWithSinesNear(const KrovakDefinition& definition,
+                                                 const PlanePoint& plane) {
+    const GaussianSphere sphere = PlaneToGaussianSphere(definition, plane);
+    std::optional<AngleSines> kept;
+    const long double latitude =
+        IteratedLatitude(definition, sphere.U, &kept, NearKrovakLatitudeStillAngle);
     const AngleSines sines = SinesOf(latitude, kept);
     return {{latitude, sphere.V * definition.InverseAlpha}, sines.Sin, sines.Cos};
 }

@@ -92,4 +92,13 @@ struct KrovakGeographicSines {
 KrovakGeographicSines KrovakInverseWithSines(const KrovakDefinition& definition,
                                              const PlanePoint& plane);
 
+// KrovakInverseWithSines with the latitude's iteration ended once a step moves it by no more
+// than NearKrovakLatitudeStillAngle instead of 2^-62 rad: a step or two fewer, not the same bits.
+// Each step shrinks the latitude's error by at most e^2 / (1 - e^2), below 0.0068, so the
+// latitude lies within 0.0069 of the last move (below 7e-16 rad) of the exact one; the
+// longitude is the same. For the near way back of --ztm (SjtskToEtrs89Near).
+inline constexpr long double NearKrovakLatitudeStillAngle = 1e-13L; // rad
+KrovakGeographicSines KrovakInverseWithSinesNear(const KrovakDefinition& definition,
+                                                 const PlanePoint& plane);
+
 } // namespace geodesy

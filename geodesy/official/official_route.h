@@ -11,6 +11,8 @@
 // X grows to the south and Y to the west, in metres, both positive over Czechia.
 #include "geodesy/official/official_grids.h"
 
+#include <optional>
+
 namespace geodesy {
 
 // An ETRS89 position where its height does not matter: the sheets of the current map series,
@@ -76,5 +78,24 @@ Etrs89Result SjtskToEtrs89(const OfficialGrids& grids, const SjtskPoint& point,
 // point, of no use. Outcome is Converted or OutsideCorrectionGrid.
 Etrs89Result SjtskToEtrs89Horizontal(const OfficialGrids& grids, const PlanePoint& plane,
                                      GridCorrection correction = GridCorrection::Apply);
+
+// How far SjtskToEtrs89Near may lie from the position of SjtskToEtrs89, in degrees of
+// latitude and of longitude each: twenty times the error it can make, below 5e-14 degrees
+// (the Bessel latitude of KrovakInverseWithSinesNear, below 7e-16 rad or 4e-14 degrees, which
+// the rest of the route carries over one to one; the last step of the height left out, below
+// 1e-5 m of Bessel height, which moves the position by at most 1e-4 of it, 1e-14 degrees;
+// ToGeodeticNear's latitude is as good as ToGeodetic's).
+inline constexpr long double NearWayBackDegrees = 1e-12L;
+
+// The latitude and longitude of SjtskToEtrs89 with the correction grid, to within
+// NearWayBackDegrees, at about half its cost: KrovakInverseWithSinesNear, then two steps of its
+// height iteration with ToGeodeticNear (Newton steps) instead of three with ToGeodetic. Nothing
+// where it cannot vouch that SjtskToEtrs89 gives Converted at a position that close: off the
+// correction grid, within NearWayBackDegrees of where the quasigeoid has no height, for a Bpv
+// beyond 10 km, or where the height moves more than the bound above allows. For a caller that
+// checks that nothing it prints changes within NearWayBackDegrees of the position, and takes
+// SjtskToEtrs89 where it does.
+std::optional<Etrs89Position> SjtskToEtrs89Near(const OfficialGrids& grids,
+                                                const SjtskPoint& point);
 
 } // namespace geodesy

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -97,6 +98,25 @@ TEST(KrovakInverse, SinesAreThoseOfTheLatitude) {
             }
         }
     }
+}
+
+// The near inverse beside the exact one over Czechia: the latitude within 7e-16 rad, its sine
+// and cosine those of its own latitude, the longitude to the bit.
+TEST(KrovakInverseWithSinesNear, StaysWithinItsBoundOfTheExactInverse) {
+    std::mt19937_64 random(29);
+    const auto unit = [&random] { return static_cast<long double>(random()) * 0x1p-64L; };
+    long double largest = 0.0L;
+    for (int k = 0; k < 30000; ++k) {
+        const PlanePoint plane{.X = 930000.0L + 320000.0L * unit(),
+                               .Y = 420000.0L + 490000.0L * unit()};
+        const KrovakGeographicSines exact = KrovakInverseWithSines(EpsgKrovak(), plane);
+        const KrovakGeographicSines near = KrovakInverseWithSinesNear(EpsgKrovak(), plane);
+        largest = std::max(largest, fabsl(near.Geographic.Latitude - exact.Geographic.Latitude));
+        ASSERT_EQ(near.Geographic.LongitudeFerro, exact.Geographic.LongitudeFerro) << k;
+        ASSERT_EQ(near.SinLatitude, elementary::Sin(near.Geographic.Latitude)) << k;
+        ASSERT_EQ(near.CosLatitude, elementary::Cos(near.Geographic.Latitude)) << k;
+    }
+    EXPECT_LE(largest, 7e-16L);
 }
 
 } // namespace
