@@ -119,6 +119,12 @@ bool SameMillimetres(long double value, long double reach) {
     return low && high && !low->Negative && !high->Negative && low->Units == high->Units;
 }
 
+// Whether every number within `reach` of `value` lies in [low, high): a sheet or tile holds its
+// south and west edges, not its north and east ones.
+bool InsideWithReach(long double value, long double reach, long double low, long double high) {
+    return low <= value - reach && value + reach < high;
+}
+
 } // namespace
 
 void AppendCurrentSheetColumns(std::string& line, const geodesy::PlanePoint& sjtsk,
@@ -132,14 +138,13 @@ void AppendCurrentSheetColumns(std::string& line, const geodesy::PlanePoint& sjt
 bool AppendCurrentSheetColumnsNear(std::string& line, const geodesy::PlanePoint& sjtsk,
                                    const geodesy::Etrs89Position& near, long double reach,
                                    bool csv) {
-    // The ZTM 5 sheet holds its south and west edges, not its north and east ones.
     const auto etrs89Ztm5 = mapsheets::ZtmEtrs89SheetAt(ZtmLevel::Ztm5, near);
     if (!etrs89Ztm5) {
         return false;
     }
     const mapsheets::LonLatBox sheet = mapsheets::ZtmEtrs89Frame(*etrs89Ztm5);
-    if (!(sheet.West <= near.Longitude - reach && near.Longitude + reach < sheet.East &&
-          sheet.South <= near.Latitude - reach && near.Latitude + reach < sheet.North)) {
+    if (!(InsideWithReach(near.Longitude, reach, sheet.West, sheet.East) &&
+          InsideWithReach(near.Latitude, reach, sheet.South, sheet.North))) {
         return false;
     }
     // TM33 moves by at most 6.4e6 m per radian of latitude or longitude (scale below 1.001
@@ -151,14 +156,13 @@ bool AppendCurrentSheetColumnsNear(std::string& line, const geodesy::PlanePoint&
     if (!SameMillimetres(tm33.E, tm33Reach) || !SameMillimetres(tm33.N, tm33Reach)) {
         return false;
     }
-    // The tile likewise holds its south and west edges.
     const auto tile = mapsheets::Tm33TileAt(tm33);
     if (!tile) {
         return false;
     }
     const mapsheets::Tm33Rectangle frame = mapsheets::Tm33TileFrame(*tile);
-    if (!(frame.WestE <= tm33.E - tm33Reach && tm33.E + tm33Reach < frame.EastE &&
-          frame.SouthN <= tm33.N - tm33Reach && tm33.N + tm33Reach < frame.NorthN)) {
+    if (!(InsideWithReach(tm33.E, tm33Reach, frame.WestE, frame.EastE) &&
+          InsideWithReach(tm33.N, tm33Reach, frame.SouthN, frame.NorthN))) {
         return false;
     }
     AppendSjtskColumns(line, sjtsk, csv);
