@@ -17,6 +17,10 @@ namespace {
 constexpr long double FormulaQuarterPi = 0.7853981633974483079L;
 constexpr long double FormulaHalfPi = 1.5707963267948966158L;
 
+// The move of the latitude that ends the inverse's iteration: 2^-62 rad, about 1e-12 m on the
+// ground.
+constexpr long double ExactStillAngle = 0x1p-62L;
+
 // The intermediate system of the projection, shared by the forward and the inverse, beside the
 // Gaussian sphere.
 struct Cartographic {
@@ -102,11 +106,11 @@ GaussianSphere CartographicToSphere(const KrovakDefinition& definition,
 // (IterationSine; a step moves the latitude a hundredth of the move before it); the latitude is
 // the same either way.
 //
-// `stillAngle` is the move that ends the iteration: 2^-62 rad (about 1e-12 m on the ground), or a
-// coarser one for KrovakInverseWithSinesNear.
+// `stillAngle` is the move that ends the iteration: ExactStillAngle, or a coarser one for
+// KrovakInverseWithSinesNear.
 long double IteratedLatitude(const KrovakDefinition& definition, long double gaussianLatitude,
                              std::optional<AngleSines>* kept = nullptr,
-                             long double stillAngle = 0x1p-62L) {
+                             long double stillAngle = ExactStillAngle) {
     constexpr int maximumSteps = 40;
     const long double e = definition.Eccentricity;
     const long double base = Power(Tan(gaussianLatitude * 0.5L + FormulaQuarterPi) / definition.K,
@@ -125,6 +129,17 @@ long double IteratedLatitude(const KrovakDefinition& definition, long double gau
         }
     }
     return latitude;
+}
+
+// The inverse with the sines of its latitude, iterated until a step moves it by no more than
+// `stillAngle`.
+KrovakGeographicSines InverseWithSines(const KrovakDefinition& definition, const PlanePoint& plane,
+                                       long double stillAngle) {
+    const GaussianSphere sphere = PlaneToGaussianSphere(definition, plane);
+    std::optional<AngleSines> kept;
+    const long double latitude = IteratedLatitude(definition, sphere.U, &kept, stillAngle);
+    const AngleSines sines = SinesOf(latitude, kept);
+    return {{latitude, sphere.V * definition.InverseAlpha}, sines.Sin, sines.Cos};
 }
 
 } // namespace
@@ -153,21 +168,12 @@ KrovakGeographic KrovakInverse(const KrovakDefinition& definition, const PlanePo
 
 KrovakGeographicSines KrovakInverseWithSines(const KrovakDefinition& definition,
                                              const PlanePoint& plane) {
-    const GaussianSphere sphere = PlaneToGaussianSphere(definition, plane);
-    std::optional<AngleSines> kept;
-    const long double latitude = IteratedLatitude(definition, sphere.U, &kept);
-    const AngleSines sines = SinesOf(latitude, kept);
-    return {{latitude, sphere.V * definition.InverseAlpha}, sines.Sin, sines.Cos};
+    return InverseWithSines(definition, plane, ExactStillAngle);
 }
 
 KrovakGeographicSines KrovakInverseWithSinesNear(const KrovakDefinition& definition,
                                                  const PlanePoint& plane) {
-    const GaussianSphere sphere = PlaneToGaussianSphere(definition, plane);
-    std::optional<AngleSines> kept;
-    const long double latitude =
-        IteratedLatitude(definition, sphere.U, &kept, NearKrovakLatitudeStillAngle);
-    const AngleSines sines = SinesOf(latitude, kept);
-    return {{latitude, sphere.V * definition.InverseAlpha}, sines.Sin, sines.Cos};
+    return InverseWithSines(definition, plane, NearKrovakLatitudeStillAngle);
 }
 
 } // namespace geodesy

@@ -37,12 +37,16 @@ PlanePoint BesselToSjtsk05(const GeodeticWithSine& bessel) {
                               bessel.Point.Longitude + EpsgFerroOffset));
 }
 
-// The Bessel 1841 place (latitude and longitude, for any height) of an S-JTSK/05 plane point,
-// with the sines and cosines of the Krovak inverse's last step.
-GeocentricPlace Sjtsk05ToBessel(const PlanePoint& sjtsk05) {
-    const KrovakGeographicSines geographic = KrovakInverseWithSines(EpsgKrovak(), sjtsk05);
+// The Bessel 1841 place (latitude and longitude, for any height) of the EPSG Krovak inverse's
+// point, with the sines and cosines of its last step.
+GeocentricPlace BesselPlaceOf(const KrovakGeographicSines& geographic) {
     return PlaceOf(EpsgBessel1841, geographic.SinLatitude, geographic.CosLatitude,
                    geographic.Geographic.LongitudeFerro - EpsgFerroOffset);
+}
+
+// The Bessel place of an S-JTSK/05 plane point.
+GeocentricPlace Sjtsk05ToBessel(const PlanePoint& sjtsk05) {
+    return BesselPlaceOf(KrovakInverseWithSines(EpsgKrovak(), sjtsk05));
 }
 
 // The Bessel place of an official S-JTSK point with the correction grid, for SjtskToEtrs89Near:
@@ -52,10 +56,8 @@ std::optional<GeocentricPlace> BesselNearOf(const OfficialGrids& grids, const Pl
     if (!sjtsk05) {
         return std::nullopt;
     }
-    const KrovakGeographicSines geographic =
-        KrovakInverseWithSinesNear(EpsgKrovak(), KrovakFromModifiedKrovak(*sjtsk05));
-    return PlaceOf(EpsgBessel1841, geographic.SinLatitude, geographic.CosLatitude,
-                   geographic.Geographic.LongitudeFerro - EpsgFerroOffset);
+    return BesselPlaceOf(
+        KrovakInverseWithSinesNear(EpsgKrovak(), KrovakFromModifiedKrovak(*sjtsk05)));
 }
 
 // The official S-JTSK of an S-JTSK/05 plane point: the correction grid inverted, or the point
