@@ -196,14 +196,14 @@ TEST(SheetOptionsTest, NameOrSeriesWithOrWithoutGeoJson) {
     const struct {
         std::vector<std::string_view> Arguments;
         std::optional<std::string> Sheet;
-        std::optional<cli::IndexSeries> Series;
+        std::vector<cli::IndexSeries> Series;
         bool GeoJson;
     } cases[] = {
-        {{"--sheet", "PRAHA 3-7"}, "PRAHA 3-7", std::nullopt, false},
-        {{"--sheet=12-24-17", "--geojson"}, "12-24-17", std::nullopt, true},
-        {{"--geojson", "--sheets", "zm10"}, std::nullopt, mapsheets::Zm10, true},
-        {{"--sheets=smo5", "--geojson"}, std::nullopt, mapsheets::Smo5, true},
-        {{"--sheet", "-12"}, "-12", std::nullopt, false}, // a value, not an option
+        {{"--sheet", "PRAHA 3-7"}, "PRAHA 3-7", {}, false},
+        {{"--sheet=12-24-17", "--geojson"}, "12-24-17", {}, true},
+        {{"--geojson", "--sheets", "zm10"}, std::nullopt, {mapsheets::Zm10}, true},
+        {{"--sheets=smo5", "--geojson"}, std::nullopt, {mapsheets::Smo5}, true},
+        {{"--sheet", "-12"}, "-12", {}, false}, // a value, not an option
     };
     for (const auto& c : cases) {
         const auto parsed = Parse(c.Arguments);
