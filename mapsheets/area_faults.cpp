@@ -110,7 +110,8 @@ std::optional<AreaFault> EdgeFault(const Edge& e, const Edge& f,
     if (e.Ring == f.Ring) {
         return AreaFault{RingName(e.Ring) + " of " + label + " crosses or touches itself", e.B};
     }
-    return AreaFault{RingName(e.Ring) + " and " + RingName(f.Ring) + " of " + label +
+    return AreaFault{RingName(std::min(e.Ring, f.Ring)) + " and " +
+                         RingName(std::max(e.Ring, f.Ring)) + " of " + label +
                          " cross or touch",
                      e.B};
 }
