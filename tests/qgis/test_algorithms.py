@@ -262,6 +262,39 @@ class OfficialRoute(unittest.TestCase):
             self.assertAlmostEqual(result[k]["ETRS89_H"], points[k][2], places=2)
 
 
+class QgisProcess(unittest.TestCase):
+    """The provider as a user's command line runs it: qgis_process.bin (Debian's qgis_process
+    wrapper adds an option the binary refuses), the plugin enabled in a profile of the test's
+    own (HOME in a temporary folder), its output held to sjtsk's."""
+
+    def test_sheet_by_name_from_the_command_line(self):
+        import tempfile
+
+        with tempfile.TemporaryDirectory() as home:
+            env = dict(os.environ, HOME=home, QGIS_PLUGINPATH=os.environ["DIRU_QGIS_PLUGINS"],
+                       QT_QPA_PLATFORM="offscreen")
+            subprocess.run(["qgis_process.bin", "plugins", "enable", "mapove_listy"], env=env,
+                           check=True, capture_output=True)
+            output = os.path.join(home, "list.geojson")
+            done = subprocess.run(
+                ["qgis_process.bin", "run", "mapove_listy:sheet_by_name", "--",
+                 "NAME=PRAHA 3-7", "OUTPUT=" + output],
+                env=env, capture_output=True, timeout=120,
+            )
+            self.assertEqual(done.returncode, 0, done.stderr.decode(errors="replace"))
+            with open(output, encoding="utf-8") as file:
+                got = json.load(file)["features"][0]
+            status, text, err = sjtsk(["--sheet", "PRAHA 3-7", "--geojson"])
+            expected = json.loads(text)["features"][0]
+            self.assertEqual(got["properties"]["name"], "PRAHA 3-7")
+            ring = got["geometry"]["coordinates"][0]
+            if isinstance(ring[0][0], list):  # a MultiPolygon
+                ring = ring[0]
+            for p, q in zip(ring, expected["geometry"]["coordinates"][0]):
+                self.assertAlmostEqual(p[0], q[0], places=9)
+                self.assertAlmostEqual(p[1], q[1], places=9)
+
+
 if __name__ == "__main__":
     done = unittest.main(exit=False, verbosity=2)
     APP.exitQgis()
