@@ -82,6 +82,27 @@ def single_point(feature):
     return parts[0], None
 
 
+def z_of(point):
+    """The point's Z, or None for a 2D point or a NaN."""
+    return point.z() if point.is3D() and not math.isnan(point.z()) else None
+
+
+def point_fields(point, transform, height):
+    """"x;y[;height]" for sjtsk's input, the point taken by `transform` (None: as it is); or
+    (None, why) when the transform fails."""
+    x, y = point.x(), point.y()
+    if transform is not None:
+        try:
+            converted = transform.transform(QgsPointXY(x, y))
+        except Exception:
+            return (None, "nelze převést do ETRS89")
+        x, y = converted.x(), converted.y()
+    fields = [number_text(x), number_text(y)]
+    if height is not None:
+        fields.append(number_text(height))
+    return ";".join(fields)
+
+
 class PointRun:
     """The points of a layer as lines of sjtsk's input ("line;x;y[;z]"), the features they
     came from, and sjtsk's answers for them: its CSV rows by line and its refusals."""
@@ -125,6 +146,17 @@ class PointRun:
             if match and int(match.group(1)) in by_line:
                 self.refused[by_line[int(match.group(1))]] = match.group(2)
         self.feedback.setProgress(60)
+
+    def results(self, feedback):
+        """Each feature with its row of sjtsk's CSV (None when refused), until cancelled."""
+        for index, feature in enumerate(self.features):
+            if feedback.isCanceled():
+                break
+            row = self.rows.get(index)
+            if row is None and index not in self.refused:
+                self.refused[index] = "sjtsk k bodu nic nevrátil"
+            yield feature, row
+            feedback.setProgress(60 + 40 * (index + 1) / max(1, len(self.features)))
 
     def report(self):
         for index, why in sorted(self.refused.items()):
@@ -230,17 +262,7 @@ class SheetNamesOfPoints(Algorithm):
         feedback.pushInfo("Vstup pro sjtsk: --system %s" % system)
 
         def point_text(feature, point):
-            x, y = point.x(), point.y()
-            if transform is not None:
-                try:
-                    converted = transform.transform(QgsPointXY(x, y))
-                except Exception:
-                    return (None, "nelze převést do ETRS89")
-                x, y = converted.x(), converted.y()
-            fields = [number_text(x), number_text(y)]
-            if point.is3D() and not math.isnan(point.z()):
-                fields.append(number_text(point.z()))
-            return ";".join(fields)
+            return point_fields(point, transform, z_of(point))
 
         features = list(source.getFeatures())
         run = PointRun(features, point_text, feedback)
@@ -259,21 +281,15 @@ class SheetNamesOfPoints(Algorithm):
             arguments.append("--ztm")
         with Workspace() as workspace:
             run.run(arguments, workspace)
-        for index, feature in enumerate(features):
-            if feedback.isCanceled():
-                break
+        for feature, row in run.results(feedback):
             out = copy_attributes(feature, fields)
             out.setGeometry(feature.geometry())
-            row = run.rows.get(index)
-            if row is None and index not in run.refused:
-                run.refused[index] = "sjtsk k bodu nic nevrátil"
             for column in columns:
                 value = row.get(column) if row else None
                 if column.endswith(("_Z", "_J")):
                     value = float_or_none(value)
                 out.setAttribute(column, value if value != "" else None)
             sink.addFeature(out, QgsFeatureSink.FastInsert)
-            feedback.setProgress(60 + 40 * (index + 1) / max(1, len(features)))
         run.report()
         return {self.OUTPUT: dest}
 
@@ -552,23 +568,11 @@ class OfficialRoute(Algorithm):
             transform = QgsCoordinateTransform(crs, ETRS89, context.transformContext())
 
         def point_text(feature, point):
-            x, y = point.x(), point.y()
-            if transform is not None:
-                try:
-                    converted = transform.transform(QgsPointXY(x, y))
-                except Exception:
-                    return (None, "nelze převést do ETRS89")
-                x, y = converted.x(), converted.y()
-            height = None
+            height = z_of(point)
             if height_field:
                 value = feature[height_field]
                 height = None if value is None or value == "" else float(value)
-            elif point.is3D() and not math.isnan(point.z()):
-                height = point.z()
-            fields = [number_text(x), number_text(y)]
-            if height is not None:
-                fields.append(number_text(height))
-            return ";".join(fields)
+            return point_fields(point, transform, height)
 
         features = list(source.getFeatures())
         run = PointRun(features, point_text, feedback)
@@ -588,13 +592,8 @@ class OfficialRoute(Algorithm):
         )
         with Workspace() as workspace:
             run.run(arguments, workspace)
-        for index, feature in enumerate(features):
-            if feedback.isCanceled():
-                break
+        for feature, row in run.results(feedback):
             out = copy_attributes(feature, fields)
-            row = run.rows.get(index)
-            if row is None and index not in run.refused:
-                run.refused[index] = "sjtsk k bodu nic nevrátil"
             if row is not None:
                 if back:
                     values = [float_or_none(row.get(c)) for c in columns]
@@ -609,6 +608,5 @@ class OfficialRoute(Algorithm):
                 for column, value in zip(columns, values):
                     out.setAttribute(column, value)
             sink.addFeature(out, QgsFeatureSink.FastInsert)
-            feedback.setProgress(60 + 40 * (index + 1) / max(1, len(features)))
         run.report()
         return {self.OUTPUT: dest}

@@ -4,6 +4,7 @@
 #include "cli/sheet_export.h"
 #include "geodesy/official/official_grids.h"
 #include "mapsheets/sheet_by_name.h"
+#include "test_grids.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +16,7 @@
 
 namespace {
 
-const geodesy::OfficialGrids& Grids() {
-    static const geodesy::OfficialGrids grids = geodesy::LoadOfficialGrids(DIRU_TEST_GRID_DIR);
-    return grids;
-}
+using batch::testing::Grids;
 
 struct AreaRun {
     int Status;
