@@ -189,6 +189,8 @@ TEST(UsageTextTest, StartsWithTheSynopsis) {
         "             [--ztm] [--csv] [--windows] [--id] [--jobs N] [-o FILE] [FILE]\n"
         "       sjtsk --sheet NAME [--geojson] [-o FILE]\n"
         "       sjtsk --sheets SERIES --geojson [-o FILE]\n"
+        "       sjtsk --sheets SERIES[,SERIES...] (--within FILE | --bbox W,S,E,N)\n"
+        "             [--area-system etrs89|sjtsk] [--geojson] [-o FILE]\n"
         "       sjtsk --help | --version\n"));
 }
 
