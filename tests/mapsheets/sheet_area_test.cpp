@@ -7,6 +7,7 @@
 #include "mapsheets/area_polygon.h"
 #include "mapsheets/sheet_area.h"
 #include "mapsheets/sheet_by_name.h"
+#include "mapsheets/ztm_etrs89.h"
 #include "mapsheets/ztm_sjtsk.h"
 
 #include <gtest/gtest.h>
@@ -213,6 +214,22 @@ TEST(SheetAreaTest, RandomPolygonsGiveTheSheetsAndSharesOfTheReference) {
         EXPECT_GT(listed, 0);
         // The sheets tile the area: their shares of it add up to the whole, but for slivers.
         EXPECT_NEAR(static_cast<double>(shareSum), 1.0, 1e-5) << "trial " << trial;
+        // The ZM 1:10 000 sheets (quadrilaterals off the axes, merged pairs) and the ZTM 10
+        // sheets in ETRS89 (the area taken to longitude and latitude) tile it too.
+        long double zmSum = 0.0L, etrs89Sum = 0.0L;
+        mapsheets::ForEachSheet(mapsheets::Zm10, [&](const mapsheets::NamedSheet& sheet) {
+            if (const auto shares = area.SharesOf(sheet)) {
+                zmSum += shares->OfArea;
+            }
+        });
+        mapsheets::ForEachZtmEtrs89Sheet(mapsheets::ZtmLevel::Ztm10, area.Extent(),
+                                         [&](const mapsheets::ZtmEtrs89Sheet& sheet) {
+                                             if (const auto shares = area.SharesOf(sheet)) {
+                                                 etrs89Sum += shares->OfArea;
+                                             }
+                                         });
+        EXPECT_NEAR(static_cast<double>(zmSum), 1.0, 1e-5) << "trial " << trial;
+        EXPECT_NEAR(static_cast<double>(etrs89Sum), 1.0, 1e-5) << "trial " << trial;
         mapsheets::ForEachZtmSjtskSheet(mapsheets::ZtmLevel::Ztm10, [&](const mapsheets::ZtmSjtskSheet& sheet) {
             const mapsheets::SjtskRectangle f = mapsheets::ZtmSjtskFrame(sheet);
             ExpectSameAsReference(area, polygons, total, sheet,
