@@ -1,6 +1,7 @@
 // sjtsk: batch conversion of geographic coordinates to S-JTSK plane coordinates.
 #include "batch/batch.h"
 #include "cli/command_line.h"
+#include "cli/input_file.h"
 #include "cli/options.h"
 #include "cli/replacing_file_sink.h"
 #include "cli/sheet_export.h"
@@ -31,24 +32,6 @@ namespace {
 int UsageFailure(std::string_view reason) {
     std::cerr << "sjtsk: " << reason << '\n' << cli::ShortUsageText();
     return cli::ExitUsage;
-}
-
-// Why the file named by UTF-8 `name` cannot be read, or nothing when it can.
-std::string OpenFailure(const std::string& name, std::ifstream& file) {
-    const std::filesystem::path path = support::PathFromUtf8(name);
-    const std::string shown = support::ShownText(name, support::ShownPathLength);
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
-        return "cannot read '" + shown + "': it is a directory";
-    }
-    errno = 0;
-    file.open(path, std::ios::binary);
-    if (!file) {
-        const int cause = errno;
-        return "cannot open '" + shown +
-               "': " + (cause != 0 ? std::generic_category().message(cause) : "open failed");
-    }
-    return {};
 }
 
 // Where the output goes: standard output, or with -o FILE the file it replaces at the end.
@@ -93,7 +76,7 @@ int Run(int argc, char** argv) {
     const bool readsFile = !cli::ExportsSheets(options) && options.File && *options.File != "-";
     std::ifstream file;
     if (readsFile) {
-        if (const std::string failure = OpenFailure(*options.File, file); !failure.empty()) {
+        if (const std::string failure = cli::OpenInputFile(*options.File, file); !failure.empty()) {
             return UsageFailure(failure);
         }
     }

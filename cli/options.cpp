@@ -104,13 +104,47 @@ std::optional<UsageError> SetSheet(Options& options, std::string_view value) {
     return std::nullopt;
 }
 
+// One series, or several separated by commas.
 std::optional<UsageError> SetSeries(Options& options, std::string_view value) {
-    const std::optional<IndexSeries> series = SeriesOfCode(value);
-    if (!series) {
-        return UsageError{"unknown map series '" + support::ShownText(value) + "' (expected " +
-                          SeriesList(", ", " or ") + ")"};
+    options.Series.clear();
+    for (std::string_view rest = value;;) {
+        const std::size_t comma = rest.find(',');
+        const std::string_view code = rest.substr(0, comma);
+        const std::optional<IndexSeries> series = SeriesOfCode(code);
+        if (!series) {
+            return UsageError{"unknown map series '" + support::ShownText(code) +
+                              "' (expected " + SeriesList(", ", " or ") + ")"};
+        }
+        options.Series.push_back(*series);
+        if (comma == std::string_view::npos) {
+            return std::nullopt;
+        }
+        rest.remove_prefix(comma + 1);
     }
-    options.Series = *series;
+}
+
+std::optional<UsageError> SetWithin(Options& options, std::string_view name) {
+    if (name.empty()) {
+        return UsageError{"--within needs a file name"};
+    }
+    options.Within = std::string(name);
+    return std::nullopt;
+}
+
+std::optional<UsageError> SetBox(Options& options, std::string_view value) {
+    options.Box = std::string(value);
+    return std::nullopt;
+}
+
+std::optional<UsageError> SetAreaSystem(Options& options, std::string_view value) {
+    if (value == "etrs89") {
+        options.AreaSystem = mapsheets::AreaSystem::Etrs89;
+    } else if (value == "sjtsk") {
+        options.AreaSystem = mapsheets::AreaSystem::Sjtsk;
+    } else {
+        return UsageError{"unknown area system '" + support::ShownText(value) +
+                          "' (expected etrs89 or sjtsk)"};
+    }
     return std::nullopt;
 }
 
@@ -148,7 +182,7 @@ struct CommandOption {
     Setter Set;
 };
 
-constexpr std::array<CommandOption, 15> CommandOptions = {{
+constexpr std::array<CommandOption, 18> CommandOptions = {{
     {"--system", "", "S", [] { return SystemList(", ", " or "); }, false,
      "input system: wgs84 (default; longitude, latitude, optional height\n"
      "in metres), sjtsk (Bessel) or s42 (longitude, latitude), etrs89\n"
@@ -209,8 +243,25 @@ constexpr std::array<CommandOption, 15> CommandOptions = {{
      "into 12-19 E, 48.5-51.2 N: zm200, zm100, zm50, zm25, zm10, smo5;\n"
      "ztm100, ztm50, ztm25, ztm10, ztm5 (ZTM in S-JTSK); ztm250-etrs89,\n"
      "ztm100-etrs89, ztm50-etrs89, ztm25-etrs89, ztm10-etrs89,\n"
-     "ztm5-etrs89 (ZTM in ETRS89); tm33 (the 2 km tiles of TM33)\n",
+     "ztm5-etrs89 (ZTM in ETRS89); tm33 (the 2 km tiles of TM33); with\n"
+     "--within or --bbox several series separated by commas\n",
      nullptr, SetSeries},
+    {"--within", "", "FILE", [] { return std::string("a GeoJSON file"); }, true,
+     "with --sheets: the sheets that share more than an edge or a corner\n"
+     "with the area of the GeoJSON FILE (Polygon, MultiPolygon, Feature or\n"
+     "FeatureCollection; ETRS89 longitude, latitude, or S-JTSK when its\n"
+     "crs is EPSG:5514), holes left out, as CSV: SERIES, SHEET, the share\n"
+     "of the sheet inside the area, the share of the area inside the\n"
+     "sheet; as polygons with these properties with --geojson\n",
+     nullptr, SetWithin},
+    {"--bbox", "", "W,S,E,N", [] { return std::string("W,S,E,N"); }, true,
+     "with --sheets: the same for the box from W to E and S to N, in\n"
+     "degrees (or S-JTSK metres with --area-system sjtsk)\n",
+     nullptr, SetBox},
+    {"--area-system", "", "S", [] { return std::string("etrs89 or sjtsk"); }, true,
+     "the system of the area: etrs89 (longitude, latitude; the default)\n"
+     "or sjtsk (EPSG:5514 -Y, -X, or Y, X both positive)\n",
+     nullptr, SetAreaSystem},
     {"--geojson", "", "", nullptr, true,
      "write the sheets as a GeoJSON FeatureCollection of ETRS89 polygons\n", &Options::GeoJson,
      nullptr},
@@ -261,15 +312,27 @@ std::optional<UsageError> SetFile(Options& options, std::string_view name) {
 // Whether an argument, as written, belongs to reading points.
 bool ReadsPoints(std::string_view argument) {
     const CommandOption* option = OptionNamed(argument);
-    return argument != "--" && !(option != nullptr && option->WithSheets) &&
-           !argument.starts_with("--sheet");
+    if (option == nullptr) {
+        const std::optional<JoinedValue> joined = WithJoinedValue(argument);
+        option = joined ? joined->Option : nullptr;
+    }
+    return argument != "--" && !(option != nullptr && option->WithSheets);
 }
 
 // --sheet and --sheets write the index and read no points: they go with --geojson only.
 std::optional<UsageError> CheckSheetOptions(const Options& options, std::string_view pointOption) {
     const std::string_view sheetOption = options.Sheet ? "--sheet" : "--sheets";
-    if (options.Sheet && options.Series) {
+    if (options.Sheet && !options.Series.empty()) {
         return UsageError{"--sheet and --sheets do not go together"};
+    }
+    if (options.Within && options.Box) {
+        return UsageError{"--within and --bbox do not go together"};
+    }
+    if (HasArea(options) && options.Series.empty()) {
+        return UsageError{"--within and --bbox need --sheets SERIES"};
+    }
+    if (options.AreaSystem && !HasArea(options)) {
+        return UsageError{"--area-system needs --within FILE or --bbox W,S,E,N"};
     }
     if (!ExportsSheets(options)) {
         if (options.GeoJson) {
@@ -281,8 +344,12 @@ std::optional<UsageError> CheckSheetOptions(const Options& options, std::string_
         return UsageError{std::string(sheetOption) + " reads no points and does not go with " +
                           ShownFileName(pointOption)};
     }
-    if (options.Series && !options.GeoJson) {
-        return UsageError{"--sheets writes GeoJSON only: add --geojson"};
+    if (!options.Series.empty() && !HasArea(options) && !options.GeoJson) {
+        return UsageError{"--sheets writes GeoJSON only: add --geojson (or give an area, "
+                          "--within FILE or --bbox W,S,E,N)"};
+    }
+    if (options.Series.size() > 1 && !HasArea(options)) {
+        return UsageError{"--sheets takes several series only with --within or --bbox"};
     }
     return std::nullopt;
 }
@@ -292,7 +359,9 @@ std::string Synopsis() {
            "] [--dms] [--full] [--etrs89]\n"
            "             [--ztm] [--csv] [--windows] [--id] [--jobs N] [-o FILE] [FILE]\n"
            "       sjtsk --sheet NAME [--geojson] [-o FILE]\n"
-           "       sjtsk --sheets SERIES --geojson [-o FILE]\n";
+           "       sjtsk --sheets SERIES --geojson [-o FILE]\n"
+           "       sjtsk --sheets SERIES[,SERIES...] (--within FILE | --bbox W,S,E,N)\n"
+           "             [--area-system etrs89|sjtsk] [--geojson] [-o FILE]\n";
 }
 
 // "  --system S  input system: ...": the name and the value's name in a column of ten, then
@@ -385,7 +454,10 @@ std::string UsageText() {
                   "Lines that fail are reported on standard error, also with -o.\n"
                   "Exit status: 0 every point converted, 1 some line failed, 2 usage error.\n"
                   "With --sheet or --sheets: 0 written, 1 no sheet of that name or output "
-                  "failed.\n";
+                  "failed.\n"
+                  "With --within or --bbox: 1 when the area is no valid GeoJSON or no\n"
+                  "area (a ring that crosses itself, polygons that overlap), lies outside\n"
+                  "12-19 E, 48.5-51.2 N, or shares no sheet of a series; nothing is written.\n";
 }
 
 std::string VersionText() {

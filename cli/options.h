@@ -4,6 +4,7 @@
 #include "batch/batch_options.h"
 #include "conversion/input.h"
 #include "mapsheets/reclist.h"
+#include "mapsheets/sheet_area.h"
 #include "mapsheets/ztm_level.h"
 
 #include <optional>
@@ -11,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace cli {
 
@@ -43,8 +45,14 @@ struct Options : batch::BatchOptions {
     // The sheet index instead of points: --sheet NAME (CSV of its corners, or GeoJSON with
     // --geojson) or --sheets SERIES --geojson. Neither goes with any option that reads points.
     std::optional<std::string> Sheet;
-    std::optional<IndexSeries> Series;
+    // --sheets: one series, or with an area several (SERIES,SERIES,...) in the order given.
+    std::vector<IndexSeries> Series;
     bool GeoJson = false;
+    // The area of --sheets: --within FILE (GeoJSON) or --bbox W,S,E,N (as typed), in the
+    // system --area-system names (the file's crs or ETRS89 when absent).
+    std::optional<std::string> Within;
+    std::optional<std::string> Box;
+    std::optional<mapsheets::AreaSystem> AreaSystem;
 };
 
 // Why the command line was refused, as one line without the program name.
@@ -55,12 +63,17 @@ struct UsageError {
 // True when the run needs the official route's grids.
 inline bool NeedsOfficialGrids(const Options& options) {
     return NeedsOfficialGrids(static_cast<const batch::BatchOptions&>(options)) || options.Sheet ||
-           options.Series;
+           !options.Series.empty();
 }
 
 // True when the run writes sheets of the index rather than converting points.
 inline bool ExportsSheets(const Options& options) {
-    return options.Sheet || options.Series;
+    return options.Sheet || !options.Series.empty();
+}
+
+// True when --sheets lists the sheets of an area.
+inline bool HasArea(const Options& options) {
+    return options.Within || options.Box;
 }
 
 // Arguments without the program name.

@@ -1,7 +1,11 @@
 #include "cli/sheet_export.h"
 
+#include "cli/area_geojson.h"
+#include "cli/input_file.h"
 #include "conversion/number_format.h"
 #include "geodesy/official/tm33.h"
+#include "mapsheets/area_faults.h"
+#include "mapsheets/sheet_area.h"
 #include "mapsheets/sheet_points.h"
 #include "mapsheets/sheet_ring.h"
 #include "support/utf8_text.h"
@@ -155,6 +159,10 @@ void AppendCorner(std::string& json, std::string_view key, const geodesy::Tm33Po
             "_n\":" + Metres(p.N);
 }
 
+std::string ShareText(long double share) {
+    return trmap::FixedText(share, 0, AreaShareDecimals);
+}
+
 bool MissesArea(const std::vector<LonLat>& ring, const mapsheets::LonLatBox& area) {
     long double west = ring[0].Longitude, east = west;
     long double south = ring[0].Latitude, north = south;
@@ -180,8 +188,10 @@ template <class Sheet> std::string CsvOf(const Sheet& sheet, const geodesy::Offi
     return csv;
 }
 
+// `extra` is added to the properties as it stands (",\"key\":value...").
 template <class Sheet>
-SheetFeature FeatureOf(const Sheet& sheet, const geodesy::OfficialGrids& grids, AreaLimit limit) {
+SheetFeature FeatureOf(const Sheet& sheet, const geodesy::OfficialGrids& grids, AreaLimit limit,
+                       std::string_view extra = {}) {
     const std::vector<LonLat> ring = RingOf(sheet, grids);
     if (limit == AreaLimit::IndexArea && MissesArea(ring, IndexArea)) {
         return {FeatureOutcome::OutsideArea, {}};
@@ -204,6 +214,7 @@ SheetFeature FeatureOf(const Sheet& sheet, const geodesy::OfficialGrids& grids, 
         }
         json += std::string(",\"on_grid\":") + (onGrid ? "true" : "false");
     }
+    json += extra;
     json += "},\"geometry\":{\"type\":\"Polygon\",\"coordinates\":[[";
     for (std::size_t k = 0; k < ring.size(); ++k) {
         json += (k == 0 ? "[" : ",[") + Degrees(ring[k].Longitude) + "," +
@@ -226,11 +237,15 @@ int WriteCollection(ForEach forEach, AreaLimit limit, const geodesy::OfficialGri
                     batch::OutputSink& out, std::ostream& err) {
     bool written = out.Write(GeoJsonOpening);
     bool first = true;
-    forEach([&](const auto& sheet) {
+    forEach([&](const auto& sheet, std::optional<mapsheets::SheetShares> shares = std::nullopt) {
         if (!written) {
             return;
         }
-        const SheetFeature feature = FeatureOf(sheet, grids, limit);
+        const std::string extra =
+            shares ? ",\"sheet_in_area\":" + ShareText(shares->OfSheet) +
+                         ",\"area_in_sheet\":" + ShareText(shares->OfArea)
+                   : std::string();
+        const SheetFeature feature = FeatureOf(sheet, grids, limit, extra);
         if (feature.Outcome == FeatureOutcome::Written) {
             written = out.Write(first ? feature.Json : ",\n" + feature.Json);
             first = false;
@@ -243,28 +258,119 @@ int WriteCollection(ForEach forEach, AreaLimit limit, const geodesy::OfficialGri
     return batch::ExitAllConverted;
 }
 
-// Every sheet of the series: the whole layout of the S-JTSK ones, which the area test then
-// thins; the ETRS89 sheets and tiles that reach into the area.
+// Calls `visit` with every sheet of the series: the whole layout of the S-JTSK ones; the
+// ETRS89 sheets and tiles that reach into `area`.
+template <typename Visit>
+void ForEachSeriesSheet(const IndexSeries& series, const mapsheets::LonLatBox& area, Visit visit) {
+    if (const auto* zm = std::get_if<mapsheets::MapSeries>(&series)) {
+        mapsheets::ForEachSheet(*zm, visit);
+    } else if (const auto* ztm = std::get_if<ZtmSjtskSeries>(&series)) {
+        mapsheets::ForEachZtmSjtskSheet(ztm->Level, visit);
+    } else if (const auto* ztm = std::get_if<ZtmEtrs89Series>(&series)) {
+        mapsheets::ForEachZtmEtrs89Sheet(ztm->Level, area, visit);
+    } else {
+        mapsheets::ForEachTm33Tile(area, visit);
+    }
+}
+
+// Every sheet of the series that reaches into IndexArea (the area test thins the S-JTSK ones).
 int WriteSeries(const IndexSeries& series, const geodesy::OfficialGrids& grids,
                 batch::OutputSink& out, std::ostream& err) {
-    if (const auto* zm = std::get_if<mapsheets::MapSeries>(&series)) {
-        return WriteCollection([zm](const auto& visit) { mapsheets::ForEachSheet(*zm, visit); },
-                               AreaLimit::IndexArea, grids, out, err);
+    return WriteCollection(
+        [&series](const auto& visit) { ForEachSeriesSheet(series, IndexArea, visit); },
+        AreaLimit::IndexArea, grids, out, err);
+}
+
+// A sheet that shares interior with the area, and how much.
+struct SheetInArea {
+    IndexSeries Series;
+    IndexSheet Sheet;
+    mapsheets::SheetShares Shares;
+};
+
+// The area of --within or --bbox, checked; else the message that names what is wrong.
+std::variant<AreaInput, std::string> CheckedArea(const Options& options) {
+    const std::string source =
+        options.Within ? "'" + support::ShownText(*options.Within, support::ShownPathLength) + "'"
+                       : "--bbox";
+    AreaReading reading;
+    if (options.Within) {
+        std::string text;
+        if (const std::string failure = ReadWholeFile(*options.Within, text); !failure.empty()) {
+            return failure;
+        }
+        reading = ReadGeoJsonArea(text, options.AreaSystem);
+    } else {
+        reading = BoxArea(*options.Box, options.AreaSystem.value_or(mapsheets::AreaSystem::Etrs89));
     }
-    if (const auto* ztm = std::get_if<ZtmSjtskSeries>(&series)) {
-        return WriteCollection(
-            [ztm](const auto& visit) { mapsheets::ForEachZtmSjtskSheet(ztm->Level, visit); },
-            AreaLimit::IndexArea, grids, out, err);
+    if (const auto* why = std::get_if<std::string>(&reading)) {
+        return options.Within ? source + " is no area: " + *why : *why;
     }
-    if (const auto* ztm = std::get_if<ZtmEtrs89Series>(&series)) {
-        return WriteCollection(
-            [ztm](const auto& visit) {
-                mapsheets::ForEachZtmEtrs89Sheet(ztm->Level, IndexArea, visit);
-            },
-            AreaLimit::IndexArea, grids, out, err);
+    AreaInput& input = std::get<AreaInput>(reading);
+    if (const auto fault = mapsheets::FindAreaFault(input.Area.Polygons, input.Labels)) {
+        return source + " is no area: " + fault->What + " near " +
+               VertexText(fault->Near, input.Area.System);
     }
-    return WriteCollection([](const auto& visit) { mapsheets::ForEachTm33Tile(IndexArea, visit); },
-                           AreaLimit::IndexArea, grids, out, err);
+    return std::move(input);
+}
+
+// The sheets of every series of the options in the area, or the message of a failure.
+std::variant<std::vector<SheetInArea>, std::string>
+SheetsInArea(const Options& options, const geodesy::OfficialGrids& grids) {
+    auto checked = CheckedArea(options);
+    if (const auto* why = std::get_if<std::string>(&checked)) {
+        return *why;
+    }
+    AreaInput& input = std::get<AreaInput>(checked);
+    const mapsheets::AreaSystem system = input.Area.System;
+    auto made = mapsheets::SheetArea::Make(std::move(input.Area), input.Labels, IndexArea, grids);
+    if (const auto* fault = std::get_if<mapsheets::AreaFault>(&made)) {
+        return fault->What + " (12-19 E, 48.5-51.2 N) near " + VertexText(fault->Near, system);
+    }
+    mapsheets::SheetArea& area = std::get<mapsheets::SheetArea>(made);
+    std::vector<SheetInArea> found;
+    for (const IndexSeries& series : options.Series) {
+        const std::size_t before = found.size();
+        const mapsheets::LonLatBox extent =
+            std::holds_alternative<ZtmEtrs89Series>(series) || std::holds_alternative<Tm33Tiles>(series)
+                ? area.Extent()
+                : IndexArea;
+        ForEachSeriesSheet(series, extent, [&](const auto& sheet) {
+            if (const auto shares = area.SharesOf(sheet)) {
+                found.push_back({series, sheet, *shares});
+            }
+        });
+        if (found.size() == before) {
+            return "no sheet of " + std::string(SeriesCode(series)) +
+                   " shares more than an edge or a corner with the area";
+        }
+    }
+    return found;
+}
+
+int WriteSheetsInArea(const Options& options, const geodesy::OfficialGrids& grids,
+                      batch::OutputSink& out, std::ostream& err) {
+    const auto result = SheetsInArea(options, grids);
+    if (const auto* why = std::get_if<std::string>(&result)) {
+        err << "sjtsk: " << *why << '\n';
+        return batch::ExitSomeFailed;
+    }
+    const auto& sheets = std::get<std::vector<SheetInArea>>(result);
+    if (!options.GeoJson) {
+        std::string csv(AreaCsvHeader);
+        for (const SheetInArea& s : sheets) {
+            csv += std::string(SeriesCode(s.Series)) + "," + IndexSheetName(s.Sheet) + "," +
+                   ShareText(s.Shares.OfSheet) + "," + ShareText(s.Shares.OfArea) + "\n";
+        }
+        return WriteCsv(csv, out, err);
+    }
+    return WriteCollection(
+        [&sheets](const auto& visit) {
+            for (const SheetInArea& s : sheets) {
+                std::visit([&](const auto& sheet) { visit(sheet, s.Shares); }, s.Sheet);
+            }
+        },
+        AreaLimit::Anywhere, grids, out, err);
 }
 
 } // namespace
@@ -286,6 +392,10 @@ std::optional<IndexSheet> FindIndexSheet(std::string_view name) {
     return std::nullopt;
 }
 
+std::string IndexSheetName(const IndexSheet& sheet) {
+    return std::visit([](const auto& s) { return PartsOf(s).Name; }, sheet);
+}
+
 std::string SheetCsv(const IndexSheet& sheet, const geodesy::OfficialGrids& grids) {
     return std::visit([&grids](const auto& s) { return CsvOf(s, grids); }, sheet);
 }
@@ -297,8 +407,11 @@ SheetFeature SheetFeatureJson(const IndexSheet& sheet, const geodesy::OfficialGr
 
 int ExportSheets(const Options& options, const geodesy::OfficialGrids& grids,
                  batch::OutputSink& out, std::ostream& err) {
-    if (options.Series) {
-        return WriteSeries(*options.Series, grids, out, err);
+    if (HasArea(options)) {
+        return WriteSheetsInArea(options, grids, out, err);
+    }
+    if (!options.Series.empty()) {
+        return WriteSeries(options.Series.front(), grids, out, err);
     }
     const std::string name = options.Sheet.value_or("");
     const std::optional<IndexSheet> sheet = FindIndexSheet(name);

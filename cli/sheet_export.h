@@ -21,9 +21,11 @@
 namespace cli {
 
 // Writes the sheet of options.Sheet as CSV (or as GeoJSON with options.GeoJson), or every
-// sheet of options.Series as GeoJSON, feature by feature. An unknown name or a failed write is
-// reported on `err` ("sjtsk: ..."). Returns ExitAllConverted
-// or ExitSomeFailed.
+// sheet of options.Series as GeoJSON, feature by feature, or with an area (options.Within,
+// options.Box) the sheets of each series that share interior with it, as CSV (AreaCsvHeader)
+// or GeoJSON (features with the shares). An unknown name, an area that is none or that misses
+// a series, or a failed write is reported on `err` ("sjtsk: ..."), and nothing is written
+// but what a failed write left. Returns ExitAllConverted or ExitSomeFailed.
 int ExportSheets(const Options& options, const geodesy::OfficialGrids& grids,
                  batch::OutputSink& out, std::ostream& err);
 
@@ -36,6 +38,15 @@ using IndexSheet = std::variant<mapsheets::NamedSheet, mapsheets::ZtmSjtskSheet,
 // code of the current series ("0510-D-11", "NM-34-07-1-D-15", "760_5516"), letters in any
 // case, blanks and tabs at either end ignored. Nothing for any other text.
 std::optional<IndexSheet> FindIndexSheet(std::string_view name);
+
+// Its name as the lists write it (UTF-8), or its code.
+std::string IndexSheetName(const IndexSheet& sheet);
+
+// The sheets of an area: one row a sheet, the series as --sheets names it, the sheet's name,
+// the share of the sheet's area inside the area and of the area inside the sheet, fractions
+// with AreaShareDecimals decimals; in GeoJSON the properties sheet_in_area and area_in_sheet.
+inline constexpr std::string_view AreaCsvHeader = "SERIES,SHEET,SHEET_IN_AREA,AREA_IN_SHEET\n";
+inline constexpr int AreaShareDecimals = 6;
 
 inline constexpr std::string_view SheetCsvHeader =
     "SHEET,CORNER,YJTSK,XJTSK,ETRS89_LON,ETRS89_LAT,ON_GRID,TM33_E,TM33_N\n";

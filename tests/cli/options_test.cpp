@@ -189,6 +189,8 @@ TEST(UsageTextTest, StartsWithTheSynopsis) {
         "             [--ztm] [--csv] [--windows] [--id] [--jobs N] [-o FILE] [FILE]\n"
         "       sjtsk --sheet NAME [--geojson] [-o FILE]\n"
         "       sjtsk --sheets SERIES --geojson [-o FILE]\n"
+        "       sjtsk --sheets SERIES[,SERIES...] (--within FILE | --bbox W,S,E,N)\n"
+        "             [--area-system etrs89|sjtsk] [--geojson] [-o FILE]\n"
         "       sjtsk --help | --version\n"));
 }
 
@@ -196,14 +198,14 @@ TEST(SheetOptionsTest, NameOrSeriesWithOrWithoutGeoJson) {
     const struct {
         std::vector<std::string_view> Arguments;
         std::optional<std::string> Sheet;
-        std::optional<cli::IndexSeries> Series;
+        std::vector<cli::IndexSeries> Series;
         bool GeoJson;
     } cases[] = {
-        {{"--sheet", "PRAHA 3-7"}, "PRAHA 3-7", std::nullopt, false},
-        {{"--sheet=12-24-17", "--geojson"}, "12-24-17", std::nullopt, true},
-        {{"--geojson", "--sheets", "zm10"}, std::nullopt, mapsheets::Zm10, true},
-        {{"--sheets=smo5", "--geojson"}, std::nullopt, mapsheets::Smo5, true},
-        {{"--sheet", "-12"}, "-12", std::nullopt, false}, // a value, not an option
+        {{"--sheet", "PRAHA 3-7"}, "PRAHA 3-7", {}, false},
+        {{"--sheet=12-24-17", "--geojson"}, "12-24-17", {}, true},
+        {{"--geojson", "--sheets", "zm10"}, std::nullopt, {mapsheets::Zm10}, true},
+        {{"--sheets=smo5", "--geojson"}, std::nullopt, {mapsheets::Smo5}, true},
+        {{"--sheet", "-12"}, "-12", {}, false}, // a value, not an option
     };
     for (const auto& c : cases) {
         const auto parsed = Parse(c.Arguments);
@@ -275,6 +277,17 @@ TEST(SheetOptionsTest, GoesWithNothingThatReadsPoints) {
         {"--sheets", "zm5", "--geojson"},
         {"--sheet"},
         {"--sheets"},
+        {"--sheets", "zm10,smo5", "--geojson"},
+        {"--sheets", "zm10,zm5", "--bbox", "14,50,15,51"},
+        {"--sheets", "zm10,", "--bbox", "14,50,15,51"},
+        {"--within", "area.geojson"},
+        {"--bbox", "14,50,15,51", "--geojson"},
+        {"--sheets", "smo5", "--within", "a.geojson", "--bbox", "14,50,15,51"},
+        {"--sheets", "smo5", "--within", "a.geojson", "points.txt"},
+        {"--sheets", "smo5", "--bbox=14,50,15,51", "--full"},
+        {"--sheets", "smo5", "--geojson", "--area-system", "sjtsk"},
+        {"--sheets", "smo5", "--bbox", "14,50,15,51", "--area-system", "wgs84"},
+        {"--sheet", "12", "--within", "a.geojson"},
     };
     for (const std::vector<std::string_view>& arguments : refused) {
         const auto parsed = Parse(arguments);
@@ -283,6 +296,28 @@ TEST(SheetOptionsTest, GoesWithNothingThatReadsPoints) {
     }
     EXPECT_EQ(std::get<cli::UsageError>(Parse({"--sheet", "12", "--full"})).Reason,
               "--sheet reads no points and does not go with --full");
+}
+
+// The sheets of an area: several series in the order given, the area's file or box (a box of
+// negative numbers is a value, not an option), its system; no --geojson needed.
+TEST(SheetOptionsTest, AreaWithOneOrSeveralSeries) {
+    const auto parsed = Parse({"--sheets", "smo5,zm10,tm33", "--bbox", "-737500,-1056000,-732500,-1054000",
+                               "--area-system", "sjtsk"});
+    ASSERT_TRUE(std::holds_alternative<cli::Options>(parsed));
+    const auto& options = std::get<cli::Options>(parsed);
+    const std::vector<cli::IndexSeries> series{mapsheets::Smo5, mapsheets::Zm10, cli::Tm33Tiles{}};
+    EXPECT_EQ(options.Series, series);
+    EXPECT_EQ(options.Box, "-737500,-1056000,-732500,-1054000");
+    EXPECT_EQ(options.AreaSystem, mapsheets::AreaSystem::Sjtsk);
+    EXPECT_FALSE(options.GeoJson);
+    EXPECT_TRUE(cli::HasArea(options));
+    const auto within = Parse({"--sheets=ztm5-etrs89", "--within=obec.geojson", "--geojson", "-o", "out.geojson"});
+    ASSERT_TRUE(std::holds_alternative<cli::Options>(within));
+    EXPECT_EQ(std::get<cli::Options>(within).Within, "obec.geojson");
+    EXPECT_EQ(std::get<cli::UsageError>(Parse({"--sheets", "smo5,zm9", "--bbox", "1,2,3,4"})).Reason,
+              "unknown map series 'zm9' (expected zm200, zm100, zm50, zm25, zm10, smo5, ztm100, "
+              "ztm50, ztm25, ztm10, ztm5, ztm250-etrs89, ztm100-etrs89, ztm50-etrs89, "
+              "ztm25-etrs89, ztm10-etrs89, ztm5-etrs89 or tm33)");
 }
 
 } // namespace

@@ -42,7 +42,7 @@ ExportRun Export(const cli::Options& options) {
 
 cli::Options SeriesOptions(const cli::IndexSeries& series) {
     cli::Options options;
-    options.Series = series;
+    options.Series = {series};
     options.GeoJson = true;
     return options;
 }
