@@ -6,11 +6,8 @@
 #include "batch/output_sink.h"
 #include "cli/options.h"
 #include "geodesy/official/official_grids.h"
+#include "mapsheets/index_sheet.h"
 #include "mapsheets/lon_lat_box.h"
-#include "mapsheets/sheet_by_name.h"
-#include "mapsheets/tm33_tile.h"
-#include "mapsheets/ztm_etrs89.h"
-#include "mapsheets/ztm_sjtsk.h"
 
 #include <optional>
 #include <ostream>
@@ -27,15 +24,9 @@ namespace cli {
 int ExportSheets(const Options& options, const geodesy::OfficialGrids& grids,
                  batch::OutputSink& out, std::ostream& err);
 
-// A sheet of the index: a ZM or SMO-5 sheet as the lists name it, a ZTM sheet of either
-// layout, or a TM33 tile.
-using IndexSheet = std::variant<mapsheets::NamedSheet, mapsheets::ZtmSjtskSheet,
-                                mapsheets::ZtmEtrs89Sheet, mapsheets::Tm33Tile>;
-
-// The sheet `name` designates: a ZM or SMO-5 sheet as FindSheetByName reads its name, else a
-// code of the current series ("0510-D-11", "NM-34-07-1-D-15", "760_5516"), letters in any
-// case, blanks and tabs at either end ignored. Nothing for any other text.
-std::optional<IndexSheet> FindIndexSheet(std::string_view name);
+// A sheet of the index, and the sheet a name or code designates (mapsheets/index_sheet.h).
+using mapsheets::FindIndexSheet;
+using mapsheets::IndexSheet;
 
 inline constexpr std::string_view SheetCsvHeader =
     "SHEET,CORNER,YJTSK,XJTSK,ETRS89_LON,ETRS89_LAT,ON_GRID,TM33_E,TM33_N\n";
