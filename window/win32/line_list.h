@@ -10,6 +10,15 @@ public:
 
     void Clear() override;
     void Append(std::string_view utf8Line) override;
+    std::string LineText(int index) const override;
+    void ScrollTo(int top) override;
+
+private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l);
+    // The context menu's one command, over line `index`.
+    void OfferCopy(int index, POINT screen);
+    WNDPROC Original;
+    int ShownTop = 0; // the first line in view when the list last told of it
 };
 
 } // namespace trmap::win32
