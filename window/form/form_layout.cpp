@@ -97,7 +97,7 @@ constexpr ControlLayout Controls[] = {
     {"Edit17",       ReadOnlyField, "Form1",     521, 374, 191,  21, "", Default, 11, true, Black},
     {"Edit18",       ReadOnlyField, "Form1",     521, 398, 191,  21, "", Default, 11, true, Black},
     // The route the point shown took, and what it is worth.
-    {"Label21",      Label,         "Form1",      17, 430, 716,  17, "", Default, 11, false, Black, Plain, "Oficiální transformaci ČÚZK počítá systém „ETRS89 (ČÚZK)“ (vstup ETRS89) a „S-JTSK (Y, X)“ (zpět do ETRS89)."},
+    {"Label21",      Label,         "Form1",      17, 430, 716,  17, "", Default, 11, false, Black, Plain, "Oficiální S-JTSK ČÚZK dá systém „ETRS89 (ČÚZK)“ (souřadnice GNSS v ETRS89);\n„S-JTSK (Y, X)“ převádí touž cestou zpět do ETRS89."},
     // A map sheet by its name or code: its corners.
     {"GroupBox5",    GroupBox,      "Form1",      17, 452, 716, 160, "Mapový list podle označení", Default, 11, false, Black},
     {"Label22",      Label,         "GroupBox5",  14,  24, Auto, Auto, "List:", Default, 13, true, Maroon},
