@@ -360,6 +360,28 @@ private slots:
         QCOMPARE(Dialogs.Clipboard, expected);
     }
 
+    // The lists' context menu copies the name of a line's sheet: without the series' prefix,
+    // the name beside a position, the SMO-5 sheet from any of its panel's lines.
+    void listLineCopiesItsSheetName() {
+        Compute(*Form, {TypedPoint::Decimal, TypedPoint::Sjtsk, "14.5704", "49.9925", ""});
+        QVERIFY(Dialogs.Boxes.empty());
+        const auto copied = [this](trmap::form::LineList& list, int index) {
+            list.OnCopyLine(index);
+            return Dialogs.Clipboard;
+        };
+        QCOMPARE(copied(*Form->ListBox10, 0), Lines(*Form->ListBox10)[0].mid(7));
+        QCOMPARE(copied(*Form->ListBox11, 4), Lines(*Form->ListBox10)[4].mid(7));
+        QCOMPARE(copied(*Form->ListBox12, 2), QStringLiteral("PRAHA 3-7"));
+        Click(*Form->RadioButton10); // ZTM
+        const QStringList ztm = Lines(*Form->ListBox10);
+        QCOMPARE(ztm.size(), 12);
+        QCOMPARE(copied(*Form->ListBox10, 0), ztm[0].mid(ztm[0].indexOf(']') + 2));
+        QCOMPARE(copied(*Form->ListBox11, 1), ztm[1].mid(ztm[1].indexOf(']') + 2));
+        QCOMPARE(copied(*Form->ListBox10, 5), ztm[5]);
+        QCOMPARE(copied(*Form->ListBox10, 11), ztm[11].mid(5)); // "TM33 " and the tile
+        QVERIFY(!Dialogs.Clipboard.contains(QLatin1Char(' ')));
+    }
+
     // A sheet by its name or code, any case: its name as the index writes it and its SW corner
     // as sjtsk --sheet writes it (Y, X, ETRS89 longitude and latitude).
     void sheetByName_data() {
