@@ -11,8 +11,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QHelpEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include <memory>
 #include <sstream>
@@ -167,6 +169,45 @@ private slots:
         const QByteArray windowsRow = SjtskRow(y, x, height, true);
         const QList<QByteArray> windowsFields = windowsRow.split(',');
         QCOMPARE(lines.value(1), windowsFields.mid(0, 6).join(',') + '\r');
+    }
+
+    // "Soubor" with "S-JTSK (Y, X)" writes what sjtsk --system yx --full --windows --etrs89
+    // writes for the file.
+    void fileOfPlanePointsAsSjtsk() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const std::string input = "742820.46 1043063.65 300\r\n"
+                                  "-733750;-1055000\r\n"
+                                  "not a point\r\n"
+                                  "470123,45;1103456,76\r\n";
+        {
+            QFile file(folder.filePath("yx.txt"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(input.data(), static_cast<qint64>(input.size()));
+        }
+        Click(*Form->RadioButton11);
+        Click(*Form->RadioButton1);
+        QVERIFY(!Form->Panel13->isVisible());
+        Dialogs.OpenAnswers = {folder.filePath("yx.txt")};
+        Dialogs.FileAnswer = folder.filePath("vystup.csv");
+        Click(*Form->Button1);
+        QTRY_COMPARE_WITH_TIMEOUT(Form->Button1->text(), QStringLiteral("VÝPOČET"), 30000);
+        QVERIFY(Dialogs.Boxes.empty());
+
+        batch::BatchOptions options;
+        options.System = trmap::InputSystem::PlaneYx;
+        options.Full = true;
+        options.Windows = true;
+        options.Etrs89 = true;
+        options.FormatByFieldCount = true;
+        options.Jobs = 1;
+        std::istringstream in(input);
+        std::ostringstream out, err;
+        batch::ConvertStream(in, out, err, options, &Grids());
+        QFile written(folder.filePath("vystup.csv"));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll().toStdString(), out.str());
+        QCOMPARE(QByteArray::fromStdString(out.str()).count('\n'), 4); // header, three points
     }
 
     void planePointRefusals_data() {
@@ -380,6 +421,21 @@ private slots:
         QCOMPARE(copied(*Form->ListBox10, 5), ztm[5]);
         QCOMPARE(copied(*Form->ListBox10, 11), ztm[11].mid(5)); // "TM33 " and the tile
         QVERIFY(!Dialogs.Clipboard.contains(QLatin1Char(' ')));
+    }
+
+    // The window's own hint (the version) shows over the window itself, not over a field.
+    void windowHintKeepsOffTheFields() {
+        Form->setToolTip(QStringLiteral("DIRUDEVIVUDA 1.0"));
+        const auto hintAt = [this](QPoint at) {
+            QToolTip::hideText();
+            QHelpEvent help(QEvent::ToolTip, at, Form->mapToGlobal(at));
+            QApplication::sendEvent(Form.get(), &help);
+            return QToolTip::isVisible();
+        };
+        QVERIFY(!hintAt(Form->Edit4->geometry().center()));
+        QVERIFY(!hintAt(Form->Button1->geometry().center()));
+        QVERIFY(hintAt(QPoint(372, 300))); // the edge between the two halves
+        QToolTip::hideText();
     }
 
     // A sheet by its name or code, any case: its name as the index writes it and its SW corner
