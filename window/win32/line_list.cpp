@@ -30,6 +30,39 @@ void LineList::ScrollTo(int top) {
     ShownTop = static_cast<int>(::SendMessageW(Window, LB_GETTOPINDEX, 0, 0));
 }
 
+// The list keeps its size; its client area ends after its last whole line, so that no line
+// shows cut at its foot at any DPI (where a panel stands over the list's bottom edge, a cut
+// line would look like a line hidden behind it). The spare strip below is painted as the list.
+void LineList::KeepWholeLines(RECT& client) {
+    const LRESULT line = ::SendMessageW(Window, LB_GETITEMHEIGHT, 0, 0);
+    const LONG height = client.bottom - client.top;
+    if (line <= 0 || line == LB_ERR || height < line) {
+        SparePixels = 0;
+        return;
+    }
+    SparePixels = height % static_cast<LONG>(line);
+    client.bottom -= SparePixels;
+}
+
+void LineList::PaintSpareStrip() {
+    if (SparePixels <= 0) {
+        return;
+    }
+    RECT client{};
+    ::GetClientRect(Window, &client);
+    POINT corner{0, client.bottom};
+    ::ClientToScreen(Window, &corner);
+    RECT frame{};
+    ::GetWindowRect(Window, &frame);
+    const int left = corner.x - frame.left;
+    const int top = corner.y - frame.top;
+    // Under the lines and under the scroll bar, inside the border.
+    const RECT strip{left, top, frame.right - frame.left - left, top + SparePixels};
+    const HDC dc = ::GetWindowDC(Window);
+    ::FillRect(dc, &strip, BackBrush);
+    ::ReleaseDC(Window, dc);
+}
+
 void LineList::OfferCopy(int index, POINT screen) {
     constexpr UINT_PTR CopyCommand = 1;
     const HMENU menu = ::CreatePopupMenu();
@@ -73,6 +106,22 @@ LRESULT CALLBACK LineList::Procedure(HWND window, UINT message, WPARAM w, LPARAM
     const LRESULT result = ::CallWindowProcW(list->Original, window, message, w, l);
     if (message == WM_DESTROY || message == WM_NCDESTROY) {
         return result;
+    }
+    switch (message) {
+    case WM_NCCALCSIZE:
+        list->KeepWholeLines(w != FALSE ? reinterpret_cast<NCCALCSIZE_PARAMS*>(l)->rgrc[0]
+                                        : *reinterpret_cast<RECT*>(l));
+        return result;
+    case WM_NCPAINT:
+        list->PaintSpareStrip();
+        return result;
+    case WM_SETFONT:
+        // Lines of another height: the client area is measured again.
+        ::SetWindowPos(window, nullptr, 0, 0, 0, 0,
+                       SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return result;
+    default:
+        break;
     }
     const int top = static_cast<int>(::SendMessageW(window, LB_GETTOPINDEX, 0, 0));
     if (top != list->ShownTop) {
