@@ -62,45 +62,39 @@ template <class Corner> struct SheetParts {
     std::array<Corner, 4> Corners;    // SW, NW, NE, SE
 };
 
-constexpr std::array<std::string_view, 4> CornerLabels = {"SW", "NW", "NE", "SE"};
 constexpr std::array<std::string_view, 4> CornerKeys = {"sw", "nw", "ne", "se"};
 
-SheetParts<geodesy::PlanePoint> PartsOf(const mapsheets::NamedSheet& sheet) {
-    const mapsheets::Frame& f = sheet.Corners;
-    return {sheet.Name, sheet.Series, mapsheets::ScaleOf(sheet.Series), {f.Sw, f.Nw, f.Ne, f.Se}};
+IndexSeries SeriesOf(const mapsheets::NamedSheet& sheet) {
+    return sheet.Series;
+}
+IndexSeries SeriesOf(const mapsheets::ZtmSjtskSheet& sheet) {
+    return ZtmSjtskSeries{sheet.Level};
+}
+IndexSeries SeriesOf(const mapsheets::ZtmEtrs89Sheet& sheet) {
+    return ZtmEtrs89Series{sheet.Level};
+}
+IndexSeries SeriesOf(const mapsheets::Tm33Tile&) {
+    return Tm33Tiles{};
 }
 
-SheetParts<geodesy::PlanePoint> PartsOf(const mapsheets::ZtmSjtskSheet& sheet) {
-    const mapsheets::SjtskRectangle f = mapsheets::ZtmSjtskFrame(sheet);
-    return {mapsheets::ZtmSjtskCode(sheet),
-            ZtmSjtskSeries{sheet.Level},
-            mapsheets::ZtmScale(sheet.Level),
-            {{{.X = f.SouthX, .Y = f.WestY},
-              {.X = f.NorthX, .Y = f.WestY},
-              {.X = f.NorthX, .Y = f.EastY},
-              {.X = f.SouthX, .Y = f.EastY}}}};
+// The scale denominator; none for a tile.
+std::optional<long double> DenominatorOf(const mapsheets::NamedSheet& sheet) {
+    return mapsheets::ScaleOf(sheet.Series);
+}
+std::optional<long double> DenominatorOf(const mapsheets::ZtmSjtskSheet& sheet) {
+    return mapsheets::ZtmScale(sheet.Level);
+}
+std::optional<long double> DenominatorOf(const mapsheets::ZtmEtrs89Sheet& sheet) {
+    return mapsheets::ZtmScale(sheet.Level);
+}
+std::optional<long double> DenominatorOf(const mapsheets::Tm33Tile&) {
+    return std::nullopt;
 }
 
-SheetParts<geodesy::Etrs89Position> PartsOf(const mapsheets::ZtmEtrs89Sheet& sheet) {
-    const mapsheets::LonLatBox f = mapsheets::ZtmEtrs89Frame(sheet);
-    return {mapsheets::ZtmEtrs89Code(sheet),
-            ZtmEtrs89Series{sheet.Level},
-            mapsheets::ZtmScale(sheet.Level),
-            {{{.Latitude = f.South, .Longitude = f.West},
-              {.Latitude = f.North, .Longitude = f.West},
-              {.Latitude = f.North, .Longitude = f.East},
-              {.Latitude = f.South, .Longitude = f.East}}}};
-}
-
-SheetParts<geodesy::Tm33Point> PartsOf(const mapsheets::Tm33Tile& tile) {
-    const mapsheets::Tm33Rectangle f = mapsheets::Tm33TileFrame(tile);
-    return {mapsheets::Tm33TileCode(tile),
-            Tm33Tiles{},
-            std::nullopt,
-            {{{.E = f.WestE, .N = f.SouthN},
-              {.E = f.WestE, .N = f.NorthN},
-              {.E = f.EastE, .N = f.NorthN},
-              {.E = f.EastE, .N = f.SouthN}}}};
+template <class Sheet> auto PartsOf(const Sheet& sheet) {
+    using Corner = typename decltype(mapsheets::OwnCorners(sheet))::value_type;
+    return SheetParts<Corner>{mapsheets::IndexSheetName(sheet), SeriesOf(sheet),
+                              DenominatorOf(sheet), mapsheets::OwnCorners(sheet)};
 }
 
 std::vector<LonLat> RingOf(const mapsheets::NamedSheet& sheet,
@@ -116,32 +110,6 @@ std::vector<LonLat> RingOf(const mapsheets::ZtmEtrs89Sheet& sheet, const geodesy
 }
 std::vector<LonLat> RingOf(const mapsheets::Tm33Tile& tile, const geodesy::OfficialGrids&) {
     return Tm33TileRing(tile);
-}
-
-// A corner in every system the CSV gives, from the sheet's own.
-struct CornerPoints {
-    geodesy::PlanePoint Sjtsk;
-    geodesy::Etrs89Position Etrs89;
-    bool OnGrid;
-    geodesy::Tm33Point Tm33;
-};
-
-CornerPoints InEverySystem(const geodesy::PlanePoint& corner, const geodesy::OfficialGrids& grids) {
-    const LonLat back = mapsheets::SheetPointToEtrs89(grids, corner);
-    const geodesy::Etrs89Position position{.Latitude = back.Latitude, .Longitude = back.Longitude};
-    return {corner, position, back.OnGrid, geodesy::Etrs89ToTm33(position)};
-}
-
-CornerPoints InEverySystem(const geodesy::Etrs89Position& corner,
-                           const geodesy::OfficialGrids& grids) {
-    const SheetPlane plane = mapsheets::SheetPointToSjtsk(grids, corner);
-    return {plane.Plane, corner, plane.OnGrid, geodesy::Etrs89ToTm33(corner)};
-}
-
-CornerPoints InEverySystem(const geodesy::Tm33Point& corner, const geodesy::OfficialGrids& grids) {
-    const geodesy::Etrs89Position position = geodesy::Tm33ToEtrs89(corner);
-    const SheetPlane plane = mapsheets::SheetPointToSjtsk(grids, position);
-    return {plane.Plane, position, plane.OnGrid, corner};
 }
 
 // ,"sw_y":745226.712,"sw_x":1043545.320 and so on for the other corners, in the corners' own
@@ -175,12 +143,13 @@ bool MissesArea(const std::vector<LonLat>& ring, const mapsheets::LonLatBox& are
     return east < area.West || west > area.East || north < area.South || south > area.North;
 }
 
-template <class Sheet> std::string CsvOf(const Sheet& sheet, const geodesy::OfficialGrids& grids) {
-    const auto parts = PartsOf(sheet);
+std::string CsvOf(const IndexSheet& sheet, const geodesy::OfficialGrids& grids) {
+    const std::string name = mapsheets::IndexSheetName(sheet);
+    const std::array<mapsheets::SheetCorner, 4> corners = mapsheets::IndexSheetCorners(sheet, grids);
     std::string csv(SheetCsvHeader);
-    for (std::size_t k = 0; k < parts.Corners.size(); ++k) {
-        const CornerPoints corner = InEverySystem(parts.Corners[k], grids);
-        csv += parts.Name + "," + std::string(CornerLabels[k]) + "," + Metres(corner.Sjtsk.Y) +
+    for (std::size_t k = 0; k < corners.size(); ++k) {
+        const mapsheets::SheetCorner& corner = corners[k];
+        csv += name + "," + std::string(mapsheets::CornerLabels[k]) + "," + Metres(corner.Sjtsk.Y) +
                "," + Metres(corner.Sjtsk.X) + "," + Degrees(corner.Etrs89.Longitude) + "," +
                Degrees(corner.Etrs89.Latitude) + "," + (corner.OnGrid ? "1" : "0") + "," +
                Metres(corner.Tm33.E) + "," + Metres(corner.Tm33.N) + "\n";
@@ -375,29 +344,8 @@ int WriteSheetsInArea(const Options& options, const geodesy::OfficialGrids& grid
 
 } // namespace
 
-std::optional<IndexSheet> FindIndexSheet(std::string_view name) {
-    if (std::optional<mapsheets::NamedSheet> sheet = mapsheets::FindSheetByName(name)) {
-        return std::move(*sheet);
-    }
-    const std::string code = mapsheets::FoldedSheetName(name);
-    if (const auto sheet = mapsheets::ParseZtmSjtskCode(code)) {
-        return *sheet;
-    }
-    if (const auto sheet = mapsheets::ParseZtmEtrs89Code(code)) {
-        return *sheet;
-    }
-    if (const auto tile = mapsheets::ParseTm33TileCode(code)) {
-        return *tile;
-    }
-    return std::nullopt;
-}
-
-std::string IndexSheetName(const IndexSheet& sheet) {
-    return std::visit([](const auto& s) { return PartsOf(s).Name; }, sheet);
-}
-
 std::string SheetCsv(const IndexSheet& sheet, const geodesy::OfficialGrids& grids) {
-    return std::visit([&grids](const auto& s) { return CsvOf(s, grids); }, sheet);
+    return CsvOf(sheet, grids);
 }
 
 SheetFeature SheetFeatureJson(const IndexSheet& sheet, const geodesy::OfficialGrids& grids,

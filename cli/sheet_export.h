@@ -6,11 +6,8 @@
 #include "batch/output_sink.h"
 #include "cli/options.h"
 #include "geodesy/official/official_grids.h"
+#include "mapsheets/index_sheet.h"
 #include "mapsheets/lon_lat_box.h"
-#include "mapsheets/sheet_by_name.h"
-#include "mapsheets/tm33_tile.h"
-#include "mapsheets/ztm_etrs89.h"
-#include "mapsheets/ztm_sjtsk.h"
 
 #include <optional>
 #include <ostream>
@@ -29,18 +26,10 @@ namespace cli {
 int ExportSheets(const Options& options, const geodesy::OfficialGrids& grids,
                  batch::OutputSink& out, std::ostream& err);
 
-// A sheet of the index: a ZM or SMO-5 sheet as the lists name it, a ZTM sheet of either
-// layout, or a TM33 tile.
-using IndexSheet = std::variant<mapsheets::NamedSheet, mapsheets::ZtmSjtskSheet,
-                                mapsheets::ZtmEtrs89Sheet, mapsheets::Tm33Tile>;
-
-// The sheet `name` designates: a ZM or SMO-5 sheet as FindSheetByName reads its name, else a
-// code of the current series ("0510-D-11", "NM-34-07-1-D-15", "760_5516"), letters in any
-// case, blanks and tabs at either end ignored. Nothing for any other text.
-std::optional<IndexSheet> FindIndexSheet(std::string_view name);
-
-// Its name as the lists write it (UTF-8), or its code.
-std::string IndexSheetName(const IndexSheet& sheet);
+// A sheet of the index, and the sheet a name or code designates (mapsheets/index_sheet.h).
+using mapsheets::FindIndexSheet;
+using mapsheets::IndexSheet;
+using mapsheets::IndexSheetName;
 
 // The sheets of an area: one row a sheet, the series as --sheets names it, the sheet's name,
 // the share of the sheet's area inside the area and of the area inside the sheet, fractions

@@ -312,9 +312,21 @@ private slots:
         Compute(*Form, point);
         QVERIFY(Dialogs.Boxes.empty());
         QCOMPARE(Lines(*Form->ListBox10), expected.Designations);
-        QCOMPARE(Lines(*Form->ListBox11), expected.Positions);
-        // The list holds more lines than it shows: it scrolls.
+        // The positions of the ZTM/S-JTSK sheets, then blank lines beside the codes that have
+        // none, so that the two lists scroll alike.
+        QStringList positions = expected.Positions;
+        while (positions.size() < expected.Designations.size()) {
+            positions << QString();
+        }
+        QCOMPARE(Lines(*Form->ListBox11), positions);
+        // The list holds more lines than it shows: it scrolls, and the positions with it.
         QTRY_VERIFY(Form->ListBox10->verticalScrollBar()->maximum() > 0);
+        Form->ListBox10->scrollToBottom();
+        QCOMPARE(Form->ListBox11->verticalScrollBar()->value(),
+                 Form->ListBox10->verticalScrollBar()->value());
+        QVERIFY(Form->ListBox11->verticalScrollBar()->value() > 0);
+        QTest::keyClick(Form->ListBox11, Qt::Key_Home);
+        QCOMPARE(Form->ListBox10->verticalScrollBar()->value(), 0);
     }
 
     // Switching the series draws the lists of the point shown again, from what was computed:

@@ -85,6 +85,9 @@ public:
         return answer.toStdString();
     }
     std::string DocumentsFolder() const override { return Documents.toStdString(); }
+    // The clipboard is the test's own text, not the system's.
+    std::string ClipboardText() const override { return Clipboard.toStdString(); }
+    void SetClipboardText(std::string_view utf8) override { Clipboard = Text(utf8); }
 
     std::vector<ShownBox> Boxes;
     std::vector<ShownBox> Questions;
@@ -97,4 +100,5 @@ public:
     // The answers to the questions, in order; No (replace the file) once they are used up.
     std::deque<YesNoCancel> Answers;
     QString Documents;
+    QString Clipboard;
 };

@@ -41,17 +41,18 @@ struct ExpectedControl {
 
 // clang-format off
 const ExpectedControl Controls[] = {
-    {"GroupBox1",    "Form1",     17,  11, 346, 173, "Parametry vstupu",      11, false, Black},
-    {"GroupBox3",    "GroupBox1", 24,  21, 153, 141, "Formát",                11, false, Black},
+    {"GroupBox1",    "Form1",     17,  11, 346, 201, "Parametry vstupu",      11, false, Black},
+    {"GroupBox3",    "GroupBox1", 24,  21, 153, 169, "Formát",                11, false, Black},
     {"RadioButton7", "GroupBox3", 16,  23, 129,  17, "Stupně/minuty/vteřiny", 11, false, Black},
     {"RadioButton6", "GroupBox3", 16,  50, 113,  17, "Dekadicky",             11, false, Black},
     {"RadioButton1", "GroupBox3", 16,  80, 113,  17, "Soubor",                11, false, Black},
-    {"GroupBox2",    "GroupBox1", 184, 21, 145, 141, "Systém",                11, false, Black},
+    {"GroupBox2",    "GroupBox1", 184, 21, 145, 169, "Systém",                11, false, Black},
     {"RadioButton3", "GroupBox2", 16,  24, 113,  17, "WGS84",                 11, false, Black},
     {"RadioButton4", "GroupBox2", 16,  52, 113,  18, "S-JTSK",                11, false, Black},
     {"RadioButton5", "GroupBox2", 17,  80, 113,  17, "S-42",                  11, false, Black},
     {"RadioButton8", "GroupBox2", 16, 108, 120,  17, "ETRS89 (ČÚZK)",         11, false, Black},
-    {"GroupBox4",    "Form1",     17, 186, 346,  36, "Mapové listy",          11, false, Black},
+    {"RadioButton11", "GroupBox2", 16, 136, 120,  17, "S-JTSK (Y, X)",        11, false, Black},
+    {"GroupBox4",    "Form1",     17, 350, 346,  36, "Mapové listy",          11, false, Black},
     {"RadioButton9", "GroupBox4", 16,  14,  90,  17, "ZM",                    11, false, Black},
     {"RadioButton10", "GroupBox4", 120, 14, 90,  17, "ZTM",                   11, false, Black},
     {"Bevel1",       "Form1",     17, 225, 346,  97, nullptr,           NoFont, false, Black},
@@ -99,6 +100,24 @@ const ExpectedControl Controls[] = {
     {"Edit15",       "Panel12",   14,  28, 212,  21, "",                    11, false, Black},
     {"Button2",      "Panel12",  229,  28,  23,  21, "…",                   11, true, Black},
     {"ProgressBar1", "Panel12",   14,  62, 238,  17, nullptr,           NoFont, false, Black},
+    {"Panel13",      "Form1",     17, 225, 262,  68, nullptr,           NoFont, false, Black},
+    {"Label16",      "Panel13",   15,  10, AutoSize, AutoSize, "Y [m]",   13, true, Maroon},
+    {"Label17",      "Panel13",   15,  42, AutoSize, AutoSize, "X [m]",   13, true, Maroon},
+    {"Edit19",       "Panel13",   69,   9, 187,  21, "",                    11, true, Black},
+    {"Edit20",       "Panel13",   69,  41, 188,  21, "",                    11, true, Black},
+    {"Button3",      "Form1",     17, 394,  75,  25, "Vložit",              11, true, Black},
+    {"Button4",      "Form1",     98, 394,  75,  25, "Kopírovat",           11, true, Black},
+    {"Label18",      "Form1",    409, 354, AutoSize, AutoSize, "ETRS89 délka", 11, true, Navy},
+    {"Label19",      "Form1",    409, 378, AutoSize, AutoSize, "ETRS89 šířka", 11, true, Navy},
+    {"Label20",      "Form1",    409, 402, AutoSize, AutoSize, "ETRS89 výška", 11, true, Olive},
+    {"Edit16",       "Form1",    521, 350, 191,  21, "",                    11, true, Black},
+    {"Edit17",       "Form1",    521, 374, 191,  21, "",                    11, true, Black},
+    {"Edit18",       "Form1",    521, 398, 191,  21, "",                    11, true, Black},
+    {"Label21",      "Form1",     17, 430, 716,  17, "",                    11, false, Black},
+    {"GroupBox5",    "Form1",     17, 452, 716, 160, "Mapový list podle označení", 11, false, Black},
+    {"Label22",      "GroupBox5", 14,  24, AutoSize, AutoSize, "List:",   13, true, Maroon},
+    {"Edit21",       "GroupBox5", 60,  22, 190,  21, "",                    11, true, Black},
+    {"ListBox13",    "GroupBox5", 14,  50, 688,  98, nullptr,               12, true, Black},
 };
 // clang-format on
 
@@ -148,9 +167,9 @@ private slots:
 
     void windowIsFixedWithCaptionAndNoMaximiseButton() {
         QCOMPARE(Form->windowTitle(), QStringLiteral("PŘEVOD ZEMĚPISNÝCH SOUŘADNIC"));
-        QCOMPARE(Form->size(), QSize(739, 341));
-        QCOMPARE(Form->minimumSize(), QSize(739, 341));
-        QCOMPARE(Form->maximumSize(), QSize(739, 341));
+        QCOMPARE(Form->size(), QSize(739, 620));
+        QCOMPARE(Form->minimumSize(), QSize(739, 620));
+        QCOMPARE(Form->maximumSize(), QSize(739, 620));
         const Qt::WindowFlags flags = Form->windowFlags();
         QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
@@ -232,7 +251,9 @@ private slots:
             Form->Edit9,        Form->Edit10,    Form->ListBox9,     Form->Button1,
             Form->ListBox10,    Form->ListBox11, Form->Edit4,        Form->Edit5,
             Form->Edit6,        Form->Edit7,     Form->RadioButton7, Form->RadioButton3,
-            Form->RadioButton9, Form->Edit13,    Form->Edit14};
+            Form->RadioButton9, Form->Edit13,    Form->Edit14,       Form->Button3,
+            Form->Button4,      Form->Edit16,    Form->Edit17,       Form->Edit18,
+            Form->Edit21,       Form->ListBox13};
         // The export button is disabled and the SMO-5 panel and decimal fields hidden at start,
         // so Tab passes them by; each radio group takes the focus once, at its checked button.
         for (std::size_t i = 0; i + 1 < std::size(expected); ++i) {

@@ -45,12 +45,34 @@ public:
     // Every typed character before the field itself takes it, nothing filtered: carriage
     // return (13) for the Enter key, else the character's code point.
     std::function<void(char32_t key)> OnKeyPress;
+    // The user pastes into the field (Ctrl+V): true when the form took the clipboard's text,
+    // and the field then leaves it; false, the field pastes it as usual.
+    std::function<bool()> OnPaste;
+    // The user copies (Ctrl+C) while no text of the field is selected: true when the form
+    // copied something.
+    std::function<bool()> OnCopy;
+};
+
+// A label whose caption the program sets.
+class Caption : public Control {
+public:
+    virtual void SetCaption(std::string_view utf8) = 0;
 };
 
 class LineList : public Control {
 public:
     virtual void Clear() = 0;
     virtual void Append(std::string_view utf8Line) = 0;
+    // The text of line `index`, from 0; empty past the last line.
+    virtual std::string LineText(int index) const = 0;
+    // Scrolls so that line `top` (from 0) is the first in view, as far as the list scrolls.
+    virtual void ScrollTo(int top) = 0;
+
+    // The list has scrolled, by the user or the keyboard: its first line in view.
+    std::function<void(int top)> OnScroll;
+    // The user chose to copy the name on line `index` from the list's context menu; without
+    // it the list has no context menu.
+    std::function<void(int index)> OnCopyLine;
 };
 
 class RadioButton : public Control {

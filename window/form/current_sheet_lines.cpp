@@ -53,7 +53,7 @@ CurrentSheetLines CurrentSheetListLines(const geodesy::PlanePoint& sjtsk,
         }
     }
     if (const auto tile = mapsheets::Tm33TileAt(geodesy::Etrs89ToTm33(*etrs89))) {
-        lines.Designations.push_back("TM33 " + mapsheets::Tm33TileCode(*tile));
+        lines.Designations.push_back(std::string(Tm33LinePrefix) + mapsheets::Tm33TileCode(*tile));
     }
     return lines;
 }

@@ -15,6 +15,9 @@ namespace trmap::form {
 inline constexpr std::string_view ZtmListHeader =
     "  Označení listu ZTM                   Z[mm]       J[mm]";
 
+// The prefix of the TM33 tile's line.
+inline constexpr std::string_view Tm33LinePrefix = "TM33 ";
+
 struct CurrentSheetLines {
     std::vector<std::string> Designations; // ListBox10
     std::vector<std::string> Positions;    // ListBox11: one per ZTM/S-JTSK sheet

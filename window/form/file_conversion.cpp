@@ -110,7 +110,7 @@ batch::BatchOptions FileConversionOptions(trmap::InputSystem system, bool curren
     options.Full = true;
     options.Windows = true;
     options.Ztm = currentSheets;
-    options.Etrs89 = system == trmap::InputSystem::Etrs89;
+    options.Etrs89 = system == trmap::InputSystem::Etrs89 || system == trmap::InputSystem::PlaneYx;
     return options;
 }
 

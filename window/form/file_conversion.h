@@ -22,7 +22,8 @@ struct FileConversionOutcome {
 
 // The rows sjtsk --full --windows writes for a file of points in `system`, each line read by its
 // count of fields; with the columns of the current sheets (--ztm) when `currentSheets`, and with
-// the ETRS89 columns (--etrs89) for points typed in ETRS89. Every processor core converts.
+// the ETRS89 columns (--etrs89) for points typed in ETRS89 or as S-JTSK Y, X. Every processor
+// core converts.
 batch::BatchOptions FileConversionOptions(trmap::InputSystem system, bool currentSheets);
 
 // The file beside `output` that lists the refused lines: "<output's stem>_chyby.txt".

@@ -60,7 +60,7 @@ struct ControlLayout {
 inline constexpr std::string_view FormName = "Form1";
 inline constexpr std::string_view FormCaption = "PŘEVOD ZEMĚPISNÝCH SOUŘADNIC";
 inline constexpr int ClientWidth = 739;
-inline constexpr int ClientHeight = 341;
+inline constexpr int ClientHeight = 620;
 inline constexpr int DefaultPixels = 11; // the window's font, "MS Sans Serif", not bold
 
 // Parents come before their children.

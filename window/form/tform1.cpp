@@ -23,6 +23,24 @@ std::filesystem::path GridFolderOfThisProgram() {
 
 } // namespace
 
+bool IsBlank(std::string_view text) {
+    return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+std::string SheetNameOfLine(std::string_view line) {
+    const std::size_t bracket = line.find(']');
+    if (line.find('[') < bracket && bracket != std::string_view::npos) {
+        line.remove_prefix(bracket + 1);
+    } else if (line.starts_with(Tm33LinePrefix)) {
+        line.remove_prefix(Tm33LinePrefix.size());
+    }
+    const std::size_t first = line.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return std::string(line.substr(first, line.find_last_not_of(' ') + 1 - first));
+}
+
 TForm1::TForm1(const ControlIndex& controls, UserDialogs& dialogs, const RegionalSettings& regional)
     : RadioButton1(controls.Get<RadioButton>("RadioButton1")),
       RadioButton3(controls.Get<RadioButton>("RadioButton3")),
@@ -49,6 +67,16 @@ TForm1::TForm1(const ControlIndex& controls, UserDialogs& dialogs, const Regiona
       ProgressBar1(controls.Get<ProgressBar>("ProgressBar1")),
       Timer1(controls.Get<Timer>("Timer1")), OpenDialog1{"Výstupní textový soubor",
                                                          "Textový soubor (*.txt *.TXT)", "txt"},
+      RadioButton11(controls.Get<RadioButton>("RadioButton11")),
+      Panel13(controls.Get<Panel>("Panel13")), Edit19(controls.Get<TextField>("Edit19")),
+      Edit20(controls.Get<TextField>("Edit20")), Edit16(controls.Get<TextField>("Edit16")),
+      Edit17(controls.Get<TextField>("Edit17")), Edit18(controls.Get<TextField>("Edit18")),
+      Button3(controls.Get<Button>("Button3")), Button4(controls.Get<Button>("Button4")),
+      Label21(controls.Get<Caption>("Label21")), Edit21(controls.Get<TextField>("Edit21")),
+      ListBox13(controls.Get<LineList>("ListBox13")),
+      AngleMarks{&controls.Get<Caption>("Label2"), &controls.Get<Caption>("Label9"),
+                 &controls.Get<Caption>("Label11"), &controls.Get<Caption>("Label8"),
+                 &controls.Get<Caption>("Label12"), &controls.Get<Caption>("Label10")},
       GridDirectory(GridFolderOfThisProgram()), Dialogs(dialogs), Regional(regional) {
     Edit13.SetNormalBackground();
     Edit14.SetNormalBackground();
@@ -78,6 +106,9 @@ void TForm1::ConnectHandlers() {
     RadioButton1.OnClick = onClick(&TForm1::FileClick);
     Button2.OnClick = onClick(&TForm1::Button2Click);
     Timer1.OnTimer = onClick(&TForm1::Timer1Timer);
+    RadioButton11.OnClick = onClick(&TForm1::RadioButton11Click);
+    Button3.OnClick = onClick(&TForm1::Button3Click);
+    Button4.OnClick = onClick(&TForm1::Button4Click);
 
     const auto onKeyPress = [this](void (TForm1::*handler)(char32_t)) {
         return [this, handler](char32_t key) { Guarded([&] { (this->*handler)(key); }); };
@@ -91,6 +122,43 @@ void TForm1::ConnectHandlers() {
     Edit11.OnKeyPress = onKeyPress(&TForm1::Edit11KeyPress);
     Edit12.OnKeyPress = onKeyPress(&TForm1::Edit12KeyPress);
     Edit13.OnKeyPress = onKeyPress(&TForm1::Edit13KeyPress);
+    Edit19.OnKeyPress = onKeyPress(&TForm1::Edit19KeyPress);
+    Edit20.OnKeyPress = onKeyPress(&TForm1::Edit20KeyPress);
+    Edit21.OnKeyPress = onKeyPress(&TForm1::Edit21KeyPress);
+
+    // The positions scroll with the names beside them; a line's context menu copies the name
+    // of its sheet.
+    ListBox10.OnScroll = [this](int top) { ListBox11.ScrollTo(top); };
+    ListBox11.OnScroll = [this](int top) { ListBox10.ScrollTo(top); };
+    const auto copyName = [this](const LineList& names, bool firstLine) {
+        return [this, &names, firstLine](int index) {
+            Guarded([&] {
+                Dialogs.SetClipboardText(SheetNameOfLine(names.LineText(firstLine ? 0 : index)));
+            });
+        };
+    };
+    ListBox10.OnCopyLine = copyName(ListBox10, false);
+    ListBox11.OnCopyLine = copyName(ListBox10, false);
+    ListBox12.OnCopyLine = copyName(ListBox12, true);
+
+    // A failure ends the paste or the copy; the field then does nothing of its own.
+    const auto guardedAnswer = [this](bool (TForm1::*handler)()) {
+        return [this, handler] {
+            bool answer = true;
+            Guarded([&] { answer = (this->*handler)(); });
+            return answer;
+        };
+    };
+    for (TextField* entry :
+         {&Edit1, &Edit2, &Edit3, &Edit8, &Edit9, &Edit10, &Edit11, &Edit12, &Edit13, &Edit19,
+          &Edit20}) {
+        entry->OnPaste = guardedAnswer(&TForm1::EntryFieldPaste);
+    }
+    for (TextField* field : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit8,
+                             &Edit9, &Edit10, &Edit11, &Edit12, &Edit13, &Edit14, &Edit16,
+                             &Edit17, &Edit18, &Edit19, &Edit20}) {
+        field->OnCopy = guardedAnswer(&TForm1::CopyShownPoint);
+    }
 }
 
 void TForm1::ShowRunTimeError(std::string_view reason) noexcept {
@@ -115,10 +183,23 @@ InputSystem TForm1::SelectedSystem() const {
     if (RadioButton8.Checked()) {
         return InputSystem::Etrs89;
     }
+    if (RadioButton11.Checked()) {
+        return InputSystem::PlaneYx;
+    }
     return InputSystem::Wgs84;
 }
 
+// Y and X take the places of the decimal angles, as ReadInput reads them; an empty height is
+// 0 m, as sjtsk reads a line without one.
 EntryTexts TForm1::EnteredTexts() const {
+    if (SelectedSystem() == InputSystem::PlaneYx) {
+        const std::string height = Edit13.Text();
+        EntryTexts texts;
+        texts.Edit11 = Edit19.Text();
+        texts.Edit12 = Edit20.Text();
+        texts.Edit13 = IsBlank(height) ? "0" : height;
+        return texts;
+    }
     return EntryTexts{
         Edit1.Text(),  Edit2.Text(),  Edit3.Text(),  Edit8.Text(),  Edit9.Text(),
         Edit10.Text(), Edit11.Text(), Edit12.Text(), Edit13.Text(),
@@ -140,6 +221,9 @@ const geodesy::OfficialGrids* TForm1::OfficialGrids() {
 }
 
 TextField& TForm1::FirstEntryField() const {
+    if (SelectedSystem() == InputSystem::PlaneYx) {
+        return Edit19;
+    }
     return SelectedFormat() == AngleFormat::Decimal ? Edit11 : Edit1;
 }
 

@@ -7,18 +7,24 @@
 #include "geodesy/krovak.h"
 #include "geodesy/official/official_grids.h"
 #include "geodesy/official/official_route.h"
+#include "geodesy/official/official_way_back.h"
+#include "conversion/compute_point.h"
+#include "mapsheets/index_sheet.h"
 #include "mapsheets/reclist.h"
 #include "window/form/controls.h"
+#include "window/form/current_sheet_lines.h"
 #include "window/form/export_file.h"
 #include "window/form/file_conversion.h"
 #include "window/form/user_dialogs.h"
 
+#include <array>
 #include <exception>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace trmap::form {
 
@@ -28,6 +34,25 @@ struct FileDialogSettings {
     std::string_view Filter;
     std::string_view DefaultExt;
 };
+
+// True when `text` holds nothing but blanks.
+bool IsBlank(std::string_view text);
+
+// The sheet's name or code on a line of the lists: after the series' prefix in brackets
+// (" [10]  12-24-17", "[5] 0405-A-25-3") or "TM33 ", blanks at either end dropped.
+std::string SheetNameOfLine(std::string_view line);
+
+// Above the corners of a sheet shown by its name.
+inline constexpr std::string_view SheetCornerHeader =
+    "Roh       Y-JTSK [m]      X-JTSK [m]      ETRS89 délka      ETRS89 šířka";
+
+// The lines ListBox13 shows for a sheet: "List " and its name or code, the header, then per
+// corner (JZ, SZ, SV, JV: SW, NW, NE, SE) Y and X with three decimals and the ETRS89 longitude
+// and latitude with nine, as sjtsk --sheet writes them, and "mimo síť ČÚZK" after a corner
+// converted without the correction grid.
+std::vector<std::string> SheetCornerLines(const mapsheets::IndexSheet& sheet,
+                                          const geodesy::OfficialGrids& grids,
+                                          std::string_view decimalSeparator);
 
 class TForm1 {
 public:
@@ -79,6 +104,23 @@ public:
     ProgressBar& ProgressBar1; // share of the input file converted
     Timer& Timer1;             // polls the conversion while it runs
     const FileDialogSettings OpenDialog1;
+    // S-JTSK Y, X as input; the ETRS89 position shown; paste and copy; the route's accuracy; a
+    // sheet by its name.
+    RadioButton& RadioButton11; // S-JTSK plane coordinates Y, X
+    Panel& Panel13;             // the Y and X fields, over the angles' rows
+    TextField& Edit19;          // Y, metres
+    TextField& Edit20;          // X, metres
+    TextField& Edit16;          // ETRS89 longitude, degrees
+    TextField& Edit17;          // ETRS89 latitude, degrees
+    TextField& Edit18;          // ETRS89 ellipsoidal height, metres
+    Button& Button3;            // "Vložit": a point from the clipboard
+    Button& Button4;            // "Kopírovat": the point shown to the clipboard
+    Caption& Label21;           // the route the point shown took, and its accuracy
+    TextField& Edit21;          // a sheet's name or code
+    LineList& ListBox13;        // that sheet's corners
+    // The degree, minute and second marks beside the fields of the two rows: Label2, Label9,
+    // Label11 for the longitude, Label8, Label12, Label10 for the latitude.
+    std::array<Caption*, 6> AngleMarks;
 
     // The sheets found for the last point that passed the input check, series s at s - 1.
     mapsheets::SheetResults DisplayedResults{};
@@ -109,6 +151,9 @@ public:
     void RadioButton8Click();  // ETRS89
     void RadioButton9Click();  // ZM lists
     void RadioButton10Click(); // ZTM lists
+    void RadioButton11Click(); // S-JTSK Y, X
+    void Button3Click();       // "Vložit"
+    void Button4Click();       // "Kopírovat"
     void FileClick();          // "Soubor"
     void Button2Click();
     void Timer1Timer();
@@ -124,6 +169,21 @@ public:
     void Edit11KeyPress(char32_t Key);
     void Edit12KeyPress(char32_t Key);
     void Edit13KeyPress(char32_t Key);
+    void Edit19KeyPress(char32_t Key);
+    void Edit20KeyPress(char32_t Key);
+    void Edit21KeyPress(char32_t Key);
+
+    // The point in `text` (pasted_point.h) entered as if typed: its format and system chosen
+    // (a geographic point keeps the geographic system chosen, WGS84 after Y, X), its fields
+    // filled, then computed. Text that is no point is message 1 and changes nothing.
+    void PastePoint(std::string_view text);
+    // Ctrl+V in an entry field: a lone number is left to the field, any other text is a point.
+    bool EntryFieldPaste();
+    // The point shown as two lines of tab-separated text, the export's header and its line;
+    // false when no point is shown.
+    bool CopyShownPoint();
+    // The sheet named in Edit21: its corners in ListBox13, or an error box.
+    void ShowNamedSheet();
 
     void ShowSheetLists();
     void ShowListHeader();
@@ -140,6 +200,14 @@ private:
     AngleFormat SelectedFormat() const;
     InputSystem SelectedSystem() const;
     EntryTexts EnteredTexts() const;
+    // The Y, X fields over the angles' rows while "S-JTSK (Y, X)" is chosen for one point.
+    void ShowPlaneEntry();
+    // The export line of the point shown, from the output fields.
+    std::string ShownExportLine() const;
+    // The ETRS89 fields and the accuracy line for a point computed in `system`; `back` the
+    // official way back of a plane point.
+    void ShowEtrs89Fields(InputSystem system, const ComputedPoint& point,
+                          const std::optional<geodesy::WayBack>& back, bool heightTyped);
     // Edit1, or Edit11 when the angles are typed in decimal degrees.
     TextField& FirstEntryField() const;
     // The conversion of InputFile: asks for the output, starts it on a thread of its own.

@@ -1,10 +1,13 @@
 // The compute action: from the typed point to the S-JTSK coordinates, the S-JTSK geographic
 // texts, the height and the sheet lists.
 #include "conversion/compute_point.h"
+#include "batch/output_row.h"
 #include "conversion/number_format.h"
+#include "conversion/parse_number.h"
 #include "geodesy/official/official_way_back.h"
 #include "window/form/colours.h"
 #include "window/form/current_sheet_lines.h"
+#include "window/form/route_accuracy.h"
 #include "window/form/sheet_list_lines.h"
 #include "window/form/tform1.h"
 
@@ -27,8 +30,10 @@ void TForm1::Button1Click() {
         return;
     }
     const InputSystem system = SelectedSystem();
+    // ETRS89 input takes the official route there, Y, X input its way back to ETRS89.
+    const bool official = system == InputSystem::Etrs89 || system == InputSystem::PlaneYx;
     const geodesy::OfficialGrids* grids = nullptr;
-    if (system == InputSystem::Etrs89) {
+    if (official) {
         grids = OfficialGrids();
         if (grids == nullptr) {
             return;
@@ -40,9 +45,25 @@ void TForm1::Button1Click() {
         return;
     }
     const ComputedPoint& point = std::get<ComputedPoint>(outcome);
+    // The ETRS89 position of a Y, X point as sjtsk --system yx --etrs89 gives it: at its Bpv
+    // height, 0 m when none was typed; off the grids the point is out of range, as there.
+    const bool heightTyped = !IsBlank(Edit13.Text());
+    std::optional<geodesy::WayBack> back;
+    if (system == InputSystem::PlaneYx) {
+        back = geodesy::OfficialWayBack(*grids, batch::WayBackStart(point, true),
+                                        geodesy::OffTheGrids::NoPosition);
+        if (!back) {
+            ShowComputeMessage(ComputeMessage::OutOfRange);
+            return;
+        }
+    }
     DisplayedResults = point.Sheets;
     DisplayedPlane = point.Plane;
     DisplayedEtrs89 = point.Etrs89;
+    if (back) {
+        DisplayedEtrs89 = geodesy::Etrs89Position{.Latitude = back->Point.Latitude,
+                                                  .Longitude = back->Point.Longitude};
+    }
 
     ShowSheetLists();
     const std::string separator = Regional.DecimalSeparator();
@@ -50,14 +71,35 @@ void TForm1::Button1Click() {
     Edit5.ShowText(FormatFixed(point.Plane.X, 20, 3, separator));
     Edit6.ShowText(point.Longitude);
     Edit7.ShowText(point.Latitude);
-    if (point.Height) {
+    if (point.Height && (system != InputSystem::PlaneYx || heightTyped)) {
         Edit14.SetNormalBackground();
         Edit14.ShowText(FormatFixed(*point.Height, 9, 3, separator));
     } else {
         Edit14.ShowText("");
         Edit14.SetBackground(ScrollBarGrey);
     }
+    ShowEtrs89Fields(system, point, back, heightTyped);
     BitBtn2.Enable();
+}
+
+void TForm1::ShowEtrs89Fields(InputSystem system, const ComputedPoint& point,
+                              const std::optional<geodesy::WayBack>& back, bool heightTyped) {
+    const std::string separator = Regional.DecimalSeparator();
+    std::optional<geodesy::Etrs89Position> position = point.Etrs89;
+    std::optional<long double> height;
+    if (back) {
+        position = geodesy::Etrs89Position{.Latitude = back->Point.Latitude,
+                                           .Longitude = back->Point.Longitude};
+        if (heightTyped) {
+            height = back->Point.Height;
+        }
+    } else if (system == InputSystem::Etrs89) {
+        height = ParseNumber(Edit13.Text()).Value;
+    }
+    Edit16.ShowText(position ? FormatFixed(position->Longitude, 20, 9, separator) : "");
+    Edit17.ShowText(position ? FormatFixed(position->Latitude, 20, 9, separator) : "");
+    Edit18.ShowText(height ? FormatFixed(*height, 9, 3, separator) : "");
+    Label21.SetCaption(RouteAccuracyText(system));
 }
 
 void TForm1::ShowSheetLists() {
@@ -99,6 +141,10 @@ void TForm1::ShowCurrentSheetLists() {
     }
     for (const std::string& line : lines.Positions) {
         ListBox11.Append(line);
+    }
+    // As many lines as the names, so that the two lists scroll together to the end.
+    for (std::size_t k = lines.Positions.size(); k < lines.Designations.size(); ++k) {
+        ListBox11.Append("");
     }
     ShowSmo5Panel();
 }

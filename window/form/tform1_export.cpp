@@ -101,12 +101,16 @@ void AppendTo(ExportTextFile& file, const ExportTarget& target, std::string_view
 
 } // namespace
 
-void TForm1::BitBtn2Click() {
-    // The file always takes a full stop, so that the commas of the line stay unambiguous.
+// The line always takes a full stop, so that its commas stay unambiguous.
+std::string TForm1::ShownExportLine() const {
     const std::string separator = Regional.DecimalSeparator();
     const std::string y = WithFullStop(Edit4.Text(), separator);
     const std::string x = WithFullStop(Edit5.Text(), separator);
-    const std::string row = ExportLine(Edit6.Text(), Edit7.Text(), x, y);
+    return ExportLine(Edit6.Text(), Edit7.Text(), x, y);
+}
+
+void TForm1::BitBtn2Click() {
+    const std::string row = ShownExportLine();
 
     if (ExportStarted) {
         AppendTo(ExportFile, {ExportFile.Name(), FileStart::Continue}, row);

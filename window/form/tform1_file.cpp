@@ -46,6 +46,7 @@ std::string FailureText(const std::filesystem::path& input, const std::filesyste
 } // namespace
 
 void TForm1::FileClick() {
+    Panel13.Hide();
     Panel12.Show();
     Edit15.ShowText(support::Utf8Name(InputFile));
     (InputFile.empty() ? Button2 : static_cast<Control&>(Button1)).SetFocus();
@@ -163,7 +164,8 @@ void TForm1::FinishFileConversion() {
 
 void TForm1::EnableFileChoices(bool enabled) {
     Control* const choices[] = {&RadioButton7, &RadioButton6, &RadioButton1, &RadioButton3,
-                                &RadioButton4, &RadioButton5, &RadioButton8, &Button2};
+                                &RadioButton4, &RadioButton5, &RadioButton8, &RadioButton11,
+                                &Button2};
     for (Control* choice : choices) {
         if (enabled) {
             choice->Enable();

@@ -28,9 +28,13 @@ void TForm1::RadioButton1Click() {
     for (TextField* field : {&Edit1, &Edit2, &Edit3, &Edit8, &Edit9, &Edit10}) {
         field->Show();
     }
+    for (Caption* mark : AngleMarks) {
+        mark->Show();
+    }
     Edit11.Hide();
     Edit12.Hide();
     Edit1.SetFocus();
+    ShowPlaneEntry();
 }
 
 void TForm1::RadioButton2Click() {
@@ -38,14 +42,35 @@ void TForm1::RadioButton2Click() {
     for (TextField* field : {&Edit1, &Edit2, &Edit3, &Edit8, &Edit9, &Edit10}) {
         field->Hide();
     }
+    // The marks stand taller than the fields: the decimal fields would leave their tops in view.
+    for (Caption* mark : AngleMarks) {
+        mark->Hide();
+    }
     Edit11.Show();
     Edit12.Show();
     Edit11.SetFocus();
+    ShowPlaneEntry();
+}
+
+// Y and X are metres, in either format; "Soubor" covers them with its own panel.
+void TForm1::ShowPlaneEntry() {
+    if (SelectedSystem() == InputSystem::PlaneYx && !RadioButton1.Checked()) {
+        Panel13.Show();
+        Edit19.SetFocus();
+    } else {
+        Panel13.Hide();
+    }
 }
 
 void TForm1::RadioButton3Click() {
     Edit13.Enable();
     Edit13.SetNormalBackground();
+    ShowPlaneEntry();
+}
+
+// The height typed with Y, X is the Baltic normal height Bpv, and may be left empty.
+void TForm1::RadioButton11Click() {
+    RadioButton3Click();
 }
 
 // The height typed with ETRS89 is the ellipsoidal one, as with WGS84.
@@ -56,11 +81,11 @@ void TForm1::RadioButton8Click() {
 void TForm1::RadioButton4Click() {
     Edit13.Disable();
     Edit13.SetBackground(ScrollBarGrey);
+    ShowPlaneEntry();
 }
 
 void TForm1::RadioButton5Click() {
-    Edit13.Disable();
-    Edit13.SetBackground(ScrollBarGrey);
+    RadioButton4Click();
 }
 
 // The lists of the point shown are drawn again for the chosen series, without computing it anew.
@@ -106,6 +131,20 @@ void TForm1::Edit12KeyPress(char32_t Key) {
 
 void TForm1::Edit13KeyPress(char32_t Key) {
     FocusOnEnter(Key, Button1);
+}
+
+void TForm1::Edit19KeyPress(char32_t Key) {
+    FocusOnEnter(Key, Edit20);
+}
+
+void TForm1::Edit20KeyPress(char32_t Key) {
+    FocusOnEnter(Key, Edit13);
+}
+
+void TForm1::Edit21KeyPress(char32_t Key) {
+    if (Key == Enter) {
+        ShowNamedSheet();
+    }
 }
 
 } // namespace trmap::form

@@ -1,8 +1,8 @@
 #pragma once
 // What the form asks of the user's desktop beyond its own controls: the modal boxes, the open
-// and save dialogs, the user's Documents folder and the regional decimal separator. The form talks
-// to them only through these interfaces, so that each toolkit shows its own and a test can stand in
-// for the user. Texts are UTF-8.
+// and save dialogs, the user's Documents folder, the clipboard and the regional decimal
+// separator. The form talks to them only through these interfaces, so that each toolkit shows its
+// own and a test can stand in for the user. Texts are UTF-8.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +45,12 @@ public:
 
     // The user's Documents folder, without a separator at its end.
     virtual std::string DocumentsFolder() const = 0;
+
+    // The text on the system's clipboard, UTF-8; empty when it holds none.
+    virtual std::string ClipboardText() const = 0;
+    // Puts `utf8` on the clipboard as text; lines end in "\n", which a toolkit writes as its
+    // system's clipboard wants them.
+    virtual void SetClipboardText(std::string_view utf8) = 0;
 };
 
 class RegionalSettings {

@@ -37,6 +37,15 @@ void EntryField::SetNormalBackground() {
 }
 
 void EntryField::keyPressEvent(QKeyEvent* event) {
+    // The form may take a paste, or a copy without a selection, for the whole point.
+    if (event->matches(QKeySequence::Paste) && OnPaste && OnPaste()) {
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::Copy) && !hasSelectedText() && OnCopy && OnCopy()) {
+        event->accept();
+        return;
+    }
     if (OnKeyPress) {
         if (IsEnter(*event)) {
             OnKeyPress(CarriageReturn);

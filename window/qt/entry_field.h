@@ -1,6 +1,7 @@
 #pragma once
 // A single-line edit field that reports every typed character to the form before the field
-// itself handles it. Nothing is filtered: the field always gets the key afterwards.
+// itself handles it. Nothing is filtered: the field always gets the key afterwards, but for a
+// paste or a copy the form has taken.
 #include "window/form/controls.h"
 #include "window/qt/bound_control.h"
 

@@ -2,7 +2,10 @@
 
 #include "window/qt/utf8_text.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyleOptionFocusRect>
 
 namespace trmap::qt {
@@ -11,6 +14,33 @@ LineList::LineList(QWidget* parent) : BoundControl(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
+    // Line by line, so that the scroll bar's value is the first line in view.
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int top) {
+        if (OnScroll) {
+            OnScroll(top);
+        }
+    });
+}
+
+std::string LineList::LineText(int index) const {
+    return index >= 0 && index < count() ? ToUtf8(item(index)->text()) : std::string();
+}
+
+void LineList::ScrollTo(int top) {
+    verticalScrollBar()->setValue(top);
+}
+
+void LineList::contextMenuEvent(QContextMenuEvent* event) {
+    const QModelIndex index = indexAt(viewport()->mapFrom(this, event->pos()));
+    if (!OnCopyLine || !index.isValid()) {
+        return;
+    }
+    QMenu menu(this);
+    const QAction* copy = menu.addAction(QStringLiteral("Kopírovat označení listu"));
+    if (menu.exec(event->globalPos()) == copy) {
+        OnCopyLine(index.row());
+    }
 }
 
 void LineList::Clear() {

@@ -16,11 +16,14 @@ public:
 
     void Clear() override;
     void Append(std::string_view utf8Line) override;
+    std::string LineText(int index) const override;
+    void ScrollTo(int top) override;
     int LineCount() const;
     QString Line(int index) const; // index from 0
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     QRect FirstRow() const;

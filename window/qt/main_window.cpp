@@ -1,9 +1,13 @@
 #include "window/qt/main_window.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QHelpEvent>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QToolTip>
 #include <QUrl>
 
 #include <stdexcept>
@@ -37,7 +41,7 @@ QWidget* MakeWidget(const form::ControlLayout& layout, QWidget* parent) {
         return button;
     }
     case ControlKind::Label:
-        return new QLabel(caption, parent);
+        return new CaptionLabel(caption, parent);
     case ControlKind::EditField:
         return new EntryField(parent);
     case ControlKind::ReadOnlyField: {
@@ -93,6 +97,18 @@ void SetInitialState(QWidget& control, std::uint8_t state) {
     if (state & form::NoScrollBar) {
         static_cast<LineList&>(control).setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
+}
+
+// True for a control the user works with, or a part of one (a list's viewport).
+bool TakesInput(const QWidget* widget, const QWidget* window) {
+    for (; widget != nullptr && widget != window; widget = widget->parentWidget()) {
+        if (qobject_cast<const QLineEdit*>(widget) != nullptr ||
+            qobject_cast<const QAbstractButton*>(widget) != nullptr ||
+            qobject_cast<const QAbstractItemView*>(widget) != nullptr) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // The first local file of a drag, or an empty text.
@@ -172,7 +188,32 @@ const form::ControlIndex& MainWindow::CreateControls() {
     Edit15 = Named<EntryField>("Edit15");
     Button2 = Named<CommandButton>("Button2");
     ProgressBar1 = Named<ProgressBar>("ProgressBar1");
+    // S-JTSK Y, X input, the ETRS89 fields, paste and copy, the accuracy line, a sheet by name.
+    RadioButton11 = Named<SwitchButton>("RadioButton11");
+    Panel13 = Named<LoweredPanel>("Panel13");
+    Edit16 = Named<EntryField>("Edit16");
+    Edit17 = Named<EntryField>("Edit17");
+    Edit18 = Named<EntryField>("Edit18");
+    Edit19 = Named<EntryField>("Edit19");
+    Edit20 = Named<EntryField>("Edit20");
+    Edit21 = Named<EntryField>("Edit21");
+    Button3 = Named<CommandButton>("Button3");
+    Button4 = Named<CommandButton>("Button4");
+    Label21 = Named<CaptionLabel>("Label21");
+    ListBox13 = Named<LineList>("ListBox13");
     return FormControls;
+}
+
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (TakesInput(childAt(help->pos()), this)) {
+            QToolTip::hideText();
+            event->ignore();
+            return true;
+        }
+    }
+    return QWidget::event(event);
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {

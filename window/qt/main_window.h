@@ -3,6 +3,7 @@
 // form, TForm1, working on them.
 #include "window/form/form_layout.h"
 #include "window/form/tform1.h"
+#include "window/qt/caption_label.h"
 #include "window/qt/command_button.h"
 #include "window/qt/edge_separator.h"
 #include "window/qt/entry_field.h"
@@ -66,8 +67,24 @@ public:
     EntryField* Edit15;
     CommandButton* Button2;
     ProgressBar* ProgressBar1;
+    // S-JTSK Y, X input, the ETRS89 fields, paste and copy, the accuracy line, a sheet by name.
+    SwitchButton* RadioButton11;
+    LoweredPanel* Panel13;
+    EntryField* Edit16;
+    EntryField* Edit17;
+    EntryField* Edit18;
+    EntryField* Edit19;
+    EntryField* Edit20;
+    EntryField* Edit21;
+    CommandButton* Button3;
+    CommandButton* Button4;
+    CaptionLabel* Label21;
+    LineList* ListBox13;
 
 protected:
+    // The window's own tooltip (the program's version) over the window itself, its frames and
+    // labels, not over a field, a list or a button that has none of its own.
+    bool event(QEvent* event) override;
     // A file dragged from the file manager and dropped on the window: the form converts it.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;

@@ -2,7 +2,9 @@
 
 #include "window/qt/utf8_text.h"
 
+#include <QClipboard>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -88,6 +90,14 @@ std::string ModalDialogs::DocumentsFolder() const {
 
 std::string LocaleSettings::DecimalSeparator() const {
     return ToUtf8(QLocale().decimalPoint());
+}
+
+std::string ModalDialogs::ClipboardText() const {
+    return ToUtf8(QGuiApplication::clipboard()->text());
+}
+
+void ModalDialogs::SetClipboardText(std::string_view utf8) {
+    QGuiApplication::clipboard()->setText(FromUtf8(utf8));
 }
 
 } // namespace trmap::qt

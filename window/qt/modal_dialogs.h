@@ -21,6 +21,8 @@ public:
     std::optional<std::string> AskOpenFileName(std::string_view title,
                                                std::string_view filter) override;
     std::string DocumentsFolder() const override;
+    std::string ClipboardText() const override;
+    void SetClipboardText(std::string_view utf8) override;
 
 private:
     QWidget* Owner;

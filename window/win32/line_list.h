@@ -10,6 +10,19 @@ public:
 
     void Clear() override;
     void Append(std::string_view utf8Line) override;
+    std::string LineText(int index) const override;
+    void ScrollTo(int top) override;
+
+private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l);
+    // The context menu's one command, over line `index`.
+    void OfferCopy(int index, POINT screen);
+    // The client area shortened to whole lines, and the strip left below them painted.
+    void KeepWholeLines(RECT& client);
+    void PaintSpareStrip();
+    WNDPROC Original;
+    int ShownTop = 0; // the first line in view when the list last told of it
+    LONG SparePixels = 0; // below the last whole line, outside the client area
 };
 
 } // namespace trmap::win32

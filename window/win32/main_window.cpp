@@ -1,5 +1,6 @@
 #include "window/win32/main_window.h"
 
+#include "window/win32/caption_label.h"
 #include "window/win32/line_list.h"
 #include "window/win32/progress_bar.h"
 #include "window/win32/text_field.h"
@@ -173,8 +174,7 @@ std::unique_ptr<NativeControl> MainWindow::CreateControl(const form::ControlLayo
     case ControlKind::RadioButton:
         return std::make_unique<RadioButton>(caption, place, parent);
     case ControlKind::Label:
-        return std::make_unique<NativeControl>(L"STATIC", SS_LEFT | SS_NOPREFIX, 0, caption, place,
-                                               parent);
+        return std::make_unique<CaptionLabel>(caption, place, parent, !layout.Hint.empty());
     case ControlKind::EditField:
     case ControlKind::ReadOnlyField:
         return std::make_unique<TextField>(place, parent,
@@ -259,12 +259,14 @@ void MainWindow::ScaleTo(int dpi) {
             FitControl(*made.Control, *made.Layout);
         }
     }
-    TOOLINFOW tool{};
-    tool.cbSize = TTTOOLINFOW_V2_SIZE;
-    tool.hwnd = Window;
-    tool.uId = 0;
-    ::GetClientRect(Window, &tool.rect);
-    ::SendMessageW(Tips, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
+    if (WindowTips != nullptr) {
+        TOOLINFOW tool{};
+        tool.cbSize = TTTOOLINFOW_V2_SIZE;
+        tool.hwnd = Window;
+        tool.uId = 0;
+        ::GetClientRect(Window, &tool.rect);
+        ::SendMessageW(WindowTips, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
     ::RedrawWindow(Window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
@@ -295,8 +297,16 @@ void MainWindow::StackLikeTheLayout() {
     }
 }
 
+// A tooltip window of its own, so that it can be silenced over the controls without the
+// controls' hints.
 void MainWindow::SetWindowHint(std::wstring_view text) {
     WindowHint = text;
+    if (WindowTips == nullptr) {
+        WindowTips = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                       WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                                       CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Window, nullptr,
+                                       Instance, nullptr);
+    }
     TOOLINFOW tool{};
     tool.cbSize = TTTOOLINFOW_V2_SIZE;
     tool.uFlags = TTF_SUBCLASS;
@@ -304,7 +314,20 @@ void MainWindow::SetWindowHint(std::wstring_view text) {
     tool.uId = 0;
     ::GetClientRect(Window, &tool.rect);
     tool.lpszText = WindowHint.data();
-    ::SendMessageW(Tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    ::SendMessageW(WindowTips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+// The window's hint speaks only over the window itself (its bevels, group boxes and labels),
+// not over a field, a list or a button the mouse has moved on to.
+void MainWindow::FollowMouseForHint(const MSG& message) {
+    if (WindowTips == nullptr || message.message != WM_MOUSEMOVE) {
+        return;
+    }
+    const bool overWindow = message.hwnd == Window;
+    if (overWindow != WindowHintActive) {
+        WindowHintActive = overWindow;
+        ::SendMessageW(WindowTips, TTM_ACTIVATE, overWindow ? TRUE : FALSE, 0);
+    }
 }
 
 void MainWindow::ShowCentred(int showCommand) {
@@ -331,6 +354,7 @@ int MainWindow::RunMessageLoop() {
         if (got == -1) {
             return 1;
         }
+        FollowMouseForHint(message);
         if (!Keyboard.HandleKey(message, Window)) {
             ::TranslateMessage(&message);
             ::DispatchMessageW(&message);

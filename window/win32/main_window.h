@@ -63,6 +63,8 @@ private:
     void Paint();
     // A file dropped from Explorer: the first one, for the form.
     void DropFiles(HDROP drop);
+    // Silences the window's hint while the mouse is over one of its controls.
+    void FollowMouseForHint(const MSG& message);
 
     NativeControl* Named(std::string_view name) const;
     RECT PlaceOf(const form::ControlLayout& layout) const;
@@ -72,6 +74,8 @@ private:
     DpiScale Scale;
     WindowIcons Icons;
     HWND Tips = nullptr;
+    HWND WindowTips = nullptr; // the window's own hint
+    bool WindowHintActive = true;
     HWND LastFocus = nullptr;
     std::wstring WindowHint;
     FontSet Fonts;

@@ -112,6 +112,48 @@ std::string ModalDialogs::DocumentsFolder() const {
     return utf8;
 }
 
+std::string ModalDialogs::ClipboardText() const {
+    if (!::IsClipboardFormatAvailable(CF_UNICODETEXT) || !::OpenClipboard(Owner)) {
+        return {};
+    }
+    std::string utf8;
+    if (const HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* text = static_cast<const wchar_t*>(::GlobalLock(data))) {
+            utf8 = Utf8(text);
+            ::GlobalUnlock(data);
+        }
+    }
+    ::CloseClipboard();
+    return utf8;
+}
+
+// Lines end in CR LF on the Windows clipboard.
+void ModalDialogs::SetClipboardText(std::string_view utf8) {
+    std::wstring text;
+    for (const wchar_t c : Wide(utf8)) {
+        if (c == L'\n') {
+            text += L'\r';
+        }
+        text += c;
+    }
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    const HGLOBAL data = ::GlobalAlloc(GMEM_MOVEABLE, bytes);
+    if (data == nullptr) {
+        throw std::runtime_error("Pro text schránky chybí paměť.");
+    }
+    std::copy_n(text.c_str(), text.size() + 1, static_cast<wchar_t*>(::GlobalLock(data)));
+    ::GlobalUnlock(data);
+    if (!::OpenClipboard(Owner)) {
+        ::GlobalFree(data);
+        throw std::runtime_error("Schránku nelze otevřít.");
+    }
+    ::EmptyClipboard();
+    if (::SetClipboardData(CF_UNICODETEXT, data) == nullptr) {
+        ::GlobalFree(data);
+    }
+    ::CloseClipboard();
+}
+
 std::string LocaleSettings::DecimalSeparator() const {
     wchar_t separator[8] = {};
     if (::GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator,

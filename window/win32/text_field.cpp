@@ -7,6 +7,9 @@ namespace trmap::win32 {
 namespace {
 
 constexpr wchar_t CarriageReturn = L'\r';
+// The characters Ctrl+C and Ctrl+V type.
+constexpr WPARAM CtrlC = 0x03;
+constexpr WPARAM CtrlV = 0x16;
 
 } // namespace
 
@@ -55,6 +58,23 @@ LRESULT CALLBACK TextField::Procedure(HWND window, UINT message, WPARAM w, LPARA
     if (message == WM_CHAR && field->OnKeyPress) {
         field->OnKeyPress(static_cast<char32_t>(w));
         if (w == CarriageReturn) {
+            return 0;
+        }
+    }
+    // Ctrl+V pastes by WM_PASTE, as the context menu's "Paste" does: the form may take either.
+    if (message == WM_CHAR && w == CtrlV) {
+        ::SendMessageW(window, WM_PASTE, 0, 0);
+        return 0;
+    }
+    if (message == WM_PASTE && field->OnPaste && field->OnPaste()) {
+        return 0;
+    }
+    if (message == WM_CHAR && w == CtrlC && field->OnCopy) {
+        DWORD start = 0;
+        DWORD end = 0;
+        ::SendMessageW(window, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                       reinterpret_cast<LPARAM>(&end));
+        if (start == end && field->OnCopy()) {
             return 0;
         }
     }
