@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -82,6 +84,13 @@ struct Point {
     long double Longitude; // degrees east of Greenwich
     long double Height;    // metres
 };
+// The number that the text of `value` with `decimals` decimals stands for.
+long double Decimal(long double value, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*Lf", decimals, value);
+    return std::strtold(text, nullptr);
+}
+
 long double HeightOf(const golden::ProjectedPoint&) {
     return 0.0L;
 }
@@ -99,15 +108,10 @@ template <typename Golden> std::vector<Point> AreaPoints(const Golden& golden, s
         return low + (high - low) * static_cast<long double>(random()) * 0x1p-64L;
     };
     for (int i = 0; i < PointCount; ++i) {
-        char text[96];
-        std::snprintf(text, sizeof text, "%.10Lf %.10Lf %.4Lf", uniform(48.5L, 51.2L),
-                      uniform(12.0L, 19.0L), uniform(-200.0L, 1700.0L));
-        std::istringstream fields(text);
-        std::string latitude, longitude, height;
-        fields >> latitude >> longitude >> height;
-        points.push_back({std::strtold(latitude.c_str(), nullptr),
-                          std::strtold(longitude.c_str(), nullptr),
-                          std::strtold(height.c_str(), nullptr)});
+        const long double latitude = uniform(48.5L, 51.2L);
+        const long double longitude = uniform(12.0L, 19.0L);
+        const long double height = uniform(-200.0L, 1700.0L);
+        points.push_back({Decimal(latitude, 10), Decimal(longitude, 10), Decimal(height, 4)});
     }
     return points;
 }
@@ -116,11 +120,12 @@ template <typename Golden> std::vector<Point> AreaPoints(const Golden& golden, s
 // the longitude east of Ferro by the window's offset: rows of X (south) and Y (west).
 TEST_F(Cs2cs, KrovakForwardMeetsEpsgKrovakWithinAMillimetre) {
     const std::vector<Point> points = AreaPoints(golden::BesselPoints, 41);
+    std::vector<long double> longitudesFerro; // degrees, as the lines give them to cs2cs
     std::string input;
     for (const Point& p : points) {
+        longitudesFerro.push_back(Decimal(p.Longitude + FerroOffsetDegrees, 12));
         char line[96];
-        std::snprintf(line, sizeof line, "%.12Lf %.12Lf\n", p.Latitude,
-                      p.Longitude + FerroOffsetDegrees);
+        std::snprintf(line, sizeof line, "%.12Lf %.12Lf\n", p.Latitude, longitudesFerro.back());
         input += line;
     }
     const std::vector<Row> rows = Run("-f %.6f EPSG:4818 EPSG:2065", input);
@@ -128,11 +133,8 @@ TEST_F(Cs2cs, KrovakForwardMeetsEpsgKrovakWithinAMillimetre) {
     long double worst = 0.0L;
     for (std::size_t i = 0; i < points.size(); ++i) {
         ASSERT_GE(rows[i].size(), 2U) << i;
-        // The longitude east of Ferro as the line gave it to cs2cs.
-        char ferro[32];
-        std::snprintf(ferro, sizeof ferro, "%.12Lf", points[i].Longitude + FerroOffsetDegrees);
         const PlanePoint ours = KrovakForward(points[i].Latitude * DegreeFactor,
-                                              std::strtold(ferro, nullptr) * DegreeFactor);
+                                              longitudesFerro[i] * DegreeFactor);
         worst = std::max({worst, std::fabs(ours.X - rows[i][0]), std::fabs(ours.Y - rows[i][1])});
     }
     EXPECT_LT(worst, Millimetre);
