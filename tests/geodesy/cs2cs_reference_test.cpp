@@ -6,6 +6,7 @@
 #include "geodesy/classic/datum_shift.h"
 #include "geodesy/classic/krovak.h"
 #include "geodesy/classic/units.h"
+#include "geodesy/official/krovak_epsg.h"
 #include "tests/golden_points.h"
 
 #include <gtest/gtest.h>
@@ -187,6 +188,32 @@ TEST_F(Cs2cs, DatumShiftMeetsTheSevenParametersWithinAMillimetre) {
     std::printf("largest differences from cs2cs: %.4Lf mm on the Bessel ellipsoid, %.4Lf mm in "
                 "height, %.4Lf mm in X or Y\n",
                 worstPosition * 1000.0L, worstHeight * 1000.0L, worstPlane * 1000.0L);
+}
+
+// The worked example of EPSG Guidance Note 7-2 (tests/geodesy/krovak_epsg_test.cpp holds the
+// program to its printed figures) as cs2cs computes it, S-JTSK EPSG:4156 to EPSG:5513 and back:
+// the EPSG definition meets cs2cs within 0.01 mm forward and 1e-6" (0.03 mm) back.
+TEST_F(Cs2cs, GuidanceNoteExampleMeetsEpsgKrovakBothWays) {
+    const long double latitude = Degrees(50.0L, 12.0L, 32.442L);
+    const long double longitude = Degrees(16.0L, 50.0L, 59.179L);
+    char line[96];
+    std::snprintf(line, sizeof line, "%.15Lf %.15Lf\n", latitude, longitude);
+    const std::vector<Row> forward = Run("-f %.6f EPSG:4156 EPSG:5513", line);
+    const std::vector<Row> back = Run("-f %.12f EPSG:5513 EPSG:4156", "1050538.63 568991.00\n");
+    ASSERT_EQ(forward.size(), 1U);
+    ASSERT_EQ(back.size(), 1U);
+    ASSERT_GE(forward[0].size(), 2U);
+    ASSERT_GE(back[0].size(), 2U);
+    const PlanePoint ours =
+        geodesy::KrovakForward(EpsgKrovak(), latitude * RadiansPerDegree,
+                               (longitude + EpsgFerroOffsetDegrees) * RadiansPerDegree);
+    EXPECT_NEAR(ours.X, forward[0][0], 1e-5L);
+    EXPECT_NEAR(ours.Y, forward[0][1], 1e-5L);
+    const KrovakGeographic ourBack =
+        geodesy::KrovakInverse(EpsgKrovak(), {.X = 1050538.63L, .Y = 568991.00L});
+    EXPECT_NEAR(ourBack.Latitude / RadiansPerDegree * 3600.0L, back[0][0] * 3600.0L, 1e-6L);
+    EXPECT_NEAR((ourBack.LongitudeFerro / RadiansPerDegree - EpsgFerroOffsetDegrees) * 3600.0L,
+                back[0][1] * 3600.0L, 1e-6L);
 }
 
 } // namespace
