@@ -1,5 +1,6 @@
 #include "geodesy/geocentric.h"
 
+#include "elementary/hypot.h"
 #include "elementary/inverse_trigonometric.h"
 #include "elementary/trigonometric.h"
 #include "geodesy/angles.h"
@@ -82,7 +83,7 @@ Geocentric AtHeight(const GeocentricPlace& place, long double height) {
 }
 
 Geodetic ToGeodeticPlain(const EllipsoidDefinition& ellipsoid, const Geocentric& point) {
-    const long double p = hypotl(point.X, point.Y);
+    const long double p = elementary::Hypot(point.X, point.Y);
     const long double latitude = IteratedLatitude(ellipsoid, p, point.Z);
     const elementary::SinCos ofLatitude = elementary::SinCosOf(latitude);
     const long double height =
@@ -95,7 +96,7 @@ Geodetic ToGeodetic(const EllipsoidDefinition& ellipsoid, const Geocentric& poin
 }
 
 GeodeticWithSine ToGeodeticWithSine(const EllipsoidDefinition& ellipsoid, const Geocentric& point) {
-    const long double p = hypotl(point.X, point.Y);
+    const long double p = elementary::Hypot(point.X, point.Y);
     std::optional<AngleSines> kept;
     const long double latitude = IteratedLatitude(ellipsoid, p, point.Z, &kept);
     // The last step's sine and cosine where it left the latitude as it was (the usual end).
@@ -114,7 +115,7 @@ Geodetic NewtonGeodetic(const EllipsoidDefinition& ellipsoid, const Geocentric& 
                         long double latitude, int steps) {
     const long double a = ellipsoid.SemiMajorAxis;
     const long double e2 = ellipsoid.SquaredEccentricity();
-    const long double p = hypotl(point.X, point.Y);
+    const long double p = elementary::Hypot(point.X, point.Y);
     const long double z = point.Z;
     elementary::SinCos sines{};
     for (int step = 0; step < steps; ++step) {
@@ -136,7 +137,7 @@ Geodetic NewtonGeodetic(const EllipsoidDefinition& ellipsoid, const Geocentric& 
 } // namespace
 
 Geodetic ToGeodeticNear(const EllipsoidDefinition& ellipsoid, const Geocentric& point) {
-    const long double p = hypotl(point.X, point.Y);
+    const long double p = elementary::Hypot(point.X, point.Y);
     const long double e2 = ellipsoid.SquaredEccentricity();
     // IteratedLatitude's first latitude.
     return NewtonGeodetic(ellipsoid, point, elementary::Atan2(point.Z, p * (1.0L - e2)), 2);

@@ -1,5 +1,6 @@
 #include "mapsheets/sheet_ring.h"
 
+#include "elementary/hypot.h"
 #include "geodesy/official/tm33.h"
 
 #include <array>
@@ -41,7 +42,7 @@ std::vector<geodesy::PlanePoint> DensifiedRing(const std::vector<geodesy::PlaneP
         // Counter-clockwise: from vertex k back to vertex k - 1 of the clockwise outline.
         const geodesy::PlanePoint& from = outline[(n - k) % n];
         const geodesy::PlanePoint& to = outline[n - 1 - k];
-        const long double length = hypotl(to.Y - from.Y, to.X - from.X);
+        const long double length = elementary::Hypot(to.Y - from.Y, to.X - from.X);
         const long double pieces = fmaxl(1.0L, ceill(length / RingPieceLength));
         const auto count = static_cast<int>(pieces);
         for (int i = 0; i < count; ++i) {

@@ -11,8 +11,9 @@ namespace golden {
 // The window's projection: S-JTSK (Bessel) latitude and longitude to X and Y, with the rounded
 // constants of RoundedKrovak and the window's Ferro offset (17.6665931667 deg). Source: this
 // program's own definition, which PROJ 9.1 meets within 1 mm (cs2cs EPSG:4818 EPSG:2065, the
-// EPSG definition, given the longitude east of Ferro). Met to the printed millimetre. Round
-// trip: tests/geodesy/krovak_test.cpp.
+// EPSG definition, given the longitude east of Ferro; tests/geodesy/cs2cs_reference_test.cpp
+// holds 3000 points over the area to it). Met to the printed millimetre. Round trip:
+// tests/geodesy/krovak_test.cpp.
 struct ProjectedPoint {
     long double Latitude;
     long double Longitude;
@@ -33,7 +34,8 @@ inline constexpr ProjectedPoint BesselPoints[] = {
 // projection. Source: this program's own definition, which a PROJ 9.1 pipeline of the same
 // parameters meets within 1 mm (cart WGS84, helmert x=-570.69 y=-85.69 z=-462.84 rx=4.99821
 // ry=1.58676 rz=5.2611 s=-3.543 coordinate_frame, inverse cart a=6377397.15508 rf=299.152812853,
-// krovak lon_0=24.8334068333). Met to the printed decimals. Round trip: tests/geodesy/
+// krovak lon_0=24.8334068333; tests/geodesy/cs2cs_reference_test.cpp holds 3000 points over the
+// area to it). Met to the printed decimals. Round trip: tests/geodesy/
 // datum_shift_test.cpp (the Bessel point back to the same Earth-centred point).
 struct Wgs84Point {
     long double Latitude;

@@ -25,8 +25,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # No DLL beside the programs: libstdc++, libgcc and winpthread go into each .exe, which then
-# needs only what every Windows has (KERNEL32, msvcrt, ...).
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+# needs only what every Windows has (KERNEL32, msvcrt, ...). The math library is linked in too,
+# so each program's linker map with its cross reference table (<program>.exe.map) is what tells
+# which of its functions our code calls (tools/check-math).
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,-Map=%.map -Wl,--cref")
 # MinGW's zlib comes as a DLL import library and a static one; take the static one.
 set(ZLIB_USE_STATIC_LIBS ON)
 

@@ -1,5 +1,6 @@
 // The sheet index as data: one sheet's corners as CSV, sheets as GeoJSON polygons.
 #include "cli/sheet_export.h"
+#include "elementary/hypot.h"
 #include "elementary/trigonometric.h"
 #include "geodesy/official/official_grids.h"
 #include "geodesy/official/official_route.h"
@@ -108,7 +109,7 @@ long double DistanceToSegment(const PlanePoint& p, const PlanePoint& a, const Pl
     const long double dy = b.Y - a.Y, dx = b.X - a.X;
     long double t = ((p.Y - a.Y) * dy + (p.X - a.X) * dx) / (dy * dy + dx * dx);
     t = t < 0.0L ? 0.0L : (t > 1.0L ? 1.0L : t);
-    return hypotl(p.Y - (a.Y + t * dy), p.X - (a.X + t * dx));
+    return elementary::Hypot(p.Y - (a.Y + t * dy), p.X - (a.X + t * dx));
 }
 
 long double DistanceToOutline(const PlanePoint& p, const std::vector<PlanePoint>& outline) {

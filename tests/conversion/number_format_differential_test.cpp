@@ -107,6 +107,15 @@ long double Uniform(std::mt19937_64& random, long double low, long double high) 
     return low + (high - low) * ldexpl(static_cast<long double>(random()), -64);
 }
 
+// 10^decimals, exact for decimals <= 27 (10^27 = 2^27 5^27 and 5^27 < 2^64).
+long double PowerOfTen(int decimals) {
+    long double unit = 1.0L;
+    for (int i = 0; i < decimals; ++i) {
+        unit *= 10.0L;
+    }
+    return unit;
+}
+
 long double FromFields(std::uint64_t significand, std::uint16_t signAndExponent) {
     long double value = 0.0L;
     std::memcpy(&value, &significand, sizeof significand);
@@ -170,7 +179,7 @@ TEST_F(FixedTextDifferential, TheRangesThisProgramPrints) {
     };
     const long count = Samples(250000);
     for (const Range& range : ranges) {
-        const long double unit = powl(10.0L, static_cast<long double>(range.Decimals));
+        const long double unit = PowerOfTen(range.Decimals);
         for (long i = 0; i < count; ++i) {
             const long double value = Uniform(random_, range.Low, range.High);
             agreement_.Check(value, range.Width, range.Decimals);
@@ -278,7 +287,7 @@ TEST_F(FixedTextDifferential, PowersOfTwoAndTen) {
 // one: 200 neighbours on each side, both signs, every decimal count.
 TEST_F(FixedTextDifferential, EdgesOfTheIntegerPath) {
     for (int decimals = 0; decimals <= MaxDecimalUnitsDecimals; ++decimals) {
-        const long double unit = powl(10.0L, static_cast<long double>(decimals));
+        const long double unit = PowerOfTen(decimals);
         for (const int power : {63, 64}) {
             const long double edge = ldexpl(1.0L, power) / unit;
             long double up = edge;

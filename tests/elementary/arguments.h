@@ -2,6 +2,7 @@
 // Random arguments of the elementary functions: over the range the program meets, and over the
 // whole domain.
 #include "elementary/exponential.h"
+#include "elementary/hypot.h"
 #include "elementary/inverse_trigonometric.h"
 #include "elementary/trigonometric.h"
 
@@ -63,6 +64,18 @@ inline void DrawPoint(Arguments& random, bool inProgram, long double& y, long do
         y = random.AnyFinite(true);
         x = random.AnyFinite(true);
     }
+}
+
+inline void DrawSides(Arguments& random, bool inProgram, long double& x, long double& y) {
+    // Geocentric coordinates (m), as for the arc tangent; over the whole domain, one number at
+    // random and the other within 2^-40 to 2 of it, so that both count and the scaling is tried
+    // from the subnormals to the overflow threshold.
+    if (inProgram) {
+        DrawPoint(random, inProgram, x, y);
+        return;
+    }
+    x = random.AnyFinite(true);
+    y = x * random.LogUniform(-40, 1, true);
 }
 
 inline void DrawSine(Arguments& random, bool inProgram, long double& x, long double&) {

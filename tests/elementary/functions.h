@@ -6,8 +6,8 @@
 
 namespace elementary::testing {
 
-inline const std::array<Function, 9>& Functions() {
-    static const std::array<Function, 9> functions = {{
+inline const std::array<Function, 10>& Functions() {
+    static const std::array<Function, 10> functions = {{
         {"Sin", Sin, mpfr_sin, nullptr, nullptr, DrawAngle},
         {"Cos", Cos, mpfr_cos, nullptr, nullptr, DrawAngle},
         {"Tan", Tan, mpfr_tan, nullptr, nullptr, DrawAngle},
@@ -17,6 +17,7 @@ inline const std::array<Function, 9>& Functions() {
         {"Exp", Exp, mpfr_exp, nullptr, nullptr, DrawExponent},
         {"Log", Log, mpfr_log, nullptr, nullptr, DrawPositive},
         {"Pow", nullptr, nullptr, Pow, mpfr_pow, DrawPower},
+        {"Hypot", nullptr, nullptr, Hypot, mpfr_hypot, DrawSides},
     }};
     return functions;
 }

@@ -98,6 +98,8 @@ TEST(SameBits, EveryFunction) {
          ChecksumOf(DrawPositive, [](long double x, long double) { return Log(x); })},
         {"Pow", 0xf118c84dc32a00f7ULL,
          ChecksumOf(DrawPower, [](long double x, long double y) { return Pow(x, y); })},
+        {"Hypot", 0x855bccc759226cd2ULL,
+         ChecksumOf(DrawSides, [](long double x, long double y) { return Hypot(x, y); })},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.Computed, c.Recorded) << c.Name << ": 0x" << std::hex << c.Computed;

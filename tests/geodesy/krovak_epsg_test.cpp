@@ -37,6 +37,31 @@ TEST(KrovakEpsg, GuidanceNoteExample) {
     EXPECT_EQ(Rounded(modified.Y + 5000000.0L, 2), "5568990.91");
 }
 
+// The way back of the same example: its southing and westing (and their modified form) give
+// the latitude and longitude it started from, to the thousandth of an arc second it prints them
+// to (cs2cs EPSG:5513 EPSG:4156 gives 32.44201" and 59.17877" for the first).
+TEST(KrovakEpsg, GuidanceNoteExampleBack) {
+    // Degrees, minutes and seconds of an angle in radians, seconds to three decimals.
+    const auto dms = [](long double radians) {
+        const long double degrees = radians / RadiansPerDegree;
+        const long double whole = std::trunc(degrees);
+        const long double minutes = std::trunc((degrees - whole) * 60.0L);
+        return Rounded(whole, 0) + " " + Rounded(minutes, 0) + " " +
+               Rounded(((degrees - whole) * 60.0L - minutes) * 60.0L, 3);
+    };
+    const auto expectExamplePoint = [&dms](const PlanePoint& krovak, const char* name) {
+        const KrovakGeographic back = KrovakInverse(EpsgKrovak(), krovak);
+        EXPECT_EQ(dms(back.Latitude), "50 12 32.442") << name;
+        EXPECT_EQ(dms(back.LongitudeFerro - EpsgFerroOffsetDegrees * RadiansPerDegree),
+                  "16 50 59.179")
+            << name;
+    };
+    expectExamplePoint({.X = 1050538.63L, .Y = 568991.00L}, "Krovak");
+    expectExamplePoint(
+        KrovakFromModifiedKrovak({.X = 6050538.71L - 5000000.0L, .Y = 5568990.91L - 5000000.0L}),
+        "modified Krovak");
+}
+
 // The EPSG definition agrees with the rounded constants (K rounded to 1.003419164 above all) to
 // within a millimetre.
 TEST(KrovakEpsg, AgreesWithTheRoundedConstants) {

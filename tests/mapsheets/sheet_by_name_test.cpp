@@ -1,6 +1,7 @@
 // Sheets by name: the names the lists write, and the outlines the search tests.
 #include "lookup.h"
 
+#include "elementary/hypot.h"
 #include "mapsheets/merged_sheet_pairs.h"
 #include "mapsheets/sheet_by_name.h"
 #include "mapsheets/smo5_block_table.h"
@@ -131,7 +132,7 @@ long double DistanceToSegment(const PlanePoint& p, const PlanePoint& a, const Pl
     const long double dy = b.Y - a.Y, dx = b.X - a.X;
     long double t = ((p.Y - a.Y) * dy + (p.X - a.X) * dx) / (dy * dy + dx * dx);
     t = t < 0.0L ? 0.0L : (t > 1.0L ? 1.0L : t);
-    return hypotl(p.Y - (a.Y + t * dy), p.X - (a.X + t * dx));
+    return elementary::Hypot(p.Y - (a.Y + t * dy), p.X - (a.X + t * dx));
 }
 
 long double DistanceToEdges(const std::vector<PlanePoint>& outline, const PlanePoint& p) {

@@ -2,6 +2,7 @@
 // the true edges, measured back in the sheet's own system.
 #include "mapsheets/sheet_ring.h"
 
+#include "elementary/hypot.h"
 #include "geodesy/official/official_route.h"
 #include "geodesy/official/tm33.h"
 
@@ -129,7 +130,7 @@ TEST(CurrentSheetRing, ZtmEtrs89OnTheMeridiansAndParallels) {
             // Distance of the true edge's middle from the chord a-b.
             const long double cross =
                 (b.E - a.E) * (middle.N - a.N) - (b.N - a.N) * (middle.E - a.E);
-            worst = std::max(worst, fabsl(cross) / hypotl(b.E - a.E, b.N - a.N));
+            worst = std::max(worst, fabsl(cross) / elementary::Hypot(b.E - a.E, b.N - a.N));
         }
         EXPECT_LE(worst, 0.05L);
         RecordProperty(std::string(code) + "_worst_metres", std::to_string(worst));
