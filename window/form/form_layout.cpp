@@ -75,6 +75,9 @@ constexpr ControlLayout Controls[] = {
     {"Edit15",       ReadOnlyField, "Panel12",    14,  28, 212,  21, "", Default, 11, false, Black},
     {"Button2",      Button,        "Panel12",   229,  28,  23,  21, "…", Default, 11, true, Black, Plain, "Vybrat vstupní soubor"},
     {"ProgressBar1", ProgressBar,   "Panel12",    14,  62, 238,  17, "", Default, 0, false, Black, Hidden},
+    // --- The picture of the point on its sheet, right of the lists.
+    {"PaintBox1",    PaintBox,      "Form1",     745,   5, 430, 610, "", Default, 0, false, Black},
+    // --- end of the picture.
 };
 
 constexpr std::string_view Tabs[] = {

@@ -47,7 +47,8 @@ TForm1::TForm1(const ControlIndex& controls, UserDialogs& dialogs, const Regiona
       Panel12(controls.Get<Panel>("Panel12")), Edit15(controls.Get<TextField>("Edit15")),
       Button2(controls.Get<Button>("Button2")),
       ProgressBar1(controls.Get<ProgressBar>("ProgressBar1")),
-      Timer1(controls.Get<Timer>("Timer1")), OpenDialog1{"Výstupní textový soubor",
+      Timer1(controls.Get<Timer>("Timer1")), PaintBox1(controls.Get<PaintBox>("PaintBox1")),
+      OpenDialog1{"Výstupní textový soubor",
                                                          "Textový soubor (*.txt *.TXT)", "txt"},
       GridDirectory(GridFolderOfThisProgram()), Dialogs(dialogs), Regional(regional) {
     Edit13.SetNormalBackground();
@@ -91,6 +92,16 @@ void TForm1::ConnectHandlers() {
     Edit11.OnKeyPress = onKeyPress(&TForm1::Edit11KeyPress);
     Edit12.OnKeyPress = onKeyPress(&TForm1::Edit12KeyPress);
     Edit13.OnKeyPress = onKeyPress(&TForm1::Edit13KeyPress);
+
+    // --- The picture of the point on its sheet.
+    const auto onLineClick = [this](void (TForm1::*handler)(int)) {
+        return [this, handler](int line) { Guarded([&] { (this->*handler)(line); }); };
+    };
+    ListBox10.OnLineClick = onLineClick(&TForm1::ListBox10Click);
+    ListBox11.OnLineClick = onLineClick(&TForm1::ListBox11Click);
+    ListBox12.OnLineClick = [this](int) { Guarded([this] { Panel11Click(); }); };
+    Panel11.OnClick = onClick(&TForm1::Panel11Click);
+    // --- end of the picture.
 }
 
 void TForm1::ShowRunTimeError(std::string_view reason) noexcept {

@@ -11,6 +11,17 @@ LineList::LineList(QWidget* parent) : BoundControl(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
+    // A click on a line, also on the current one again; the keys move the current line.
+    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* clicked) {
+        if (OnLineClick) {
+            OnLineClick(row(clicked));
+        }
+    });
+    connect(this, &QListWidget::currentRowChanged, this, [this](int line) {
+        if (line >= 0 && hasFocus() && OnLineClick) {
+            OnLineClick(line);
+        }
+    });
 }
 
 void LineList::Clear() {

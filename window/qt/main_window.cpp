@@ -61,6 +61,10 @@ QWidget* MakeWidget(const form::ControlLayout& layout, QWidget* parent) {
         return new EdgeSeparator(parent);
     case ControlKind::ProgressBar:
         return new ProgressBar(parent);
+    // --- The picture of the point on its sheet.
+    case ControlKind::PaintBox:
+        return new PaintBox(parent);
+    // --- end of the picture.
     }
     return nullptr;
 }
@@ -172,6 +176,9 @@ const form::ControlIndex& MainWindow::CreateControls() {
     Edit15 = Named<EntryField>("Edit15");
     Button2 = Named<CommandButton>("Button2");
     ProgressBar1 = Named<ProgressBar>("ProgressBar1");
+    // --- The picture of the point on its sheet.
+    PaintBox1 = Named<PaintBox>("PaintBox1");
+    // --- end of the picture.
     return FormControls;
 }
 

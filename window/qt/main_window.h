@@ -10,6 +10,7 @@
 #include "window/qt/frames.h"
 #include "window/qt/line_list.h"
 #include "window/qt/modal_dialogs.h"
+#include "window/qt/paint_box.h"
 #include "window/qt/poll_timer.h"
 #include "window/qt/progress_bar.h"
 #include "window/qt/switch_button.h"
@@ -66,6 +67,9 @@ public:
     EntryField* Edit15;
     CommandButton* Button2;
     ProgressBar* ProgressBar1;
+    // --- The picture of the point on its sheet.
+    PaintBox* PaintBox1;
+    // --- end of the picture.
 
 protected:
     // A file dragged from the file manager and dropped on the window: the form converts it.

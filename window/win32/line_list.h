@@ -10,6 +10,9 @@ public:
 
     void Clear() override;
     void Append(std::string_view utf8Line) override;
+    // LBN_SELCHANGE: the user picked a line, by the mouse (also the selected one again) or
+    // by the keys.
+    void Command(WORD notification) override;
 };
 
 } // namespace trmap::win32

@@ -1,6 +1,7 @@
 #include "window/win32/main_window.h"
 
 #include "window/win32/line_list.h"
+#include "window/win32/paint_box.h"
 #include "window/win32/progress_bar.h"
 #include "window/win32/text_field.h"
 #include "window/win32/wide_text.h"
@@ -127,6 +128,7 @@ const form::ControlIndex& MainWindow::CreateControls() {
     INITCOMMONCONTROLSEX common{sizeof common, ICC_WIN95_CLASSES};
     ::InitCommonControlsEx(&common);
     PanelControl::RegisterWindowClass(Instance);
+    PaintBox::RegisterWindowClass(Instance); // the picture of the point on its sheet
 
     for (const form::ControlLayout& layout : form::FormControls()) {
         std::unique_ptr<NativeControl> control;
@@ -189,6 +191,10 @@ std::unique_ptr<NativeControl> MainWindow::CreateControl(const form::ControlLayo
         return std::make_unique<PanelControl>(place, parent);
     case ControlKind::ProgressBar:
         return std::make_unique<ProgressBar>(place, parent);
+    // --- The picture of the point on its sheet.
+    case ControlKind::PaintBox:
+        return std::make_unique<PaintBox>(place, parent);
+    // --- end of the picture.
     case ControlKind::GroupBox:
     case ControlKind::Bevel:
     case ControlKind::DrawEdge:

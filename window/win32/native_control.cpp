@@ -19,6 +19,13 @@ LRESULT CALLBACK PanelProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
     case WM_CTLCOLORLISTBOX:
     case WM_CTLCOLORBTN:
         return ::SendMessageW(::GetAncestor(window, GA_ROOT), message, w, l);
+    // A click on the panel, or on a caption on it, which lets the mouse through.
+    case WM_LBUTTONDOWN:
+        if (auto* panel = dynamic_cast<PanelControl*>(NativeControl::Of(window));
+            panel != nullptr && panel->OnClick) {
+            panel->OnClick();
+        }
+        return 0;
     case WM_PAINT: {
         PAINTSTRUCT paint;
         const HDC dc = ::BeginPaint(window, &paint);
