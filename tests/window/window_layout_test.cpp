@@ -99,6 +99,7 @@ const ExpectedControl Controls[] = {
     {"Edit15",       "Panel12",   14,  28, 212,  21, "",                    11, false, Black},
     {"Button2",      "Panel12",  229,  28,  23,  21, "…",                   11, true, Black},
     {"ProgressBar1", "Panel12",   14,  62, 238,  17, nullptr,           NoFont, false, Black},
+    {"PaintBox1",    "Form1",    745,   5, 430, 610, nullptr,           NoFont, false, Black},
 };
 // clang-format on
 
@@ -148,9 +149,9 @@ private slots:
 
     void windowIsFixedWithCaptionAndNoMaximiseButton() {
         QCOMPARE(Form->windowTitle(), QStringLiteral("PŘEVOD ZEMĚPISNÝCH SOUŘADNIC"));
-        QCOMPARE(Form->size(), QSize(739, 341));
-        QCOMPARE(Form->minimumSize(), QSize(739, 341));
-        QCOMPARE(Form->maximumSize(), QSize(739, 341));
+        QCOMPARE(Form->size(), QSize(1180, 620));
+        QCOMPARE(Form->minimumSize(), QSize(1180, 620));
+        QCOMPARE(Form->maximumSize(), QSize(1180, 620));
         const Qt::WindowFlags flags = Form->windowFlags();
         QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));

@@ -9,6 +9,7 @@ int RunComputeTests(int argc, char** argv);
 int RunExportTests(int argc, char** argv);
 int RunFileConversionTests(int argc, char** argv);
 int RunFileModeTests(int argc, char** argv);
+int RunSheetPictureTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -20,5 +21,6 @@ int main(int argc, char** argv) {
     failures += RunExportTests(argc, argv);
     failures += RunFileConversionTests(argc, argv);
     failures += RunFileModeTests(argc, argv);
+    failures += RunSheetPictureTests(argc, argv);
     return failures == 0 ? 0 : 1;
 }

@@ -245,10 +245,14 @@ SheetDrawing DrawSheet(const SheetPicture& sheet, DrawingArea area,
     drawing.Texts.push_back(Caption(drawing.Z.Label, {zMiddle.X, zMiddle.Y - 2.0},
                                     TextAlign::Centre, TextSide::Bottom, TextTurn::None,
                                     FontFace::Arial, LabelPixels, true, Blue));
+    // J's figure beside its line on the side with more room: west of it in the sheet's east half.
     const DrawingPoint jMiddle = Middle(drawing.J.From, drawing.J.To);
-    drawing.Texts.push_back(Caption(drawing.J.Label, {jMiddle.X + 4.0, jMiddle.Y},
-                                    TextAlign::Start, TextSide::Middle, TextTurn::None,
-                                    FontFace::Arial, LabelPixels, true, Blue));
+    const bool eastHalf = p.X > (outline.Left + outline.Right) / 2.0;
+    drawing.Texts.push_back(Caption(drawing.J.Label,
+                                    {eastHalf ? jMiddle.X - 4.0 : jMiddle.X + 4.0, jMiddle.Y},
+                                    eastHalf ? TextAlign::End : TextAlign::Start,
+                                    TextSide::Middle, TextTurn::None, FontFace::Arial,
+                                    LabelPixels, true, Blue));
     return drawing;
 }
 
