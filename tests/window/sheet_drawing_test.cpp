@@ -71,23 +71,8 @@ long double Denominator(const PictureSeries& series) {
     return mapsheets::ZtmScale(std::get<mapsheets::ZtmLevel>(series));
 }
 
-struct Box {
-    double Left = 1e9, Right = -1e9, Top = 1e9, Bottom = -1e9;
-};
-
-Box BoxOf(const std::vector<DrawingPoint>& points) {
-    Box box;
-    for (const DrawingPoint& p : points) {
-        box.Left = std::min(box.Left, p.X);
-        box.Right = std::max(box.Right, p.X);
-        box.Top = std::min(box.Top, p.Y);
-        box.Bottom = std::max(box.Bottom, p.Y);
-    }
-    return box;
-}
-
 // Where a neighbour's name stands around the outline's box.
-std::optional<Slot> SlotOf(const DrawnText& text, const Box& sheet) {
+std::optional<Slot> SlotOf(const DrawnText& text, const DrawingBox& sheet) {
     if (text.Turn == TextTurn::Up && text.At.X < sheet.Left) {
         return Slot::West;
     }
@@ -231,7 +216,7 @@ TEST_P(SheetDrawingTest, DrawsTheSheetThePointAndTheSheetsAround) {
     EXPECT_LT(sw.X, se.X);
     EXPECT_LT(nw.X, ne.X);
     // Large, and within the area.
-    const Box sheet = BoxOf(drawing.Outline);
+    const DrawingBox sheet = BoxOf(drawing.Outline);
     EXPECT_GT(sheet.Right - sheet.Left, Area.Width / 2.0);
     EXPECT_GE(sheet.Left, 0.0);
     EXPECT_LE(sheet.Right, Area.Width);

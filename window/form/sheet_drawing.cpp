@@ -71,21 +71,6 @@ private:
     double Scale = 1.0, Left = 0.0, Top = 0.0;
 };
 
-struct Box {
-    double Left, Right, Top, Bottom;
-};
-
-Box BoxOf(const std::vector<DrawingPoint>& points) {
-    Box box{points.front().X, points.front().X, points.front().Y, points.front().Y};
-    for (const DrawingPoint& p : points) {
-        box.Left = std::min(box.Left, p.X);
-        box.Right = std::max(box.Right, p.X);
-        box.Top = std::min(box.Top, p.Y);
-        box.Bottom = std::max(box.Bottom, p.Y);
-    }
-    return box;
-}
-
 std::vector<geodesy::PlanePoint> CornersOf(const mapsheets::Frame& f) {
     return {f.Sw, f.Nw, f.Ne, f.Se};
 }
@@ -140,7 +125,7 @@ DrawnText Caption(std::string text, DrawingPoint at, TextAlign align, TextSide s
 }
 
 // A neighbour's name in its row or column around the sheet's box.
-DrawnText NeighbourName(const mapsheets::Neighbour& n, const Box& sheet) {
+DrawnText NeighbourName(const mapsheets::Neighbour& n, const DrawingBox& sheet) {
     const auto text = [&](DrawingPoint at, TextAlign align, TextSide side, TextTurn turn) {
         return Caption(n.Name, at, align, side, turn, FontFace::Arial, NeighbourPixels, false,
                        Navy);
@@ -171,6 +156,17 @@ DrawnText NeighbourName(const mapsheets::Neighbour& n, const Box& sheet) {
 
 } // namespace
 
+DrawingBox BoxOf(const std::vector<DrawingPoint>& points) {
+    DrawingBox box{points.front().X, points.front().X, points.front().Y, points.front().Y};
+    for (const DrawingPoint& p : points) {
+        box.Left = std::min(box.Left, p.X);
+        box.Right = std::max(box.Right, p.X);
+        box.Top = std::min(box.Top, p.Y);
+        box.Bottom = std::max(box.Bottom, p.Y);
+    }
+    return box;
+}
+
 SheetDrawing DrawSheet(const SheetPicture& sheet, DrawingArea area,
                        std::string_view decimalSeparator) {
     PictureTransform transform(sheet.Corners);
@@ -184,7 +180,7 @@ SheetDrawing DrawSheet(const SheetPicture& sheet, DrawingArea area,
         turned.push_back(transform.Turned(p));
     }
     turned.push_back(transform.Turned(sheet.Point));
-    Box extent = BoxOf(turned); // east in X, north in Y, metres
+    DrawingBox extent = BoxOf(turned); // east in X, north in Y, metres
     const double spanEast = std::max(extent.Right - extent.Left, 1.0);
     const double spanNorth = std::max(extent.Bottom - extent.Top, 1.0);
 
@@ -237,7 +233,7 @@ SheetDrawing DrawSheet(const SheetPicture& sheet, DrawingArea area,
     drawing.Texts.push_back(Caption(sheet.Name, {middle, top + SeriesRow}, TextAlign::Centre,
                                     TextSide::Top, TextTurn::None, FontFace::Arial, NamePixels,
                                     true, Maroon));
-    const Box outline = BoxOf(drawing.Outline);
+    const DrawingBox outline = BoxOf(drawing.Outline);
     for (const mapsheets::Neighbour& n : sheet.Neighbours) {
         drawing.Texts.push_back(NeighbourName(n, outline));
     }

@@ -60,6 +60,13 @@ struct SheetDrawing {
     std::vector<DrawnText> Texts;
 };
 
+// The smallest upright rectangle around points; Top is the smallest Y.
+struct DrawingBox {
+    double Left, Right, Top, Bottom;
+};
+// `points` must not be empty.
+DrawingBox BoxOf(const std::vector<DrawingPoint>& points);
+
 // The drawing's area in the layout.
 struct DrawingArea {
     int Width, Height; // pixels

@@ -105,13 +105,7 @@ PaintBox::PaintBox(const RECT& place, HWND parent)
     : BoundControl(PaintBoxClass, 0, 0, L"", place, parent) {}
 
 void PaintBox::RegisterWindowClass(HINSTANCE instance) {
-    WNDCLASSEXW box{};
-    box.cbSize = sizeof box;
-    box.lpfnWndProc = PaintBoxProcedure;
-    box.hInstance = instance;
-    box.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-    box.lpszClassName = PaintBoxClass;
-    ::RegisterClassExW(&box);
+    RegisterControlClass(instance, PaintBoxClass, PaintBoxProcedure, nullptr);
 }
 
 void PaintBox::ShowDrawing(const form::SheetDrawing& drawing) {
