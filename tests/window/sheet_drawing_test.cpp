@@ -233,7 +233,7 @@ TEST_P(SheetDrawingTest, DrawsTheSheetThePointAndTheSheetsAround) {
     EXPECT_NEAR(Distance(drawing.J.From, drawing.J.To),
                 std::fabs(static_cast<double>(picture->J)) * mmToPixels, 1e-6);
     EXPECT_EQ(drawing.Z.To.X > drawing.Z.From.X, picture->Z > 0);
-    EXPECT_EQ(drawing.J.To.Y < drawing.J.From.Y, picture->J > 0);
+    EXPECT_EQ(drawing.J.To.Y<drawing.J.From.Y, picture->J> 0);
     if (c.ZLabel != nullptr) {
         EXPECT_EQ(drawing.Z.Label, c.ZLabel);
         EXPECT_EQ(drawing.J.Label, c.JLabel);

@@ -17,8 +17,8 @@ inline constexpr std::string_view ZtmListHeader =
     "  Označení listu ZTM                   Z[mm]       J[mm]";
 
 struct CurrentSheetLines {
-    std::vector<std::string> Designations; // ListBox10
-    std::vector<std::string> Positions;    // ListBox11: one per ZTM/S-JTSK sheet
+    std::vector<std::string> Designations;   // ListBox10
+    std::vector<std::string> Positions;      // ListBox11: one per ZTM/S-JTSK sheet
     std::vector<mapsheets::ZtmLevel> Levels; // the level of each ZTM/S-JTSK line
 };
 

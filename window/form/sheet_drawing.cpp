@@ -10,9 +10,9 @@ namespace trmap::form {
 namespace {
 
 // Rows and columns around the sheet, pixels.
-constexpr double Margin = 6.0;      // from the area's edges
-constexpr double SeriesRow = 15.0;  // the series' caption
-constexpr double NameRow = 20.0;    // the sheet's name
+constexpr double Margin = 6.0;     // from the area's edges
+constexpr double SeriesRow = 15.0; // the series' caption
+constexpr double NameRow = 20.0;   // the sheet's name
 constexpr double NeighbourRow = 15.0;
 constexpr double Gap = 4.0;         // between a name and the sheet's edge
 constexpr double SideColumn = 15.0; // a neighbour's name turned along the west or east edge
@@ -36,7 +36,7 @@ public:
     PictureTransform(const mapsheets::Frame& corners) : Origin(corners.Sw) {
         const geodesy::PlanePoint southMid = Mid(corners.Sw, corners.Se);
         const geodesy::PlanePoint northMid = Mid(corners.Nw, corners.Ne);
-        const double east = static_cast<double>(southMid.Y - northMid.Y); // Y grows westward
+        const double east = static_cast<double>(southMid.Y - northMid.Y);  // Y grows westward
         const double north = static_cast<double>(southMid.X - northMid.X); // X grows southward
         const double length = std::sqrt(east * east + north * north);
         Cos = north / length;
@@ -87,8 +87,8 @@ DrawingPoint Middle(const DrawingPoint& a, const DrawingPoint& b) {
     return {(a.X + b.X) / 2.0, (a.Y + b.Y) / 2.0};
 }
 
-void AddPolygon(std::vector<DrawnLine>& lines, const std::vector<DrawingPoint>& points,
-                Colour pen, double width, bool dashed) {
+void AddPolygon(std::vector<DrawnLine>& lines, const std::vector<DrawingPoint>& points, Colour pen,
+                double width, bool dashed) {
     for (std::size_t i = 0; i < points.size(); ++i) {
         lines.push_back({points[i], points[(i + 1) % points.size()], pen, width, dashed});
     }
@@ -119,8 +119,8 @@ void AddDimension(std::vector<DrawnLine>& lines, const Dimension& d) {
     }
 }
 
-DrawnText Caption(std::string text, DrawingPoint at, TextAlign align, TextSide side,
-                  TextTurn turn, FontFace face, int pixels, bool bold, Colour ink) {
+DrawnText Caption(std::string text, DrawingPoint at, TextAlign align, TextSide side, TextTurn turn,
+                  FontFace face, int pixels, bool bold, Colour ink) {
     return {std::move(text), at, align, side, turn, face, pixels, bold, ink};
 }
 
@@ -228,8 +228,7 @@ SheetDrawing DrawSheet(const SheetPicture& sheet, DrawingArea area,
     // figures beside their lines.
     const double middle = area.Width / 2.0;
     drawing.Texts.push_back(Caption(sheet.Series, {middle, top}, TextAlign::Centre, TextSide::Top,
-                                    TextTurn::None, FontFace::Arial, CaptionPixels, false,
-                                    Black));
+                                    TextTurn::None, FontFace::Arial, CaptionPixels, false, Black));
     drawing.Texts.push_back(Caption(sheet.Name, {middle, top + SeriesRow}, TextAlign::Centre,
                                     TextSide::Top, TextTurn::None, FontFace::Arial, NamePixels,
                                     true, Maroon));
@@ -246,9 +245,8 @@ SheetDrawing DrawSheet(const SheetPicture& sheet, DrawingArea area,
     const bool eastHalf = p.X > (outline.Left + outline.Right) / 2.0;
     drawing.Texts.push_back(Caption(drawing.J.Label,
                                     {eastHalf ? jMiddle.X - 4.0 : jMiddle.X + 4.0, jMiddle.Y},
-                                    eastHalf ? TextAlign::End : TextAlign::Start,
-                                    TextSide::Middle, TextTurn::None, FontFace::Arial,
-                                    LabelPixels, true, Blue));
+                                    eastHalf ? TextAlign::End : TextAlign::Start, TextSide::Middle,
+                                    TextTurn::None, FontFace::Arial, LabelPixels, true, Blue));
     return drawing;
 }
 

@@ -27,9 +27,9 @@ struct DrawnLine {
     bool Dashed;
 };
 
-enum class TextAlign { Start, Centre, End };   // along the text: where At lies
-enum class TextSide { Top, Middle, Bottom };   // across the text: where At lies
-enum class TextTurn { None, Up, Down };        // Up reads from bottom to top, Down from top
+enum class TextAlign { Start, Centre, End }; // along the text: where At lies
+enum class TextSide { Top, Middle, Bottom }; // across the text: where At lies
+enum class TextTurn { None, Up, Down };      // Up reads from bottom to top, Down from top
 
 struct DrawnText {
     std::string Text; // UTF-8

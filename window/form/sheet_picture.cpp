@@ -50,8 +50,14 @@ std::optional<SheetPicture> SearchedSheetPicture(MapSeries series,
     if (!sheet) {
         return std::nullopt;
     }
-    SheetPicture picture{SeriesCaption(series), sheet->Name,   sheet->Outline, sheet->Corners,
-                         MeasuredFrame(*sheet), point,         shown->Z,       shown->J,
+    SheetPicture picture{SeriesCaption(series),
+                         sheet->Name,
+                         sheet->Outline,
+                         sheet->Corners,
+                         MeasuredFrame(*sheet),
+                         point,
+                         shown->Z,
+                         shown->J,
                          mapsheets::NeighbourSheets(*sheet)};
     return picture;
 }

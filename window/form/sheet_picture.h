@@ -21,7 +21,7 @@ using PictureSeries = std::variant<mapsheets::MapSeries, mapsheets::ZtmLevel>;
 
 struct SheetPicture {
     std::string Series; // "ZM 1:10 000", "SMO-5 1:5 000", "ZTM 5 1:5 000"
-    std::string Name;    // as the index names it: a merged sheet "11-11-23 + 11-11-22"
+    std::string Name;   // as the index names it: a merged sheet "11-11-23 + 11-11-22"
     // Clockwise with north up from the south-west corner: four corners, or six vertices of a
     // merged sheet whose two frames share an edge.
     std::vector<geodesy::PlanePoint> Outline;

@@ -47,9 +47,10 @@ TForm1::TForm1(const ControlIndex& controls, UserDialogs& dialogs, const Regiona
       Panel12(controls.Get<Panel>("Panel12")), Edit15(controls.Get<TextField>("Edit15")),
       Button2(controls.Get<Button>("Button2")),
       ProgressBar1(controls.Get<ProgressBar>("ProgressBar1")),
-      Timer1(controls.Get<Timer>("Timer1")), PaintBox1(controls.Get<PaintBox>("PaintBox1")),
-      OpenDialog1{"Výstupní textový soubor",
-                                                         "Textový soubor (*.txt *.TXT)", "txt"},
+      Timer1(controls.Get<Timer>("Timer1")),
+      PaintBox1(controls.Get<PaintBox>("PaintBox1")), OpenDialog1{"Výstupní textový soubor",
+                                                                  "Textový soubor (*.txt *.TXT)",
+                                                                  "txt"},
       GridDirectory(GridFolderOfThisProgram()), Dialogs(dialogs), Regional(regional) {
     Edit13.SetNormalBackground();
     Edit14.SetNormalBackground();

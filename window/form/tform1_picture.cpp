@@ -20,7 +20,7 @@ DrawingArea PictureArea() {
 
 // From the finest ZM series to the coarsest, then SMO-5.
 constexpr mapsheets::MapSeries PictureOrder[] = {
-    mapsheets::Zm10, mapsheets::Zm25, mapsheets::Zm50,
+    mapsheets::Zm10,  mapsheets::Zm25,  mapsheets::Zm50,
     mapsheets::Zm100, mapsheets::Zm200, mapsheets::Smo5,
 };
 

@@ -61,10 +61,8 @@ QWidget* MakeWidget(const form::ControlLayout& layout, QWidget* parent) {
         return new EdgeSeparator(parent);
     case ControlKind::ProgressBar:
         return new ProgressBar(parent);
-    // --- The picture of the point on its sheet.
-    case ControlKind::PaintBox:
+    case ControlKind::PaintBox: // the picture of the point on its sheet
         return new PaintBox(parent);
-    // --- end of the picture.
     }
     return nullptr;
 }

@@ -38,9 +38,10 @@ void PaintText(QPainter& painter, const form::DrawnText& text) {
     const double x = text.Align == TextAlign::Start    ? 0.0
                      : text.Align == TextAlign::Centre ? -width / 2.0
                                                        : -width;
-    const double baseline = text.Side == TextSide::Top      ? metrics.ascent()
-                            : text.Side == TextSide::Middle ? (metrics.ascent() - metrics.descent()) / 2.0
-                                                            : -metrics.descent();
+    const double baseline = text.Side == TextSide::Top ? metrics.ascent()
+                            : text.Side == TextSide::Middle
+                                ? (metrics.ascent() - metrics.descent()) / 2.0
+                                : -metrics.descent();
     painter.save();
     painter.translate(At(text.At));
     if (text.Turn == TextTurn::Up) {

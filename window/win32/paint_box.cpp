@@ -51,8 +51,8 @@ void PaintLine(HDC dc, const form::DrawnLine& line, const DrawingScale& scale) {
     const LOGBRUSH brush{BS_SOLID, ToColorRef(line.Pen), 0};
     const DWORD style =
         PS_GEOMETRIC | PS_ENDCAP_FLAT | PS_JOIN_MITER | (line.Dashed ? PS_DASH : PS_SOLID);
-    const HPEN pen = ::ExtCreatePen(style, static_cast<DWORD>(std::max(1, scale.Pixels(line.Width))),
-                                    &brush, 0, nullptr);
+    const HPEN pen = ::ExtCreatePen(
+        style, static_cast<DWORD>(std::max(1, scale.Pixels(line.Width))), &brush, 0, nullptr);
     const HGDIOBJ former = ::SelectObject(dc, pen);
     const POINT from = scale.At(line.From);
     const POINT to = scale.At(line.To);
@@ -72,10 +72,10 @@ int EscapementOf(TextTurn turn) {
 void PaintText(HDC dc, const form::DrawnText& text, const DrawingScale& scale) {
     const int escapement = EscapementOf(text.Turn);
     // A negative height asks for the character height, without the internal leading.
-    const HFONT font = ::CreateFontW(
-        -scale.FontPixels(text.Pixels), 0, escapement, escapement, text.Bold ? FW_BOLD : FW_NORMAL,
-        FALSE, FALSE, FALSE, EASTEUROPE_CHARSET, OUT_TT_ONLY_PRECIS, CLIP_DEFAULT_PRECIS,
-        ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial");
+    const HFONT font = ::CreateFontW(-scale.FontPixels(text.Pixels), 0, escapement, escapement,
+                                     text.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                                     EASTEUROPE_CHARSET, OUT_TT_ONLY_PRECIS, CLIP_DEFAULT_PRECIS,
+                                     ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial");
     const HGDIOBJ former = ::SelectObject(dc, font);
     const UINT along = text.Align == TextAlign::Start    ? TA_LEFT
                        : text.Align == TextAlign::Centre ? TA_CENTER
