@@ -248,6 +248,10 @@ void MainWindow::FitControl(NativeControl& control, const form::ControlLayout& l
     }
     ::SetWindowPos(handle, nullptr, place.left, place.top, size.cx, size.cy,
                    SWP_NOZORDER | SWP_NOACTIVATE);
+    // The picture of the point on its sheet is drawn at the layout's DPI too.
+    if (auto* picture = dynamic_cast<PaintBox*>(&control)) {
+        picture->SetDpi(Scale.Dpi());
+    }
 }
 
 SIZE MainWindow::FrameAt(int dpi) const {

@@ -1,6 +1,5 @@
 #include "window/win32/paint_box.h"
 
-#include "window/win32/dpi_scale.h"
 #include "window/win32/wide_text.h"
 
 #include <algorithm>
@@ -113,6 +112,11 @@ void PaintBox::ShowDrawing(const form::SheetDrawing& drawing) {
     ::InvalidateRect(Window, nullptr, FALSE);
 }
 
+void PaintBox::SetDpi(int dpi) {
+    Dpi = dpi;
+    ::InvalidateRect(Window, nullptr, FALSE);
+}
+
 void PaintBox::Paint() {
     PAINTSTRUCT paint;
     const HDC dc = ::BeginPaint(Window, &paint);
@@ -123,7 +127,7 @@ void PaintBox::Paint() {
     const HGDIOBJ formerBitmap = ::SelectObject(canvas, bitmap);
     ::FillRect(canvas, &client, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
     if (Shown) {
-        const DrawingScale scale(DpiOf(Window));
+        const DrawingScale scale(Dpi);
         for (const form::DrawnLine& line : Shown->Lines) {
             PaintLine(canvas, line, scale);
         }

@@ -5,6 +5,7 @@
 // one piece, so that it does not flicker.
 #include "window/form/controls.h"
 #include "window/form/sheet_drawing.h"
+#include "window/win32/dpi_scale.h"
 #include "window/win32/native_control.h"
 
 #include <optional>
@@ -17,6 +18,8 @@ public:
     static void RegisterWindowClass(HINSTANCE instance);
 
     void ShowDrawing(const form::SheetDrawing& drawing) override;
+    // The DPI the window's layout is placed at, which the drawing is scaled to.
+    void SetDpi(int dpi);
     const std::optional<form::SheetDrawing>& Drawing() const { return Shown; }
 
     // WM_PAINT.
@@ -24,6 +27,7 @@ public:
 
 private:
     std::optional<form::SheetDrawing> Shown;
+    int Dpi = DesignDpi;
 };
 
 } // namespace trmap::win32
