@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace mapsheets {
 
@@ -221,18 +222,6 @@ std::optional<NamedSheet> FindMergedByName(std::string_view text) {
     return ZmSheet(ParseZm10Designation(own), Zm10);
 }
 
-// Whether the 1:10 000 sheet `designation` is one a merged sheet is printed on, with a frame
-// that the merged sheet's outline holds: its area belongs to the merged sheet alone.
-bool HeldByAMergedSheet(std::string_view designation) {
-    for (const MergedSheetPair& pair : MergedSheetPairs) {
-        if (pair.MergedInto == designation) {
-            constexpr std::size_t joinedVertices = 6;
-            return ZmSheet(ParseZm10Designation(pair.Sheet), Zm10).Outline.size() == joinedVertices;
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 std::string FoldedSheetName(std::string_view text) {
@@ -260,6 +249,19 @@ std::string FoldedSheetName(std::string_view text) {
     return folded;
 }
 
+std::string IndexSheetName(std::string_view listedName) {
+    for (const MergedSheetPair& pair : MergedSheetPairs) {
+        if (pair.MergedInto == listedName) {
+            constexpr std::size_t joinedVertices = 6;
+            NamedSheet merged = ZmSheet(ParseZm10Designation(pair.Sheet), Zm10);
+            if (merged.Outline.size() == joinedVertices) {
+                return std::move(merged.Name);
+            }
+        }
+    }
+    return std::string(listedName);
+}
+
 std::optional<NamedSheet> FindSheetByName(std::string_view name) {
     const std::string text = FoldedSheetName(name);
     if (text.find('+') != std::string::npos) {
@@ -274,7 +276,9 @@ std::optional<NamedSheet> FindSheetByName(std::string_view name) {
 void ForEachSheet(MapSeries series, const std::function<void(const NamedSheet&)>& visit) {
     if (series != Smo5) {
         for (const ZmSheetNumber& number : ZmSheetsOf(series)) {
-            if (series != Zm10 || !HeldByAMergedSheet(ZmDesignation(number, series))) {
+            // A sheet a merged sheet is printed on is held by the merged sheet's outline.
+            const std::string designation = ZmDesignation(number, series);
+            if (series != Zm10 || IndexSheetName(designation) == designation) {
                 visit(ZmSheet(number, series));
             }
         }

@@ -36,6 +36,12 @@ struct NamedSheet {
 // its own frame alone.
 std::optional<NamedSheet> FindSheetByName(std::string_view name);
 
+// The name under which the index (FindSheetByName, ForEachSheet) holds the area the search lists
+// as `listedName`: for the 1:10 000 sheet a merged sheet is printed on, when the merged sheet's
+// outline holds its frame, the merged sheet's name ("11-11-23" gives "11-11-23 + 11-11-22");
+// any other name as it is. Each printed sheet then has one name.
+std::string IndexSheetName(std::string_view listedName);
+
 // Every sheet of `series` in the search's order, so that away from the edges each point of the
 // layout lies in one of them: each merged 1:10 000 sheet once under its merged name, whose
 // outline holds its partner's frame too, and the partner not on its own; 15-42-15 keeps its

@@ -76,6 +76,10 @@ void FindMapSheets(const PlanePoint& point, SheetResults& found) {
     TheLocator().FindMapSheets(point, found);
 }
 
+void FindSeriesSheets(MapSeries series, const PlanePoint& point, reclist& found) {
+    TheLocator().FindSeriesSheets(series, point, found);
+}
+
 bool OnSomeSheet(const PlanePoint& point) {
     return TheLocator().OnSomeSheet(point);
 }

@@ -53,6 +53,7 @@ private:
 
 // The same through the one locator of the process.
 void FindMapSheets(const PlanePoint& point, SheetResults& found);
+void FindSeriesSheets(MapSeries series, const PlanePoint& point, reclist& found);
 bool OnSomeSheet(const PlanePoint& point);
 void BuildSheetIndexes(unsigned threads);
 

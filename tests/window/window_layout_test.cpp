@@ -118,6 +118,7 @@ const ExpectedControl Controls[] = {
     {"Label22",      "GroupBox5", 14,  24, AutoSize, AutoSize, "List:",   13, true, Maroon},
     {"Edit21",       "GroupBox5", 60,  22, 190,  21, "",                    11, true, Black},
     {"ListBox13",    "GroupBox5", 14,  50, 688,  98, nullptr,               12, true, Black},
+    {"PaintBox1",    "Form1",    745,   5, 430, 610, nullptr,           NoFont, false, Black},
 };
 // clang-format on
 
@@ -167,9 +168,9 @@ private slots:
 
     void windowIsFixedWithCaptionAndNoMaximiseButton() {
         QCOMPARE(Form->windowTitle(), QStringLiteral("PŘEVOD ZEMĚPISNÝCH SOUŘADNIC"));
-        QCOMPARE(Form->size(), QSize(739, 620));
-        QCOMPARE(Form->minimumSize(), QSize(739, 620));
-        QCOMPARE(Form->maximumSize(), QSize(739, 620));
+        QCOMPARE(Form->size(), QSize(1180, 620));
+        QCOMPARE(Form->minimumSize(), QSize(1180, 620));
+        QCOMPARE(Form->maximumSize(), QSize(1180, 620));
         const Qt::WindowFlags flags = Form->windowFlags();
         QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));

@@ -10,6 +10,7 @@ int RunExportTests(int argc, char** argv);
 int RunFileConversionTests(int argc, char** argv);
 int RunFileModeTests(int argc, char** argv);
 int RunPointEntryTests(int argc, char** argv);
+int RunSheetPictureTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -22,5 +23,6 @@ int main(int argc, char** argv) {
     failures += RunFileConversionTests(argc, argv);
     failures += RunFileModeTests(argc, argv);
     failures += RunPointEntryTests(argc, argv);
+    failures += RunSheetPictureTests(argc, argv);
     return failures == 0 ? 0 : 1;
 }

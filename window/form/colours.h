@@ -17,6 +17,8 @@ inline constexpr Colour Teal{0, 128, 128};
 inline constexpr Colour Navy{0, 0, 128};
 inline constexpr Colour Olive{128, 128, 0};
 inline constexpr Colour Purple{128, 0, 128};
+inline constexpr Colour Red{255, 0, 0};
+inline constexpr Colour Grey{128, 128, 128};
 
 // Background of a disabled height field and of an S-JTSK/S-42 height output.
 inline constexpr Colour ScrollBarGrey{200, 200, 200};

@@ -73,6 +73,9 @@ public:
     // The user chose to copy the name on line `index` from the list's context menu; without
     // it the list has no context menu.
     std::function<void(int index)> OnCopyLine;
+
+    // When the user picks a line, by the mouse or by the keys: its index from 0.
+    std::function<void(int line)> OnLineClick;
 };
 
 class RadioButton : public Control {
@@ -94,7 +97,20 @@ public:
 };
 
 // A container: showing or hiding it shows or hides what it holds.
-class Panel : public Control {};
+class Panel : public Control {
+public:
+    // When the user clicks the panel itself or a caption on it.
+    std::function<void()> OnClick;
+};
+
+struct SheetDrawing;
+
+// An area the toolkit paints a drawing of the form's in, on a white ground in a lowered bevel.
+class PaintBox : public Control {
+public:
+    // Paints `drawing` from now on, instead of what it painted before.
+    virtual void ShowDrawing(const SheetDrawing& drawing) = 0;
+};
 
 // A bar that fills from left to right with the share of a task done.
 class ProgressBar : public Control {

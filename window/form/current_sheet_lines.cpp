@@ -39,6 +39,7 @@ CurrentSheetLines CurrentSheetListLines(const geodesy::PlanePoint& sjtsk,
             const mapsheets::EdgeDistances position = mapsheets::ZtmSjtskPosition(sheet, sjtsk);
             const std::string code = mapsheets::ZtmSjtskCode(sheet);
             lines.Designations.push_back(std::string(level.Prefix) + code);
+            lines.Levels.push_back(level.Level);
             lines.Positions.push_back(
                 ZmPositionLine(ShownSheet{code, position.z, position.j}, decimalSeparator));
         }

@@ -3,6 +3,7 @@
 // ZTM in S-JTSK with the point's position on each, the ZTM in ETRS89 and the TM33 tile.
 #include "geodesy/krovak.h"
 #include "geodesy/official/official_route.h"
+#include "mapsheets/ztm_level.h"
 
 #include <optional>
 #include <string>
@@ -19,8 +20,9 @@ inline constexpr std::string_view ZtmListHeader =
 inline constexpr std::string_view Tm33LinePrefix = "TM33 ";
 
 struct CurrentSheetLines {
-    std::vector<std::string> Designations; // ListBox10
-    std::vector<std::string> Positions;    // ListBox11: one per ZTM/S-JTSK sheet
+    std::vector<std::string> Designations;   // ListBox10
+    std::vector<std::string> Positions;      // ListBox11: one per ZTM/S-JTSK sheet
+    std::vector<mapsheets::ZtmLevel> Levels; // the level of each ZTM/S-JTSK line
 };
 
 // "[100] 0405" ... "[5] 0405-A-25-3" with "%10.2f%13.2f" of Z and J per ZTM/S-JTSK level

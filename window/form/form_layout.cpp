@@ -103,6 +103,9 @@ constexpr ControlLayout Controls[] = {
     {"Label22",      Label,         "GroupBox5",  14,  24, Auto, Auto, "List:", Default, 13, true, Maroon},
     {"Edit21",       EditField,     "GroupBox5",  60,  22, 190,  21, "", Default, 11, true, Black},
     {"ListBox13",    ListBox,       "GroupBox5",  14,  50, 688,  98, "", Arial, 12, true, Black},
+    // --- The picture of the point on its sheet, right of the lists.
+    {"PaintBox1",    PaintBox,      "Form1",     745,   5, 430, 610, "", Default, 0, false, Black},
+    // --- end of the picture.
 };
 
 constexpr std::string_view Tabs[] = {

@@ -24,6 +24,7 @@ enum class ControlKind {
     Bevel,         // a lowered bevel box around a group of controls, passive
     DrawEdge,      // a raised inner three-dimensional edge around its rectangle, passive
     ProgressBar,   // a bar that fills from left to right
+    PaintBox,      // an area the form draws in (sheet_drawing.h), white in a lowered bevel
 };
 
 // "MS Sans Serif", the window's default font, or Arial.
@@ -59,7 +60,9 @@ struct ControlLayout {
 
 inline constexpr std::string_view FormName = "Form1";
 inline constexpr std::string_view FormCaption = "PŘEVOD ZEMĚPISNÝCH SOUŘADNIC";
-inline constexpr int ClientWidth = 739;
+// Room on the right for the sheet's picture; within 1 180 x 620 so that the window fits a
+// 1 280 x 720 screen with its taskbar.
+inline constexpr int ClientWidth = 1180;
 inline constexpr int ClientHeight = 620;
 inline constexpr int DefaultPixels = 11; // the window's font, "MS Sans Serif", not bold
 

@@ -65,8 +65,8 @@ TForm1::TForm1(const ControlIndex& controls, UserDialogs& dialogs, const Regiona
       Panel12(controls.Get<Panel>("Panel12")), Edit15(controls.Get<TextField>("Edit15")),
       Button2(controls.Get<Button>("Button2")),
       ProgressBar1(controls.Get<ProgressBar>("ProgressBar1")),
-      Timer1(controls.Get<Timer>("Timer1")), OpenDialog1{"Výstupní textový soubor",
-                                                         "Textový soubor (*.txt *.TXT)", "txt"},
+      Timer1(controls.Get<Timer>("Timer1")), PaintBox1(controls.Get<PaintBox>("PaintBox1")),
+      OpenDialog1{"Výstupní textový soubor", "Textový soubor (*.txt *.TXT)", "txt"},
       RadioButton11(controls.Get<RadioButton>("RadioButton11")),
       Panel13(controls.Get<Panel>("Panel13")), Edit19(controls.Get<TextField>("Edit19")),
       Edit20(controls.Get<TextField>("Edit20")), Edit16(controls.Get<TextField>("Edit16")),
@@ -159,6 +159,16 @@ void TForm1::ConnectHandlers() {
                              &Edit17, &Edit18, &Edit19, &Edit20}) {
         field->OnCopy = guardedAnswer(&TForm1::CopyShownPoint);
     }
+
+    // --- The picture of the point on its sheet.
+    const auto onLineClick = [this](void (TForm1::*handler)(int)) {
+        return [this, handler](int line) { Guarded([&] { (this->*handler)(line); }); };
+    };
+    ListBox10.OnLineClick = onLineClick(&TForm1::ListBox10Click);
+    ListBox11.OnLineClick = onLineClick(&TForm1::ListBox11Click);
+    ListBox12.OnLineClick = [this](int) { Guarded([this] { Panel11Click(); }); };
+    Panel11.OnClick = onClick(&TForm1::Panel11Click);
+    // --- end of the picture.
 }
 
 void TForm1::ShowRunTimeError(std::string_view reason) noexcept {

@@ -15,6 +15,7 @@
 #include "window/form/current_sheet_lines.h"
 #include "window/form/export_file.h"
 #include "window/form/file_conversion.h"
+#include "window/form/sheet_picture.h"
 #include "window/form/user_dialogs.h"
 
 #include <array>
@@ -103,6 +104,9 @@ public:
     Button& Button2;           // "…": the Open dialog for the input file
     ProgressBar& ProgressBar1; // share of the input file converted
     Timer& Timer1;             // polls the conversion while it runs
+    // --- The picture of the point on its sheet.
+    PaintBox& PaintBox1; // the sheet of one series with the point and the sheets around it
+    // --- end of the picture.
     const FileDialogSettings OpenDialog1;
     // S-JTSK Y, X as input; the ETRS89 position shown; paste and copy; the route's accuracy; a
     // sheet by its name.
@@ -132,6 +136,11 @@ public:
     // The export file of the run, bound at the first export that gets its line written.
     ExportTextFile ExportFile;
     bool ExportStarted = false;
+    // --- The picture of the point on its sheet.
+    // The series of each line of ListBox10 and ListBox11 as the picture can show it; nothing
+    // for a line of the ETRS89 layout or a TM33 tile.
+    std::vector<std::optional<PictureSeries>> ListedSeries;
+    // --- end of the picture.
     // Where ČÚZK's grids of the official route are read from, at the first ETRS89 point.
     std::filesystem::path GridDirectory;
     // The file "Soubor" converts; empty until one is chosen or dropped on the window.
@@ -184,6 +193,11 @@ public:
     bool CopyShownPoint();
     // The sheet named in Edit21: its corners in ListBox13, or an error box.
     void ShowNamedSheet();
+    // --- The picture of the point on its sheet.
+    void ListBox10Click(int line); // the sheet of that line's series
+    void ListBox11Click(int line); // the same
+    void Panel11Click();           // the SMO-5 sheet
+    // --- end of the picture.
 
     void ShowSheetLists();
     void ShowListHeader();
@@ -223,6 +237,13 @@ private:
     void ShowZmLists();
     void ShowCurrentSheetLists();
     void ShowSmo5Panel();
+    // --- The picture of the point on its sheet.
+    // The ZM 1:10 000 sheet, or with the ZTM lists the ZTM 5 one; where the point lies on none,
+    // the finest series that holds it.
+    void ShowFirstSheetPicture();
+    // The shown point's sheet of `series`; the picture stays as it is where the series has none.
+    bool ShowSheetPicture(const PictureSeries& series);
+    // --- end of the picture.
 
     std::optional<geodesy::OfficialGrids> LoadedGrids;
 

@@ -11,6 +11,8 @@
 #include "window/form/sheet_list_lines.h"
 #include "window/form/tform1.h"
 
+#include <algorithm>
+
 namespace trmap::form {
 
 namespace {
@@ -108,6 +110,7 @@ void TForm1::ShowSheetLists() {
     } else {
         ShowZmLists();
     }
+    ShowFirstSheetPicture();
 }
 
 void TForm1::ShowListHeader() {
@@ -139,6 +142,10 @@ void TForm1::ShowCurrentSheetLists() {
     for (const std::string& line : lines.Designations) {
         ListBox10.Append(line);
     }
+    // --- The picture of the point on its sheet.
+    ListedSeries.assign(lines.Designations.size(), std::nullopt);
+    std::copy(lines.Levels.begin(), lines.Levels.end(), ListedSeries.begin());
+    // --- end of the picture.
     for (const std::string& line : lines.Positions) {
         ListBox11.Append(line);
     }
@@ -153,12 +160,14 @@ void TForm1::ShowZmLists() {
     const std::string separator = Regional.DecimalSeparator();
     ListBox10.Clear();
     ListBox11.Clear();
+    ListedSeries.clear();
     for (int series = mapsheets::Zm200; series <= LastZmSeries; ++series) {
         const auto shown =
             FirstShownSheet(DisplayedResults, static_cast<mapsheets::MapSeries>(series));
         if (shown) {
             ListBox10.Append(ZmDesignationLine(series, *shown));
             ListBox11.Append(ZmPositionLine(*shown, separator));
+            ListedSeries.emplace_back(static_cast<mapsheets::MapSeries>(series));
         }
     }
     ShowSmo5Panel();

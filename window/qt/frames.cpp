@@ -1,5 +1,7 @@
 #include "window/qt/frames.h"
 
+#include <QMouseEvent>
+
 namespace trmap::qt {
 
 BevelFrame::BevelFrame(QWidget* parent) : QFrame(parent) {
@@ -13,6 +15,13 @@ LoweredPanel::LoweredPanel(QWidget* parent) : BoundControl(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
     setAutoFillBackground(true);
+}
+
+void LoweredPanel::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && OnClick) {
+        OnClick();
+    }
+    QFrame::mousePressEvent(event);
 }
 
 } // namespace trmap::qt

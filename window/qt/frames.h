@@ -17,6 +17,10 @@ public:
 class LoweredPanel : public BoundControl<QFrame, form::Panel> {
 public:
     explicit LoweredPanel(QWidget* parent);
+
+protected:
+    // A click on the panel or on a caption on it, which passes its clicks on.
+    void mousePressEvent(QMouseEvent* event) override;
 };
 
 } // namespace trmap::qt

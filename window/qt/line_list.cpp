@@ -21,6 +21,17 @@ LineList::LineList(QWidget* parent) : BoundControl(parent) {
             OnScroll(top);
         }
     });
+    // A click on a line, also on the current one again; the keys move the current line.
+    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* clicked) {
+        if (OnLineClick) {
+            OnLineClick(row(clicked));
+        }
+    });
+    connect(this, &QListWidget::currentRowChanged, this, [this](int line) {
+        if (line >= 0 && hasFocus() && OnLineClick) {
+            OnLineClick(line);
+        }
+    });
 }
 
 std::string LineList::LineText(int index) const {

@@ -65,6 +65,8 @@ QWidget* MakeWidget(const form::ControlLayout& layout, QWidget* parent) {
         return new EdgeSeparator(parent);
     case ControlKind::ProgressBar:
         return new ProgressBar(parent);
+    case ControlKind::PaintBox: // the picture of the point on its sheet
+        return new PaintBox(parent);
     }
     return nullptr;
 }
@@ -201,6 +203,9 @@ const form::ControlIndex& MainWindow::CreateControls() {
     Button4 = Named<CommandButton>("Button4");
     Label21 = Named<CaptionLabel>("Label21");
     ListBox13 = Named<LineList>("ListBox13");
+    // --- The picture of the point on its sheet.
+    PaintBox1 = Named<PaintBox>("PaintBox1");
+    // --- end of the picture.
     return FormControls;
 }
 

@@ -11,6 +11,7 @@
 #include "window/qt/frames.h"
 #include "window/qt/line_list.h"
 #include "window/qt/modal_dialogs.h"
+#include "window/qt/paint_box.h"
 #include "window/qt/poll_timer.h"
 #include "window/qt/progress_bar.h"
 #include "window/qt/switch_button.h"
@@ -80,6 +81,9 @@ public:
     CommandButton* Button4;
     CaptionLabel* Label21;
     LineList* ListBox13;
+    // --- The picture of the point on its sheet.
+    PaintBox* PaintBox1;
+    // --- end of the picture.
 
 protected:
     // The window's own tooltip (the program's version) over the window itself, its frames and

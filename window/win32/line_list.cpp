@@ -143,4 +143,14 @@ void LineList::Append(std::string_view utf8Line) {
     ::SendMessageW(Window, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
 }
 
+void LineList::Command(WORD notification) {
+    if (notification != LBN_SELCHANGE || !OnLineClick) {
+        return;
+    }
+    const LRESULT line = ::SendMessageW(Window, LB_GETCURSEL, 0, 0);
+    if (line != LB_ERR) {
+        OnLineClick(static_cast<int>(line));
+    }
+}
+
 } // namespace trmap::win32

@@ -12,6 +12,9 @@ public:
     void Append(std::string_view utf8Line) override;
     std::string LineText(int index) const override;
     void ScrollTo(int top) override;
+    // LBN_SELCHANGE: the user picked a line, by the mouse (also the selected one again) or
+    // by the keys.
+    void Command(WORD notification) override;
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l);

@@ -2,6 +2,7 @@
 
 #include "window/win32/caption_label.h"
 #include "window/win32/line_list.h"
+#include "window/win32/paint_box.h"
 #include "window/win32/progress_bar.h"
 #include "window/win32/text_field.h"
 #include "window/win32/wide_text.h"
@@ -128,6 +129,7 @@ const form::ControlIndex& MainWindow::CreateControls() {
     INITCOMMONCONTROLSEX common{sizeof common, ICC_WIN95_CLASSES};
     ::InitCommonControlsEx(&common);
     PanelControl::RegisterWindowClass(Instance);
+    PaintBox::RegisterWindowClass(Instance); // the picture of the point on its sheet
 
     for (const form::ControlLayout& layout : form::FormControls()) {
         std::unique_ptr<NativeControl> control;
@@ -189,6 +191,10 @@ std::unique_ptr<NativeControl> MainWindow::CreateControl(const form::ControlLayo
         return std::make_unique<PanelControl>(place, parent);
     case ControlKind::ProgressBar:
         return std::make_unique<ProgressBar>(place, parent);
+    // --- The picture of the point on its sheet.
+    case ControlKind::PaintBox:
+        return std::make_unique<PaintBox>(place, parent);
+    // --- end of the picture.
     case ControlKind::GroupBox:
     case ControlKind::Bevel:
     case ControlKind::DrawEdge:
@@ -242,6 +248,10 @@ void MainWindow::FitControl(NativeControl& control, const form::ControlLayout& l
     }
     ::SetWindowPos(handle, nullptr, place.left, place.top, size.cx, size.cy,
                    SWP_NOZORDER | SWP_NOACTIVATE);
+    // The picture of the point on its sheet is drawn at the layout's DPI too.
+    if (auto* picture = dynamic_cast<PaintBox*>(&control)) {
+        picture->SetDpi(Scale.Dpi());
+    }
 }
 
 SIZE MainWindow::FrameAt(int dpi) const {

@@ -19,6 +19,13 @@ LRESULT CALLBACK PanelProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
     case WM_CTLCOLORLISTBOX:
     case WM_CTLCOLORBTN:
         return ::SendMessageW(::GetAncestor(window, GA_ROOT), message, w, l);
+    // A click on the panel, or on a caption on it, which lets the mouse through.
+    case WM_LBUTTONDOWN:
+        if (auto* panel = dynamic_cast<PanelControl*>(NativeControl::Of(window));
+            panel != nullptr && panel->OnClick) {
+            panel->OnClick();
+        }
+        return 0;
     case WM_PAINT: {
         PAINTSTRUCT paint;
         const HDC dc = ::BeginPaint(window, &paint);
@@ -108,15 +115,21 @@ HBRUSH NativeControl::Colours(HDC dc) {
 PanelControl::PanelControl(const RECT& place, HWND parent)
     : BoundControl(PanelClass, WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, L"", place, parent) {}
 
+void RegisterControlClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure,
+                          HBRUSH background) {
+    WNDCLASSEXW control{};
+    control.cbSize = sizeof control;
+    control.lpfnWndProc = procedure;
+    control.hInstance = instance;
+    control.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+    control.hbrBackground = background;
+    control.lpszClassName = name;
+    ::RegisterClassExW(&control);
+}
+
 void PanelControl::RegisterWindowClass(HINSTANCE instance) {
-    WNDCLASSEXW panel{};
-    panel.cbSize = sizeof panel;
-    panel.lpfnWndProc = PanelProcedure;
-    panel.hInstance = instance;
-    panel.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-    panel.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    panel.lpszClassName = PanelClass;
-    ::RegisterClassExW(&panel);
+    RegisterControlClass(instance, PanelClass, PanelProcedure,
+                         reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
 }
 
 } // namespace trmap::win32

@@ -57,6 +57,11 @@ protected:
     std::wstring Hint;
 };
 
+// Registers a window class of this program's own controls: `procedure`, the arrow cursor, and
+// `background` (none: the control paints every pixel itself).
+void RegisterControlClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure,
+                          HBRUSH background);
+
 // A native control that is also one of the form's controls.
 template <class Kind> class BoundControl : public NativeControl, public Kind {
 public:
