@@ -150,8 +150,11 @@ TEST_F(FileJobTest, FailuresLeaveTheOutputAsItWas) {
          "cannot open '" + Name("missing.txt") + "': No such file or directory"},
         {Name("body.txt"), Name("no/out.csv"),
          "cannot write '" + Name("no/out.csv") + "': No such file or directory"},
+#ifndef _WIN32
+        // Reading address 0 of the process fails; /dev/full takes no byte.
         {"/proc/self/mem", Name("out.csv"), "cannot read '/proc/self/mem': Input/output error"},
         {Name("body.txt"), "/dev/full", "cannot write '/dev/full': No space left on device"},
+#endif
     };
     for (const auto& c : cases) {
         KeptLines refused;
@@ -163,6 +166,7 @@ TEST_F(FileJobTest, FailuresLeaveTheOutputAsItWas) {
     }
 }
 
+#ifndef _WIN32
 // A file cut short while it is read is a read error, not a shorter input.
 TEST_F(FileJobTest, AFileCutShortUnderTheReaderIsAReadError) {
     std::string many;
@@ -184,6 +188,7 @@ TEST_F(FileJobTest, AFileCutShortUnderTheReaderIsAReadError) {
     EXPECT_EQ(file.ReadError()->Text(),
               "cannot read '" + Name("body.txt") + "': " + std::string(batch::CutShortReason));
 }
+#endif
 
 } // namespace
 
