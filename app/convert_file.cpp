@@ -17,11 +17,17 @@ int main(int argc, char** argv) {
     }
     const batch::BatchOptions options =
         trmap::form::FileConversionOptions(trmap::InputSystem::Wgs84, false);
-    trmap::form::FileConversion conversion(argv[1], argv[2], options, nullptr);
+    trmap::form::FileConversion conversion(argv[1], trmap::form::ConversionOutput{argv[2]},
+                                           trmap::form::RefusedLinesPath(argv[2]), options,
+                                           nullptr);
     while (!conversion.Finished()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     const trmap::form::FileConversionOutcome& outcome = conversion.Outcome();
     std::cout << outcome.Converted << " converted, " << outcome.Refused << " refused\n";
-    return outcome.Failure.empty() ? 0 : 1;
+    if (outcome.Failure) {
+        std::cerr << outcome.Failure->Text() << '\n';
+        return 1;
+    }
+    return 0;
 }

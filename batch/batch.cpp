@@ -46,7 +46,8 @@ struct RunSettings {
 };
 
 // The row of a converted point appended to `line`; false when the official way back that
-// --etrs89 or --ztm needs finds it off the official grids. --ztm takes the ETRS89 position of
+// --etrs89 needs finds it off the official grids. --ztm alone writes such a point's ZTM/S-JTSK
+// columns and leaves its ZTM/ETRS89 and TM33 columns empty. --ztm takes the ETRS89 position of
 // ETRS89 input as it was typed, of any other the way back, which is worked out once for both.
 bool AppendRowOf(std::string& line, const ConvertedPoint& point, const RunSettings& run) {
     const BatchOptions& options = run.Chosen;
@@ -73,6 +74,12 @@ bool AppendRowOf(std::string& line, const ConvertedPoint& point, const RunSettin
     if (needsWayBack) {
         back = geodesy::OfficialWayBack(*run.Grids, WayBackStart(point, bpvKnown),
                                         geodesy::OffTheGrids::NoPosition);
+        if (!back && options.Ztm && !options.Etrs89) {
+            // Off ČÚZK's grids, as the window shows a typed point: the sheets of S-JTSK, and
+            // nothing that needs the ETRS89 position.
+            AppendSjtskSheetColumnsOnly(line, point.Plane, options.Csv);
+            return true;
+        }
         if (!back) {
             return false;
         }
@@ -130,6 +137,9 @@ LineOutcome ConvertPointLine(std::string_view line, const RunSettings& run, Work
     }
     if (!AppendRowOf(text, room.Point, run)) {
         return {true, std::string(trmap::ComputeMessageText(trmap::ComputeMessage::OutOfRange))};
+    }
+    if (options.Excel) {
+        UseExcelSeparators(text);
     }
     EncodeLine(text, options.Windows);
     return {false, std::move(text)};
@@ -196,36 +206,47 @@ void ConvertBatch(Batch& batch, const RunSettings& run, int jobs, Work meanwhile
     meanwhile();
 }
 
-// The texts a batch is gathered into before it is written. Kept from batch to batch: a batch
-// of rows is about a megabyte, and memory taken anew for each would be fresh pages each time.
+// What a batch gathers before it is written. Kept from batch to batch: a batch of rows is about
+// a megabyte, and memory taken anew for each would be fresh pages each time.
 struct WriteBuffers {
     std::string Rows;
-    std::string Messages;
+    std::vector<RefusedLine> Refused;
 };
 
-// Rows to `out` and messages to `err`, in line order, each stream in one write per batch
-// (standard error is unbuffered). False when `out` failed.
-bool WriteBatch(const Batch& batch, OutputSink& out, std::ostream& err, bool& anyFailed,
-                WriteBuffers& buffers) {
+// The refused lines to `refused`, then the rows to `out` in line order in one write.
+void WriteBatch(const Batch& batch, OutputSink& out, RefusedLineSink& refused,
+                LinesOutcome& outcome, WriteBuffers& buffers) {
     std::string& rows = buffers.Rows;
-    std::string& messages = buffers.Messages;
+    std::vector<RefusedLine>& lines = buffers.Refused;
     rows.clear();
-    messages.clear();
+    lines.clear();
+    std::int64_t rowCount = 0;
     for (std::size_t i = 0; i < batch.Lines.size(); ++i) {
-        const std::optional<LineOutcome>& outcome = batch.Outcomes[i];
-        if (!outcome) {
+        const std::optional<LineOutcome>& lineOutcome = batch.Outcomes[i];
+        if (!lineOutcome) {
             continue;
         }
-        if (outcome->Failed) {
-            messages +=
-                "line " + std::to_string(batch.Lines[i].Number) + ": " + outcome->Text + '\n';
-            anyFailed = true;
+        if (lineOutcome->Failed) {
+            lines.push_back(RefusedLine{.Number = batch.Lines[i].Number,
+                                        .Reason = lineOutcome->Text,
+                                        .Text = batch.Lines[i].Text});
         } else {
-            rows += outcome->Text;
+            rows += lineOutcome->Text;
+            ++rowCount;
         }
     }
-    err.write(messages.data(), static_cast<std::streamsize>(messages.size()));
-    return out.Write(rows);
+    if (!lines.empty()) {
+        outcome.Refused += static_cast<std::int64_t>(lines.size());
+        if (!refused.Take(lines)) {
+            outcome.RefusedFailed = true;
+            return;
+        }
+    }
+    if (!out.Write(rows)) {
+        outcome.OutputFailed = true;
+        return;
+    }
+    outcome.Rows += rowCount;
 }
 
 int DefaultJobs() {
@@ -234,8 +255,17 @@ int DefaultJobs() {
 
 } // namespace
 
-int ConvertStream(std::istream& in, OutputSink& out, std::ostream& err, const BatchOptions& options,
-                  const geodesy::OfficialGrids* grids) {
+bool MessageLines::Take(std::span<const RefusedLine> lines) {
+    Text.clear();
+    for (const RefusedLine& line : lines) {
+        Text += "line " + std::to_string(line.Number) + ": " + line.Reason + '\n';
+    }
+    Err.write(Text.data(), static_cast<std::streamsize>(Text.size()));
+    return true;
+}
+
+LinesOutcome ConvertLines(std::istream& in, OutputSink& out, RefusedLineSink& refused,
+                          const BatchOptions& options, const geodesy::OfficialGrids* grids) {
     const RunSettings run{options,
                           NeedsOfficialGrids(options) ? &geodesy::RequireGrids(grids) : nullptr};
     const int jobs = options.Jobs > 0 ? options.Jobs : DefaultJobs();
@@ -247,38 +277,54 @@ int ConvertStream(std::istream& in, OutputSink& out, std::ostream& err, const Ba
         indexes =
             std::jthread([jobs] { mapsheets::BuildSheetIndexes(static_cast<unsigned>(jobs)); });
     }
-    bool anyFailed = false;
+    LinesOutcome outcome;
     std::string header = HeaderText(options);
+    if (options.Excel) {
+        UseExcelSeparators(header);
+    }
     EncodeLine(header, options.Windows);
-    bool written = out.Write(header);
+    outcome.OutputFailed = !out.Write(header);
+    const auto going = [&outcome] { return !outcome.OutputFailed && !outcome.RefusedFailed; };
     LineReader reader(in, options.Windows);
     // While `current` is converted, the batch before it is written and the one after it read.
     Batch done;
     Batch current;
     Batch next;
     WriteBuffers buffers;
-    bool more = written && ReadBatch(reader, current);
+    bool more = going() && ReadBatch(reader, current);
     while (more) {
         bool nextRead = false;
         ConvertBatch(current, run, jobs, [&] {
-            written = done.Lines.empty() || WriteBatch(done, out, err, anyFailed, buffers);
-            nextRead = written && ReadBatch(reader, next);
+            if (!done.Lines.empty()) {
+                WriteBatch(done, out, refused, outcome, buffers);
+            }
+            nextRead = going() && ReadBatch(reader, next);
         });
         std::swap(done, current);
         std::swap(current, next);
         more = nextRead;
     }
-    if (written && !done.Lines.empty()) {
-        written = WriteBatch(done, out, err, anyFailed, buffers);
+    if (going() && !done.Lines.empty()) {
+        WriteBatch(done, out, refused, outcome, buffers);
     }
-    if (reader.Failed()) {
+    outcome.InputFailed = reader.Failed();
+    if (!outcome.OutputFailed && !out.Flush()) {
+        outcome.OutputFailed = true;
+    }
+    return outcome;
+}
+
+int ConvertStream(std::istream& in, OutputSink& out, std::ostream& err, const BatchOptions& options,
+                  const geodesy::OfficialGrids* grids) {
+    MessageLines messages(err);
+    const LinesOutcome outcome = ConvertLines(in, out, messages, options, grids);
+    if (outcome.InputFailed) {
         err << "sjtsk: the input could not be read to its end\n";
-        anyFailed = true;
     }
-    if (!written || !out.Flush()) {
+    if (outcome.OutputFailed) {
         ReportWriteFailure(out, err);
-        anyFailed = true;
     }
+    const bool anyFailed = outcome.Refused > 0 || outcome.InputFailed || outcome.OutputFailed;
     return anyFailed ? ExitSomeFailed : ExitAllConverted;
 }
 

@@ -18,6 +18,7 @@ struct BatchOptions {
     bool Etrs89 = false;  // append the ETRS89 position by the official way back
     bool Csv = false;     // RFC 4180 CSV instead of the window's export line
     bool Ztm = false;     // append the sheets of the current map series and TM33
+    bool Excel = false;   // with Csv and Windows: ';' between fields, decimal commas
     int Jobs = 0;         // threads that convert points; 0 means one per processor core
     // Each line in decimal degrees or in degrees, minutes and seconds by its count of fields
     // (two or three, six or seven), whatever Format says: the window's conversion of a file.

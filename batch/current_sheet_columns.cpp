@@ -135,6 +135,11 @@ void AppendCurrentSheetColumns(std::string& line, const geodesy::PlanePoint& sjt
                         mapsheets::Tm33TileAt(tm33), csv);
 }
 
+void AppendSjtskSheetColumnsOnly(std::string& line, const geodesy::PlanePoint& sjtsk, bool csv) {
+    AppendSjtskColumns(line, sjtsk, csv);
+    line.append(Etrs89Columns.size() + 3, ',');
+}
+
 bool AppendCurrentSheetColumnsNear(std::string& line, const geodesy::PlanePoint& sjtsk,
                                    const geodesy::Etrs89Position& near, long double reach,
                                    bool csv) {

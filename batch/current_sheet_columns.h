@@ -21,6 +21,10 @@ std::string CurrentSheetHeader();
 void AppendCurrentSheetColumns(std::string& line, const geodesy::PlanePoint& sjtsk,
                                const geodesy::Etrs89Position& etrs89, bool csv);
 
+// The columns of AppendCurrentSheetColumns for a point without an ETRS89 position (off ČÚZK's
+// grids): its ZTM/S-JTSK columns, and the ZTM/ETRS89 and TM33 columns empty.
+void AppendSjtskSheetColumnsOnly(std::string& line, const geodesy::PlanePoint& sjtsk, bool csv);
+
 // AppendCurrentSheetColumns from a position `near` known only to within `reach` degrees in
 // latitude and longitude (geodesy::SjtskToEtrs89Near): appends the very columns it appends for
 // every position within that reach, and true; where some column could come out otherwise

@@ -135,6 +135,19 @@ std::optional<std::string> IdEncodingFault(std::string_view id, bool windows) {
            "' (" + support::CodePointName(stop->CodePoint) + "), which Windows-1250 cannot write";
 }
 
+void UseExcelSeparators(std::string& line) {
+    bool quoted = false;
+    for (char& c : line) {
+        if (c == '"') {
+            quoted = !quoted; // a doubled quote inside a field toggles twice
+        } else if (!quoted && c == ',') {
+            c = ';';
+        } else if (!quoted && c == '.') {
+            c = ',';
+        }
+    }
+}
+
 void EncodeLine(std::string& line, bool windows) {
     if (windows) {
         line = trmap::Utf8ToWindows1250(line);

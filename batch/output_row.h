@@ -43,6 +43,10 @@ void AppendEtrs89Columns(std::string& line, const geodesy::Etrs89Point& back, bo
 // bytes that are no UTF-8, or a character the code page lacks; nothing when it can.
 std::optional<std::string> IdEncodingFault(std::string_view id, bool windows);
 
+// A --csv line as Czech Excel reads it (--excel): outside the double quotes of its text fields,
+// every ',' between fields becomes ';' and every decimal point of a number a decimal comma.
+void UseExcelSeparators(std::string& line);
+
 // The UTF-8 text of `line` becomes the bytes of its output line: UTF-8 with LF, or
 // Windows-1250 with CR LF.
 void EncodeLine(std::string& line, bool windows);

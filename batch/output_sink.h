@@ -30,6 +30,8 @@ public:
     bool Write(std::string_view bytes) override;
     bool Flush() override { return Failure == 0; }
     std::string FailureReason() const override;
+    // errno of the failed write; 0 when none failed.
+    int FailureCode() const { return Failure; }
 
 private:
     int Descriptor;

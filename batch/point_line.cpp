@@ -112,6 +112,30 @@ bool IsSkippedLine(std::string_view line) {
     return content.empty() || content.front() == '#';
 }
 
+bool StartsWithId(std::string_view line) {
+    std::vector<std::string_view> fields;
+    const bool decimalComma = TakesDecimalComma(SplitFieldViews(line, fields));
+    if (fields.empty()) {
+        return false;
+    }
+    std::string_view first = fields.front();
+    if (!first.empty() && (first.front() == '+' || first.front() == '-')) {
+        first.remove_prefix(1);
+    }
+    bool digit = false;
+    bool point = false;
+    for (const char c : first) {
+        if (c >= '0' && c <= '9') {
+            digit = true;
+        } else if ((c == '.' || (decimalComma && c == ',')) && !point) {
+            point = true;
+        } else {
+            return true;
+        }
+    }
+    return !digit;
+}
+
 FieldSeparator SplitFieldViews(std::string_view line, std::vector<std::string_view>& fields) {
     fields.clear();
     return ForEachField(line, [&fields](std::string_view field) { fields.push_back(field); });

@@ -26,6 +26,11 @@ bool IsSkippedLine(std::string_view line);
 enum class FieldSeparator { Semicolon, Comma, Blanks };
 FieldSeparator SplitFieldViews(std::string_view line, std::vector<std::string_view>& fields);
 
+// Whether a point line starts with a point's ID, as a spreadsheet's first column: its first field
+// is not a number (an optional sign, digits and at most one decimal point or, between
+// semicolons, decimal comma). A numeric ID cannot be told from a coordinate this way.
+bool StartsWithId(std::string_view line);
+
 // Whether the numbers of a line split at `separator` may have a decimal comma: only between
 // semicolons, as a spreadsheet saves CSV where the comma is the decimal separator
 // ("14,40035;50,09050;255"). Elsewhere a comma separates fields.

@@ -1,9 +1,9 @@
 // sjtsk: batch conversion of geographic coordinates to S-JTSK plane coordinates.
 #include "batch/batch.h"
+#include "batch/file_job.h"
+#include "batch/replacing_file_sink.h"
 #include "cli/command_line.h"
-#include "cli/input_file.h"
 #include "cli/options.h"
-#include "cli/replacing_file_sink.h"
 #include "cli/sheet_export.h"
 #include "cli/standard_streams.h"
 #include "geodesy/official/official_grids.h"
@@ -34,27 +34,73 @@ int UsageFailure(std::string_view reason) {
     return cli::ExitUsage;
 }
 
-// Where the output goes: standard output, or with -o FILE the file it replaces at the end.
+// The output of a sheet export: standard output, or with -o FILE the file it replaces at the end.
 struct Output {
-    std::unique_ptr<cli::ReplacingFileSink> File;
+    std::unique_ptr<batch::ReplacingFileSink> File;
     batch::DescriptorSink Standard{STDOUT_FILENO};
     batch::OutputSink& Sink() { return File ? static_cast<batch::OutputSink&>(*File) : Standard; }
 };
 
-// With -o FILE: FILE takes the output when the run is complete; else it stays as it was and
-// the status tells a failure. A run whose only failures are refused lines is complete.
-int Finished(Output& output, int status, bool complete) {
+// With -o FILE: FILE takes the sheets when the export is complete; else it stays as it was and
+// the status tells a failure.
+int Finished(Output& output, int status) {
     if (!output.File) {
         return status;
     }
-    if (!complete) {
+    if (status != batch::ExitAllConverted) {
         return batch::ExitSomeFailed; // the destructor removes the new file
     }
-    if (const std::string failure = output.File->Commit(); !failure.empty()) {
-        std::cerr << "sjtsk: " << failure << '\n';
+    if (const auto failure = output.File->Commit()) {
+        std::cerr << "sjtsk: " << failure->Text() << '\n';
         return batch::ExitSomeFailed;
     }
     return status;
+}
+
+// The conversion of the points, by the file job: FILE (or standard input) into -o FILE (or
+// standard output). A run whose only failures are refused lines is complete.
+int ConvertPoints(const cli::Options& options) {
+    batch::DescriptorSink standardOutput(STDOUT_FILENO);
+    batch::JobEnds ends;
+    ends.InputStream = &std::cin;
+    ends.OutputStream = &standardOutput;
+    if (options.File && *options.File != "-") {
+        ends.InputName = *options.File;
+    }
+    if (options.Output && *options.Output != "-") {
+        ends.OutputName = *options.Output;
+    }
+    batch::FileJob job(ends, options);
+    if (const auto failure = job.Open()) {
+        return UsageFailure(failure->Text());
+    }
+    std::optional<geodesy::OfficialGrids> grids;
+    if (cli::NeedsOfficialGrids(options)) {
+        // Throws GridFileError naming the missing or damaged file.
+        grids = geodesy::LoadOfficialGrids(support::DataDirectory());
+    }
+    if (!options.File && cli::InputIsConsole()) {
+        std::cerr << cli::ConsoleInputHint();
+    }
+    batch::MessageLines messages(std::cerr);
+    const batch::FileJobOutcome outcome = job.Run(messages, grids ? &*grids : nullptr);
+    const batch::LinesOutcome& lines = outcome.Lines;
+    if (lines.InputFailed) {
+        std::cerr << "sjtsk: the input could not be read to its end\n";
+    }
+    if (lines.OutputFailed) {
+        // The reason of the failed write, as sjtsk gives it for standard output too.
+        std::cerr << "sjtsk: cannot write the output"
+                  << (outcome.Failure ? ": " + outcome.Failure->Reason
+                                      : (standardOutput.FailureReason().empty()
+                                             ? std::string()
+                                             : ": " + standardOutput.FailureReason()))
+                  << '\n';
+    } else if (outcome.Failure && outcome.Failure->Failed == batch::FileError::Step::Write) {
+        std::cerr << "sjtsk: " << outcome.Failure->Text() << '\n';
+    }
+    const bool anyFailed = lines.Refused > 0 || !outcome.Complete();
+    return anyFailed ? batch::ExitSomeFailed : batch::ExitAllConverted;
 }
 
 int Run(int argc, char** argv) {
@@ -73,41 +119,20 @@ int Run(int argc, char** argv) {
         std::cout << cli::VersionText();
         return std::cout.flush() ? batch::ExitAllConverted : batch::ExitSomeFailed;
     }
-    const bool readsFile = !cli::ExportsSheets(options) && options.File && *options.File != "-";
-    std::ifstream file;
-    if (readsFile) {
-        if (const std::string failure = cli::OpenInputFile(*options.File, file); !failure.empty()) {
-            return UsageFailure(failure);
-        }
+    if (!cli::ExportsSheets(options)) {
+        return ConvertPoints(options);
     }
     Output output;
     if (options.Output && *options.Output != "-") {
-        auto created = cli::ReplacingFileSink::Create(*options.Output);
-        if (const auto* failure = std::get_if<std::string>(&created)) {
-            return UsageFailure(*failure);
+        auto created = batch::ReplacingFileSink::Create(*options.Output);
+        if (const auto* failure = std::get_if<batch::FileError>(&created)) {
+            return UsageFailure(failure->Text());
         }
         output.File = std::move(std::get<0>(created));
     }
-    std::optional<geodesy::OfficialGrids> grids;
-    if (cli::NeedsOfficialGrids(options)) {
-        // Throws GridFileError naming the missing or damaged file.
-        grids = geodesy::LoadOfficialGrids(support::DataDirectory());
-    }
-    const geodesy::OfficialGrids* official = grids ? &*grids : nullptr;
-    if (cli::ExportsSheets(options)) {
-        const int status = cli::ExportSheets(options, *official, output.Sink(), std::cerr);
-        return Finished(output, status, status == batch::ExitAllConverted);
-    }
-    std::istream& in = readsFile ? static_cast<std::istream&>(file) : std::cin;
-    if (!options.File && cli::InputIsConsole()) {
-        std::cerr << cli::ConsoleInputHint();
-    }
-    const int status = batch::ConvertStream(in, output.Sink(), std::cerr, options, official);
-    const bool inputRead = !in.bad();
-    // Closed before FILE is replaced: Windows replaces no file that is open, and FILE may be
-    // the input itself ("sjtsk -o points.txt points.txt").
-    file.close();
-    return Finished(output, status, inputRead && output.Sink().FailureReason().empty());
+    // Throws GridFileError naming the missing or damaged file.
+    const geodesy::OfficialGrids grids = geodesy::LoadOfficialGrids(support::DataDirectory());
+    return Finished(output, cli::ExportSheets(options, grids, output.Sink(), std::cerr));
 }
 
 } // namespace

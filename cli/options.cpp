@@ -165,6 +165,14 @@ std::optional<UsageError> SetDms(Options& options, std::string_view) {
     return std::nullopt;
 }
 
+// CSV as Czech Excel opens it: --csv with semicolons and decimal commas, in Windows-1250.
+std::optional<UsageError> SetExcel(Options& options, std::string_view) {
+    options.Excel = true;
+    options.Csv = true;
+    options.Windows = true;
+    return std::nullopt;
+}
+
 // One option of the command line.
 struct CommandOption {
     std::string_view Name;  // "--system"; a value follows it or is joined to it by "="
@@ -182,7 +190,7 @@ struct CommandOption {
     Setter Set;
 };
 
-constexpr std::array<CommandOption, 18> CommandOptions = {{
+constexpr std::array<CommandOption, 19> CommandOptions = {{
     {"--system", "", "S", [] { return SystemList(", ", " or "); }, false,
      "input system: wgs84 (default; longitude, latitude, optional height\n"
      "in metres), sjtsk (Bessel) or s42 (longitude, latitude), etrs89\n"
@@ -211,6 +219,10 @@ constexpr std::array<CommandOption, 18> CommandOptions = {{
      "write standard CSV (RFC 4180) for GIS software: a header without\n"
      "blanks, text fields in double quotes (a quote inside doubled)\n",
      &Options::Csv, nullptr},
+    {"--excel", "", "", nullptr, false,
+     "write CSV as Czech Excel opens it in columns: --csv --windows with\n"
+     "';' between the fields and a decimal comma in the numbers\n",
+     nullptr, SetExcel},
     {"--windows", "", "", nullptr, false,
      "write Windows-1250 with CR LF line ends; read an input line that is\n"
      "not UTF-8 as Windows-1250 (unless the input has a byte-order mark)\n",
@@ -357,7 +369,7 @@ std::optional<UsageError> CheckSheetOptions(const Options& options, std::string_
 std::string Synopsis() {
     return "usage: sjtsk [--system " + SystemList("|", "|") +
            "] [--dms] [--full] [--etrs89]\n"
-           "             [--ztm] [--csv] [--windows] [--id] [--jobs N] [-o FILE] [FILE]\n"
+           "             [--ztm] [--csv] [--excel] [--windows] [--id] [--jobs N] [-o FILE] [FILE]\n"
            "       sjtsk --sheet NAME [--geojson] [-o FILE]\n"
            "       sjtsk --sheets SERIES --geojson [-o FILE]\n"
            "       sjtsk --sheets SERIES[,SERIES...] (--within FILE | --bbox W,S,E,N)\n"

@@ -70,15 +70,22 @@ std::optional<Unencodable> AppendWindows1250(std::string& bytes, std::string_vie
     return std::nullopt;
 }
 
-std::string Utf8ToWindows1250(std::string_view utf8) {
-    std::string bytes;
-    bytes.reserve(utf8.size());
+std::size_t AppendWindows1250Replacing(std::string& bytes, std::string_view utf8) {
+    std::size_t replaced = 0;
     while (const std::optional<Unencodable> stop = AppendWindows1250(bytes, utf8)) {
         bytes.push_back(Unmapped);
+        ++replaced;
         std::size_t next = stop->Offset;
         support::NextCodePoint(utf8, next);
         utf8.remove_prefix(next);
     }
+    return replaced;
+}
+
+std::string Utf8ToWindows1250(std::string_view utf8) {
+    std::string bytes;
+    bytes.reserve(utf8.size());
+    AppendWindows1250Replacing(bytes, utf8);
     return bytes;
 }
 

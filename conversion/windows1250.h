@@ -20,6 +20,8 @@ std::optional<Unencodable> AppendWindows1250(std::string& bytes, std::string_vie
 
 // Every character that the code page lacks, and every byte that is no UTF-8, becomes '?'.
 std::string Utf8ToWindows1250(std::string_view utf8);
+// The same appended to `bytes`; returns how many '?' stand for such characters and bytes.
+std::size_t AppendWindows1250Replacing(std::string& bytes, std::string_view utf8);
 
 // Appends the UTF-8 text of the Windows-1250 `bytes` to `utf8`. The five bytes the code page
 // leaves unassigned (0x81, 0x83, 0x88, 0x90, 0x98) become U+FFFD, the replacement character.

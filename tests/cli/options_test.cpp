@@ -186,7 +186,7 @@ TEST(JobsOptionTest, TakesAThreadCountOrLeavesItToTheCores) {
 TEST(UsageTextTest, StartsWithTheSynopsis) {
     EXPECT_TRUE(cli::UsageText().starts_with(
         "usage: sjtsk [--system wgs84|sjtsk|s42|etrs89|yx] [--dms] [--full] [--etrs89]\n"
-        "             [--ztm] [--csv] [--windows] [--id] [--jobs N] [-o FILE] [FILE]\n"
+        "             [--ztm] [--csv] [--excel] [--windows] [--id] [--jobs N] [-o FILE] [FILE]\n"
         "       sjtsk --sheet NAME [--geojson] [-o FILE]\n"
         "       sjtsk --sheets SERIES --geojson [-o FILE]\n"
         "       sjtsk --sheets SERIES[,SERIES...] (--within FILE | --bbox W,S,E,N)\n"

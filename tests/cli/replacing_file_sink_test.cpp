@@ -1,4 +1,4 @@
-#include "cli/replacing_file_sink.h"
+#include "batch/replacing_file_sink.h"
 
 #include "support/utf8_path.h"
 
@@ -42,10 +42,10 @@ protected:
         return static_cast<std::size_t>(std::distance(fs::directory_iterator(Folder), {}));
     }
 
-    std::unique_ptr<cli::ReplacingFileSink> Create() const {
-        auto created = cli::ReplacingFileSink::Create(Name());
-        if (const auto* failure = std::get_if<std::string>(&created)) {
-            ADD_FAILURE() << *failure;
+    std::unique_ptr<batch::ReplacingFileSink> Create() const {
+        auto created = batch::ReplacingFileSink::Create(Name());
+        if (const auto* failure = std::get_if<batch::FileError>(&created)) {
+            ADD_FAILURE() << failure->Text();
             return nullptr;
         }
         return std::move(std::get<0>(created));
@@ -61,7 +61,7 @@ TEST_F(ReplacingFileSinkTest, CommitPutsTheBytesInPlaceOfTheOldFile) {
     ASSERT_TRUE(sink->Write("a\r\n"));
     ASSERT_TRUE(sink->Write("\xE8\r\n"));
     EXPECT_EQ(Content(Path()), "P0,earlier points\n") << "replaced before the end";
-    EXPECT_EQ(sink->Commit(), "");
+    EXPECT_FALSE(sink->Commit());
     EXPECT_EQ(Content(Path()), "a\r\n\xE8\r\n");
     sink.reset();
     EXPECT_EQ(Files(), 1U);
@@ -85,30 +85,30 @@ TEST_F(ReplacingFileSinkTest, ANewFileIsMadeOnlyByTheCommit) {
     sink.reset();
     EXPECT_EQ(Files(), 0U);
     sink = Create();
-    EXPECT_EQ(sink->Commit(), "");
+    EXPECT_FALSE(sink->Commit());
     EXPECT_EQ(Content(Path()), "");
 }
 
 TEST_F(ReplacingFileSinkTest, SaysWhyItCannotWrite) {
     const std::string missing = support::Utf8Name(Folder) + "/no folder/out.csv";
-    auto created = cli::ReplacingFileSink::Create(missing);
-    ASSERT_TRUE(std::holds_alternative<std::string>(created));
-    EXPECT_EQ(std::get<std::string>(created),
+    auto created = batch::ReplacingFileSink::Create(missing);
+    ASSERT_TRUE(std::holds_alternative<batch::FileError>(created));
+    EXPECT_EQ(std::get<batch::FileError>(created).Text(),
               "cannot write '" + missing + "': No such file or directory");
-    created = cli::ReplacingFileSink::Create(support::Utf8Name(Folder));
-    ASSERT_TRUE(std::holds_alternative<std::string>(created));
-    EXPECT_EQ(std::get<std::string>(created),
+    created = batch::ReplacingFileSink::Create(support::Utf8Name(Folder));
+    ASSERT_TRUE(std::holds_alternative<batch::FileError>(created));
+    EXPECT_EQ(std::get<batch::FileError>(created).Text(),
               "cannot write '" + support::Utf8Name(Folder) + "': it is a directory");
 }
 
 #ifndef _WIN32
 // A device is written to, not replaced.
 TEST_F(ReplacingFileSinkTest, WritesToADeviceDirectly) {
-    auto created = cli::ReplacingFileSink::Create("/dev/null");
-    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<cli::ReplacingFileSink>>(created));
+    auto created = batch::ReplacingFileSink::Create("/dev/null");
+    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<batch::ReplacingFileSink>>(created));
     auto& sink = std::get<0>(created);
     EXPECT_TRUE(sink->Write("x\n"));
-    EXPECT_EQ(sink->Commit(), "");
+    EXPECT_FALSE(sink->Commit());
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
 }
 #endif

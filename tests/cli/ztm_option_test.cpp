@@ -123,20 +123,29 @@ TEST(ZtmOption, OtherInputTakesTheWayBackOfTheEtrs89Columns) {
     EXPECT_GT(fabsl(Number(bothRows[0].at("TM33_N")) - Number(bothRows[1].at("TM33_N"))), 0.01L);
 }
 
-// Off the correction grid the line fails as it does with --etrs89; without either it converts.
-TEST(ZtmOption, OffTheGridTheLineFailsAsWithEtrs89) {
+// Off the correction grid the line fails with --etrs89; --ztm alone converts it as the window
+// shows it typed: its ZTM/S-JTSK sheets, its ZTM/ETRS89 and TM33 columns empty.
+TEST(ZtmOption, OffTheGridOnlyTheSjtskSheets) {
     const std::string input = "13.46 48.57\n"; // Passau: on ZM sheets, off the grid
     cli::Options options;
     options.Jobs = 1;
     EXPECT_EQ(Convert(input, options).Status, batch::ExitAllConverted);
     options.Etrs89 = true;
     const ZtmRun etrs89 = Convert(input, options);
+    EXPECT_EQ(etrs89.Status, batch::ExitSomeFailed);
+    EXPECT_EQ(etrs89.Err, "line 1: Hodnoty mimo povolený rozsah\n");
     options.Etrs89 = false;
     options.Ztm = true;
     const ZtmRun ztm = Convert(input, options);
-    EXPECT_EQ(ztm.Status, batch::ExitSomeFailed);
-    EXPECT_EQ(ztm.Err, "line 1: Hodnoty mimo povolený rozsah\n");
-    EXPECT_EQ(etrs89.Err, ztm.Err);
+    EXPECT_EQ(ztm.Status, batch::ExitAllConverted);
+    EXPECT_EQ(ztm.Err, "");
+    const auto rows = Rows(ztm.Out);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_FALSE(rows[0].at("ZTM5").empty());
+    EXPECT_FALSE(rows[0].at("ZTM5_Z").empty());
+    for (const char* empty : {"ZTM250_ETRS89", "ZTM5_ETRS89", "TM33_E", "TM33_N", "TM33_TILE"}) {
+        EXPECT_EQ(rows[0].at(empty), "") << empty;
+    }
 }
 
 // A few hundred points of every kind (converted, off the grid, on no sheet, wrong) spread over

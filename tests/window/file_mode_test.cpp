@@ -7,6 +7,7 @@
 #include "window/qt/main_window.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -111,10 +112,10 @@ private slots:
             const char* Name;
             QString Counts;
             QByteArray FirstRefused;
-        } systems[] = {{TypedPoint::Wgs84, "WGS84", withHeight, "line 4: "},
-                       {TypedPoint::Sjtsk, "S-JTSK", withoutHeight, "line 2: "},
-                       {TypedPoint::S42, "S-42", withoutHeight, "line 2: "},
-                       {TypedPoint::Etrs89, "ETRS89", withHeight, "line 4: "}};
+        } systems[] = {{TypedPoint::Wgs84, "WGS84", withHeight, "\xF8\xE1" "dek 4: "},
+                       {TypedPoint::Sjtsk, "S-JTSK", withoutHeight, "\xF8\xE1" "dek 2: "},
+                       {TypedPoint::S42, "S-42", withoutHeight, "\xF8\xE1" "dek 2: "},
+                       {TypedPoint::Etrs89, "ETRS89", withHeight, "\xF8\xE1" "dek 4: "}};
         for (const auto& system : systems) {
             for (const bool ztm : {false, true}) {
                 QTest::addRow("%s, %s", system.Name, ztm ? "ZTM" : "ZM")
@@ -154,8 +155,9 @@ private slots:
         QVERIFY(Contents(refused).starts_with(firstRefused.toStdString()));
     }
 
-    // An existing output is replaced only on Yes; No chooses another name, Cancel starts
-    // nothing; the input itself is refused as the output.
+    // An existing output is added to on Ano and replaced on Ne, as at the export; Storno
+    // chooses another name, and cancelling the dialog starts nothing; the input itself is
+    // refused as the output.
     void outputFileQuestions() {
         Write(InFolder("body.txt"), "15 50 300\r\n");
         Write(InFolder("kept.csv"), "kept");
@@ -165,30 +167,79 @@ private slots:
         QCOMPARE(Form->Edit15->text(), InFolder("body.txt"));
 
         Dialogs.FileAnswers = {InFolder("kept.csv")};
+        Dialogs.FileAnswer = std::nullopt;
         Dialogs.Answers = {YesNoCancel::Cancel};
         Click(*Form->Button1);
         QCOMPARE(Dialogs.Questions.size(), std::size_t{1});
         QVERIFY(Dialogs.Questions[0].Text.startsWith(QStringLiteral("Soubor již existuje:\n") +
                                                      InFolder("kept.csv")));
+        QVERIFY(Dialogs.Questions[0].Text.endsWith(
+            QStringLiteral("Přidat převedené body na jeho konec (Ano), nahradit ho (Ne), nebo "
+                           "vybrat jiný (Storno)?")));
+        QCOMPARE(Dialogs.FileDialogs.size(), std::size_t{2});
         QCOMPARE(Form->Button1->text(), QStringLiteral("VÝPOČET"));
         QCOMPARE(Contents(InFolder("kept.csv")), std::string("kept"));
 
-        Dialogs.FileAnswers = {InFolder("body.txt"), InFolder("kept.csv"), InFolder("new.csv")};
-        Dialogs.Answers = {YesNoCancel::No};
+        Dialogs.FileAnswers = {InFolder("body.txt"), InFolder("new.csv")};
         Click(*Form->Button1);
         WaitUntilConverted();
         QCOMPARE(Dialogs.Boxes.size(), std::size_t{1});
         QVERIFY(Dialogs.Boxes[0].Text.startsWith(
             QStringLiteral("Výstupní soubor nemůže být vstupním souborem")));
         QCOMPARE(Contents(InFolder("body.txt")), std::string("15 50 300\r\n"));
-        QCOMPARE(Contents(InFolder("kept.csv")), std::string("kept"));
-        QVERIFY(Contents(InFolder("new.csv")).size() > 100);
+        const std::string rows = Contents(InFolder("new.csv"));
+        QVERIFY(rows.size() > 100);
 
+        Dialogs.FileAnswers = {InFolder("kept.csv")};
+        Dialogs.Answers = {YesNoCancel::No};
+        Click(*Form->Button1);
+        WaitUntilConverted();
+        QCOMPARE(Contents(InFolder("kept.csv")), rows);
+
+        // Ano: the rows after those the file holds, without a second header.
         Dialogs.FileAnswers = {InFolder("kept.csv")};
         Dialogs.Answers = {YesNoCancel::Yes};
         Click(*Form->Button1);
         WaitUntilConverted();
-        QCOMPARE(Contents(InFolder("kept.csv")), Contents(InFolder("new.csv")));
+        QCOMPARE(Contents(InFolder("kept.csv")), rows + rows.substr(rows.find('\n') + 1));
+    }
+
+    // A refused lines' list never takes the place of the input, of the output or of a file the
+    // window did not write in this run: it becomes "…_chyby(2).txt" and so on; a list the
+    // window wrote earlier in the run is replaced.
+    void refusedListNeverTakesAnotherFile() {
+        Write(InFolder("body_chyby.txt"), "15 50 300\r\nno point\r\n");
+        Write(InFolder("body_chyby(2).txt"), "someone's notes");
+        Form->Form1.FormDragDrop(InFolder("body_chyby.txt").toStdString());
+        for (int run = 0; run < 2; ++run) {
+            Dialogs.FileAnswers = {InFolder("body.csv")};
+            Dialogs.Answers = {YesNoCancel::No};
+            Click(*Form->Button1);
+            WaitUntilConverted();
+            QCOMPARE(Contents(InFolder("body_chyby.txt")), std::string("15 50 300\r\nno point\r\n"));
+            QCOMPARE(Contents(InFolder("body_chyby(2).txt")), std::string("someone's notes"));
+            QVERIFY(Contents(InFolder("body_chyby(3).txt")).ends_with(": no point\r\n"));
+            QVERIFY(Dialogs.Informations.back().Text.endsWith(InFolder("body_chyby(3).txt")));
+        }
+        QCOMPARE(QDir(Folder->path()).entryList(QDir::Files).size(), 4);
+    }
+
+    // A failure names the file and the system's reason, and the output stays as it was.
+    void failureNamesTheFileAndTheReason() {
+        Write(InFolder("body.txt"), "15 50 300\r\n");
+        Form->Form1.FormDragDrop(InFolder("body.txt").toStdString());
+        QFile::remove(InFolder("body.txt"));
+        Dialogs.FileAnswers = {InFolder("out.csv")};
+        Click(*Form->Button1);
+        WaitUntilConverted();
+        QCOMPARE(Dialogs.Boxes.size(), std::size_t{1});
+        QCOMPARE(Dialogs.Boxes[0].Text,
+                 QStringLiteral("Převod souboru\n") + InFolder("body.txt") +
+                     QStringLiteral("\ndo souboru\n") + InFolder("out.csv") +
+                     QStringLiteral("\nse nezdařil; výstupní soubor zůstal, jak byl.\n\n"
+                                    "Soubor nelze otevřít:\n") +
+                     InFolder("body.txt") + QStringLiteral("\n\nSoubor nebo složka neexistuje."));
+        QVERIFY(!QFileInfo::exists(InFolder("out.csv")));
     }
 
     // While the file converts, VÝPOČET reads "Zrušit" and the choices rest; pressing it stops
@@ -210,6 +261,29 @@ private slots:
         WaitUntilConverted();
         QVERIFY(!QFileInfo::exists(InFolder("many_sjtsk.csv")));
         QVERIFY(Dialogs.Informations.empty() && Dialogs.Boxes.empty());
+    }
+
+    // Closing the window while an ETRS89 file converts to the current sheets: the conversion is
+    // cancelled and joined before the grids it reads go (the ASan build catches a read after
+    // them), and the output that existed stays as it was.
+    void closingTheWindowMidConversion() {
+        std::string many;
+        for (int i = 0; i < 200000; ++i) {
+            many += "14.4212 50.0870 290\r\n";
+        }
+        Write(InFolder("many.txt"), many);
+        Write(InFolder("stare.csv"), "earlier\n");
+        Click(*Form->RadioButton8);
+        Click(*Form->RadioButton10);
+        Form->Form1.FormDragDrop(InFolder("many.txt").toStdString());
+        Dialogs.FileAnswer = InFolder("stare.csv");
+        Dialogs.Answers = {YesNoCancel::No}; // replace it
+        Click(*Form->Button1);
+        QVERIFY(Form->Form1.Conversion);
+        QTRY_VERIFY_WITH_TIMEOUT(Form->Form1.Conversion->Progress() > 0, 30000);
+        Form.reset();
+        QCOMPARE(Contents(InFolder("stare.csv")), std::string("earlier\n"));
+        QCOMPARE(QDir(Folder->path()).entryList(QDir::Files).size(), 2);
     }
 
     // A file dropped from the file manager selects "Soubor" with that file.

@@ -1,107 +1,14 @@
 #include "window/form/file_conversion.h"
 
-#include "batch/batch.h"
-#include "batch/line_reader.h"
-#include "batch/output_sink.h"
-#include "conversion/windows1250.h"
+#include "support/utf8_path.h"
+#include "window/form/refused_lines_file.h"
 
-#include <algorithm>
-#include <array>
 #include <exception>
-#include <fstream>
-#include <istream>
-#include <streambuf>
-#include <string_view>
+#include <new>
+#include <string>
 #include <system_error>
 
 namespace trmap::form {
-
-namespace {
-
-// The input file read in chunks, which counts what it has read and reads nothing more once
-// the conversion is cancelled.
-class WatchedInput final : public std::streambuf {
-public:
-    WatchedInput(std::istream& file, std::uintmax_t size, std::atomic<int>& perMille,
-                 const std::atomic<bool>& cancel)
-        : File(file), Size(size), PerMille(perMille), Cancel(cancel) {}
-
-protected:
-    int_type underflow() override {
-        if (Cancel.load() || !File) {
-            return traits_type::eof();
-        }
-        File.read(Chunk.data(), static_cast<std::streamsize>(Chunk.size()));
-        const std::streamsize got = File.gcount();
-        if (got <= 0) {
-            return traits_type::eof();
-        }
-        Read += static_cast<std::uintmax_t>(got);
-        PerMille.store(Size == 0
-                           ? 1000
-                           : static_cast<int>(std::min<std::uintmax_t>(1000, Read * 1000 / Size)));
-        setg(Chunk.data(), Chunk.data(), Chunk.data() + got);
-        return traits_type::to_int_type(Chunk[0]);
-    }
-
-private:
-    std::istream& File;
-    std::uintmax_t Size;
-    std::uintmax_t Read = 0;
-    std::atomic<int>& PerMille;
-    const std::atomic<bool>& Cancel;
-    std::array<char, 1 << 16> Chunk{};
-};
-
-// Writes the rows to the output file and counts them by their line ends.
-class CountingFileSink final : public batch::OutputSink {
-public:
-    explicit CountingFileSink(std::ostream& out) : Out(out) {}
-    bool Write(std::string_view bytes) override {
-        Lines += std::count(bytes.begin(), bytes.end(), '\n');
-        return static_cast<bool>(
-            Out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())));
-    }
-    bool Flush() override { return static_cast<bool>(Out.flush()); }
-    std::string FailureReason() const override { return {}; }
-    std::int64_t Lines = 0;
-
-private:
-    std::ostream& Out;
-};
-
-// The batch engine's messages, "line N: reason", each with the refused line itself after it,
-// in the output's encoding: Windows-1250 with CR LF. Both files are read once, side by side.
-std::int64_t WriteRefusedLines(std::istream& messages, std::istream& input, std::ostream& out) {
-    batch::LineReader reader(input);
-    batch::InputLine line;
-    std::string message;
-    std::int64_t count = 0;
-    while (std::getline(messages, message)) {
-        ++count;
-        long number = 0;
-        if (message.rfind("line ", 0) == 0) {
-            number = std::strtol(message.c_str() + 5, nullptr, 10);
-        }
-        while (line.Number < number && reader.Next(line)) {
-        }
-        std::string text = Utf8ToWindows1250(message);
-        if (line.Number == number && !line.TooLong) {
-            text += ": ";
-            text += line.Text;
-        }
-        text += "\r\n";
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    }
-    return count;
-}
-
-void RemoveQuietly(const std::filesystem::path& path) {
-    std::error_code ignored;
-    std::filesystem::remove(path, ignored);
-}
-
-} // namespace
 
 batch::BatchOptions FileConversionOptions(trmap::InputSystem system, bool currentSheets) {
     batch::BatchOptions options;
@@ -114,9 +21,14 @@ batch::BatchOptions FileConversionOptions(trmap::InputSystem system, bool curren
     return options;
 }
 
-std::filesystem::path RefusedLinesPath(const std::filesystem::path& output) {
+std::filesystem::path RefusedLinesPath(const std::filesystem::path& output, int number) {
+    std::string suffix = "_chyby";
+    if (number > 1) {
+        suffix += "(" + std::to_string(number) + ")";
+    }
     std::filesystem::path path = output;
-    path.replace_filename(output.stem().native() + std::filesystem::path("_chyby.txt").native());
+    path.replace_filename(output.stem().native() +
+                          std::filesystem::path(suffix + ".txt").native());
     return path;
 }
 
@@ -126,56 +38,58 @@ std::filesystem::path SuggestedOutputPath(const std::filesystem::path& input) {
     return path;
 }
 
-FileConversion::FileConversion(std::filesystem::path input, std::filesystem::path output,
+namespace {
+
+batch::JobEnds EndsOf(const std::filesystem::path& input, const ConversionOutput& output) {
+    batch::JobEnds ends;
+    ends.InputName = support::Utf8Name(input);
+    ends.OutputName = support::Utf8Name(output.Path);
+    ends.AddToOutput = output.Add;
+    ends.DetectIds = true;
+    return ends;
+}
+
+} // namespace
+
+FileConversion::FileConversion(std::filesystem::path input, const ConversionOutput& output,
+                               std::filesystem::path refusedList,
                                const batch::BatchOptions& options,
-                               const geodesy::OfficialGrids* grids)
-    : Input(std::move(input)), Output(std::move(output)),
-      Worker([this, options, grids] { Run(options, grids); }) {}
+                               std::shared_ptr<const geodesy::OfficialGrids> grids)
+    : Input(std::move(input)), Output(output.Path), RefusedList(std::move(refusedList)),
+      Grids(std::move(grids)),
+      Job(EndsOf(Input, output), options),
+      Worker([this] { Run(); }) {}
 
 FileConversion::~FileConversion() {
     Cancel();
 }
 
-void FileConversion::Run(const batch::BatchOptions& options, const geodesy::OfficialGrids* grids) {
-    const std::filesystem::path refused = RefusedLinesPath(Output);
-    std::filesystem::path messages = refused;
-    messages += ".part";
+void FileConversion::Run() {
     try {
-        std::ifstream file(Input, std::ios::binary);
-        std::ofstream out(Output, std::ios::binary | std::ios::trunc);
-        std::fstream err(messages,
-                         std::ios::binary | std::ios::in | std::ios::out | std::ios::trunc);
-        if (!file || !out || !err) {
-            Result.Failure = "Soubor nelze otevřít";
+        if (auto failure = Job.Open()) {
+            Result.Failure = std::move(failure);
         } else {
-            std::error_code sizeError;
-            const std::uintmax_t size = std::filesystem::file_size(Input, sizeError);
-            WatchedInput watched(file, sizeError ? 0 : size, PerMille, CancelAsked);
-            std::istream in(&watched);
-            CountingFileSink sink(out);
-            batch::ConvertStream(in, sink, err, options, grids);
-            Result.Converted = std::max<std::int64_t>(0, sink.Lines - 1);
-            out.close();
-            if (!out) {
-                Result.Failure = "Výstupní soubor nelze zapsat";
-            }
-            err.seekg(0);
-            file.clear();
-            file.seekg(0);
-            RemoveQuietly(refused);
-            if (err.peek() != std::char_traits<char>::eof()) {
-                std::ofstream list(refused, std::ios::binary | std::ios::trunc);
-                Result.Refused = WriteRefusedLines(err, file, list);
-            }
+            RefusedLinesFile list(RefusedList);
+            const batch::FileJobOutcome outcome =
+                Job.Run(list, Grids.get(), [&list] { return list.Commit(); });
+            Result.Converted = outcome.Lines.Rows;
+            Result.Refused = outcome.Lines.Refused;
+            Result.Replaced = list.Replaced();
+            Result.Cancelled = outcome.Cancelled;
+            Result.Failure = outcome.Failure ? outcome.Failure : list.Failure();
         }
+    } catch (const std::bad_alloc&) {
+        Result.Failure = batch::FileError{.Failed = batch::FileError::Step::Write,
+                                          .File = Output,
+                                          .ShownName = support::Utf8Name(Output),
+                                          .Code = std::make_error_code(std::errc::not_enough_memory),
+                                          .Reason = "out of memory"};
     } catch (const std::exception& failure) {
-        Result.Failure = failure.what();
-    }
-    RemoveQuietly(messages);
-    Result.Cancelled = CancelAsked.load();
-    if (Result.Cancelled) {
-        RemoveQuietly(Output);
-        RemoveQuietly(refused);
+        Result.Failure = batch::FileError{.Failed = batch::FileError::Step::Write,
+                                          .File = Output,
+                                          .ShownName = support::Utf8Name(Output),
+                                          .Code = std::make_error_code(std::errc::io_error),
+                                          .Reason = failure.what()};
     }
     Done.store(true);
 }

@@ -1,13 +1,17 @@
 #pragma once
-// The conversion of a whole file of points on a thread of its own, by the batch engine that
-// sjtsk runs: the window starts it, polls its progress from a timer of its toolkit, may cancel
-// it, and reads its outcome when it has finished.
+// The conversion of a whole file of points on a thread of its own, by the file job that sjtsk
+// runs: the window starts it, polls its progress from a timer of its toolkit, may cancel it, and
+// reads its outcome when it has finished.
 #include "batch/batch_options.h"
+#include "batch/file_error.h"
+#include "batch/file_job.h"
 #include "geodesy/official/official_grids.h"
 
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -16,8 +20,10 @@ namespace trmap::form {
 struct FileConversionOutcome {
     std::int64_t Converted = 0; // rows written
     std::int64_t Refused = 0;   // lines that held no convertible point
-    bool Cancelled = false;     // the output and the refused lines' file were removed
-    std::string Failure;        // why the run broke down (UTF-8); empty when it did not
+    std::int64_t Replaced = 0;  // characters of the refused lines' list written as '?'
+    bool Cancelled = false;     // the output and the list are as they were before the run
+    // Why the run broke down; the output and the list are then as they were.
+    std::optional<batch::FileError> Failure;
 };
 
 // The rows sjtsk --full --windows writes for a file of points in `system`, each line read by its
@@ -26,44 +32,54 @@ struct FileConversionOutcome {
 // core converts.
 batch::BatchOptions FileConversionOptions(trmap::InputSystem system, bool currentSheets);
 
-// The file beside `output` that lists the refused lines: "<output's stem>_chyby.txt".
-std::filesystem::path RefusedLinesPath(const std::filesystem::path& output);
+// The list of refused lines beside `output`: "<output's stem>_chyby.txt", and with `number` > 1
+// "<output's stem>_chyby(<number>).txt".
+std::filesystem::path RefusedLinesPath(const std::filesystem::path& output, int number = 1);
 
 // The name suggested for the output of `input`: its stem with "_sjtsk.csv", in its folder.
 std::filesystem::path SuggestedOutputPath(const std::filesystem::path& input);
 
+// The file the rows go to, and whether they are added after what it holds (else they replace it).
+struct ConversionOutput {
+    std::filesystem::path Path;
+    bool Add = false;
+};
+
 class FileConversion {
 public:
-    // Starts at once. `grids` must be given when NeedsOfficialGrids(options), and outlive the
-    // conversion.
-    FileConversion(std::filesystem::path input, std::filesystem::path output,
-                   const batch::BatchOptions& options, const geodesy::OfficialGrids* grids);
+    // Starts at once. `grids` must be given when NeedsOfficialGrids(options); the conversion
+    // keeps them while it runs.
+    FileConversion(std::filesystem::path input, const ConversionOutput& output,
+                   std::filesystem::path refusedList, const batch::BatchOptions& options,
+                   std::shared_ptr<const geodesy::OfficialGrids> grids);
     // Cancels a conversion that still runs and waits for its thread.
     ~FileConversion();
     FileConversion(const FileConversion&) = delete;
     FileConversion& operator=(const FileConversion&) = delete;
 
     // Share of the input read, 0 to 1000.
-    int Progress() const { return PerMille.load(); }
+    int Progress() const { return Job.Progress(); }
     bool Finished() const { return Done.load(); }
-    // The reading stops at the next chunk of the input; what was read is converted, and then
-    // the output is removed.
-    void Cancel() { CancelAsked.store(true); }
+    // The reading stops at the next chunk of the input; what was read is thrown away and the
+    // output and the list stay as they were.
+    void Cancel() { Job.Cancel(); }
     // Only once Finished().
     const FileConversionOutcome& Outcome() const { return Result; }
     const std::filesystem::path& InputPath() const { return Input; }
     const std::filesystem::path& OutputPath() const { return Output; }
+    const std::filesystem::path& RefusedListPath() const { return RefusedList; }
 
 private:
-    void Run(const batch::BatchOptions& options, const geodesy::OfficialGrids* grids);
+    void Run();
 
     std::filesystem::path Input;
     std::filesystem::path Output;
-    std::atomic<int> PerMille{0};
-    std::atomic<bool> CancelAsked{false};
+    std::filesystem::path RefusedList;
+    std::shared_ptr<const geodesy::OfficialGrids> Grids;
+    batch::FileJob Job;
     std::atomic<bool> Done{false};
     FileConversionOutcome Result;
-    std::jthread Worker; // last: started when the rest is in place
+    std::jthread Worker; // last: started when the rest is in place, joined first
 };
 
 } // namespace trmap::form

@@ -87,6 +87,8 @@ TForm1::TForm1(const ControlIndex& controls, UserDialogs& dialogs, const Regiona
 
 TForm1::~TForm1() {
     Timer1.Stop();
+    // Cancelled and joined before anything it reads goes.
+    Conversion.reset();
 }
 
 void TForm1::ConnectHandlers() {
@@ -219,7 +221,8 @@ EntryTexts TForm1::EnteredTexts() const {
 const geodesy::OfficialGrids* TForm1::OfficialGrids() {
     if (!LoadedGrids) {
         try {
-            LoadedGrids = geodesy::LoadOfficialGrids(GridDirectory);
+            LoadedGrids = std::make_shared<const geodesy::OfficialGrids>(
+                geodesy::LoadOfficialGrids(GridDirectory));
         } catch (const geodesy::GridFileError& failure) {
             Dialogs.ShowErrorBox("Chyba", "Sítě ČÚZK pro ETRS89 nelze načíst ze složky\n" +
                                               support::Utf8Name(GridDirectory) + "\n\n" +
@@ -227,7 +230,7 @@ const geodesy::OfficialGrids* TForm1::OfficialGrids() {
             return nullptr;
         }
     }
-    return &*LoadedGrids;
+    return LoadedGrids.get();
 }
 
 TextField& TForm1::FirstEntryField() const {

@@ -60,7 +60,8 @@ public:
     // `controls` holds the window's controls by their designer names; the form sets their
     // events and runs FormCreate. All three must outlive the form.
     TForm1(const ControlIndex& controls, UserDialogs& dialogs, const RegionalSettings& regional);
-    // A conversion of a file that still runs is cancelled: its output is removed.
+    // A conversion of a file that still runs is cancelled and waited for; its output and the
+    // list of refused lines stay as they were.
     ~TForm1();
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
@@ -227,7 +228,10 @@ private:
     // The conversion of InputFile: asks for the output, starts it on a thread of its own.
     void StartFileConversion();
     // The output file chosen for InputFile; nothing when the user gives up.
-    std::optional<std::filesystem::path> AskConversionOutput();
+    std::optional<ConversionOutput> AskConversionOutput();
+    // The list of refused lines beside `output`: the first of "…_chyby.txt", "…_chyby(2).txt",
+    // … that is neither the input nor the output and holds no file but one this window wrote.
+    std::filesystem::path RefusedListFor(const std::filesystem::path& output) const;
     void FinishFileConversion();
     // The choices that must not change while a file converts: format, system, input file.
     void EnableFileChoices(bool enabled);
@@ -245,7 +249,11 @@ private:
     bool ShowSheetPicture(const PictureSeries& series);
     // --- end of the picture.
 
-    std::optional<geodesy::OfficialGrids> LoadedGrids;
+    // Shared with a file conversion that runs, which keeps them while it does.
+    std::shared_ptr<const geodesy::OfficialGrids> LoadedGrids;
+    // The lists of refused lines this window has written in this run, which a later conversion
+    // may replace; any other file of a list's name is kept.
+    std::vector<std::filesystem::path> WrittenRefusedLists;
 
     UserDialogs& Dialogs;
     const RegionalSettings& Regional;

@@ -2,7 +2,10 @@
 // own, with its progress, its cancelling and its outcome.
 #include "support/utf8_path.h"
 #include "window/form/appendable_file.h"
+#include "window/form/file_error_text.h"
 #include "window/form/tform1.h"
+
+#include <algorithm>
 
 #include <string>
 #include <system_error>
@@ -22,25 +25,32 @@ constexpr std::string_view InputFilter =
 constexpr std::string_view OutputDialogTitle = "Výstupní soubor";
 constexpr std::string_view OutputFilter = "Soubor CSV (*.csv *.CSV);;Všechny soubory (*)";
 
+// The same file, or, where either does not exist yet, the same name.
 bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
     std::error_code error;
-    return std::filesystem::equivalent(a, b, error) && !error;
+    return (std::filesystem::equivalent(a, b, error) && !error) ||
+           a.lexically_normal() == b.lexically_normal();
 }
 
-std::string OutcomeText(const FileConversionOutcome& outcome, const std::filesystem::path& output) {
+std::string OutcomeText(const FileConversion& conversion) {
+    const FileConversionOutcome& outcome = conversion.Outcome();
     std::string text = "Převedeno bodů: " + std::to_string(outcome.Converted) +
                        "\nOdmítnuto řádků: " + std::to_string(outcome.Refused) + "\n\nVýstup:\n" +
-                       support::Utf8Name(output);
+                       support::Utf8Name(conversion.OutputPath());
     if (outcome.Refused > 0) {
-        text += "\n\nOdmítnuté řádky:\n" + support::Utf8Name(RefusedLinesPath(output));
+        text += "\n\nOdmítnuté řádky:\n" + support::Utf8Name(conversion.RefusedListPath());
+        if (outcome.Replaced > 0) {
+            text += "\n(znaků, které Windows-1250 nemá, a proto jsou v seznamu jako „?“: " +
+                    std::to_string(outcome.Replaced) + ")";
+        }
     }
     return text;
 }
 
-std::string FailureText(const std::filesystem::path& input, const std::filesystem::path& output,
-                        std::string_view reason) {
-    return "Převod souboru\n" + support::Utf8Name(input) + "\ndo souboru\n" +
-           support::Utf8Name(output) + "\nse nezdařil.\n\n" + std::string(reason);
+std::string FailureText(const FileConversion& conversion, const batch::FileError& failure) {
+    return "Převod souboru\n" + support::Utf8Name(conversion.InputPath()) + "\ndo souboru\n" +
+           support::Utf8Name(conversion.OutputPath()) +
+           "\nse nezdařil; výstupní soubor zůstal, jak byl.\n\n" + FileErrorText(failure);
 }
 
 } // namespace
@@ -80,18 +90,19 @@ void TForm1::StartFileConversion() {
     }
     const batch::BatchOptions options =
         FileConversionOptions(SelectedSystem(), RadioButton10.Checked());
-    const geodesy::OfficialGrids* grids = nullptr;
+    std::shared_ptr<const geodesy::OfficialGrids> grids;
     if (batch::NeedsOfficialGrids(options)) {
-        grids = OfficialGrids();
-        if (grids == nullptr) {
+        if (OfficialGrids() == nullptr) {
             return;
         }
+        grids = LoadedGrids;
     }
-    const std::optional<std::filesystem::path> output = AskConversionOutput();
+    const std::optional<ConversionOutput> output = AskConversionOutput();
     if (!output) {
         return;
     }
-    Conversion = std::make_unique<FileConversion>(InputFile, *output, options, grids);
+    Conversion = std::make_unique<FileConversion>(InputFile, *output, RefusedListFor(output->Path),
+                                                  options, std::move(grids));
     Button1.SetCaption(CancelCaption);
     ProgressBar1.SetPosition(0);
     ProgressBar1.Show();
@@ -99,9 +110,9 @@ void TForm1::StartFileConversion() {
     Timer1.Start(PollMilliseconds);
 }
 
-// An existing file is replaced only when the user says so; No chooses another, Cancel stops.
+// An existing file is added to or replaced only when the user says so; Cancel chooses another.
 // The input itself is never the output: it would be emptied before it is read.
-std::optional<std::filesystem::path> TForm1::AskConversionOutput() {
+std::optional<ConversionOutput> TForm1::AskConversionOutput() {
     std::string suggested = support::Utf8Name(SuggestedOutputPath(InputFile));
     for (;;) {
         const std::optional<std::string> chosen =
@@ -118,18 +129,36 @@ std::optional<std::filesystem::path> TForm1::AskConversionOutput() {
             continue;
         }
         if (!Exists(full)) {
-            return path;
+            return ConversionOutput{path, false};
         }
+        // The buttons mean what they mean at the export: Ano adds, Ne replaces.
         switch (Dialogs.AskYesNoCancel(OutputDialogTitle,
                                        "Soubor již existuje:\n" + full +
-                                           "\n\nNahradit ho (Ano), vybrat jiný (Ne), nebo "
-                                           "převod nespouštět (Storno)?")) {
+                                           "\n\nPřidat převedené body na jeho konec (Ano), "
+                                           "nahradit ho (Ne), nebo vybrat jiný (Storno)?")) {
         case YesNoCancel::Yes:
-            return path;
+            return ConversionOutput{path, true};
         case YesNoCancel::No:
-            continue;
+            return ConversionOutput{path, false};
         case YesNoCancel::Cancel:
-            return std::nullopt;
+            continue;
+        }
+    }
+}
+
+std::filesystem::path TForm1::RefusedListFor(const std::filesystem::path& output) const {
+    for (int number = 1;; ++number) {
+        std::filesystem::path list = RefusedLinesPath(output, number);
+        if (SameFile(list, InputFile) || SameFile(list, output)) {
+            continue;
+        }
+        std::error_code error;
+        const bool taken = std::filesystem::exists(std::filesystem::symlink_status(list, error));
+        const bool ours = std::any_of(
+            WrittenRefusedLists.begin(), WrittenRefusedLists.end(),
+            [&list](const std::filesystem::path& written) { return SameFile(written, list); });
+        if (!taken || ours) {
+            return list;
         }
     }
 }
@@ -145,7 +174,7 @@ void TForm1::Timer1Timer() {
     }
 }
 
-// A cancelled run has removed what it wrote and is not reported: the user asked for it.
+// A cancelled run has left the files as they were and is not reported: the user asked for it.
 void TForm1::FinishFileConversion() {
     Timer1.Stop();
     // Kept until its outcome is shown; the window has no conversion running from here on.
@@ -154,11 +183,13 @@ void TForm1::FinishFileConversion() {
     Button1.SetCaption(ComputeCaption);
     ProgressBar1.Hide();
     EnableFileChoices(true);
-    if (!outcome.Failure.empty()) {
-        Dialogs.ShowErrorBox(
-            "Chyba", FailureText(finished->InputPath(), finished->OutputPath(), outcome.Failure));
+    if (outcome.Failure) {
+        Dialogs.ShowErrorBox("Chyba", FailureText(*finished, *outcome.Failure));
     } else if (!outcome.Cancelled) {
-        Dialogs.ShowInformationBox(ApplicationTitle, OutcomeText(outcome, finished->OutputPath()));
+        if (outcome.Refused > 0) {
+            WrittenRefusedLists.push_back(finished->RefusedListPath());
+        }
+        Dialogs.ShowInformationBox(ApplicationTitle, OutcomeText(*finished));
     }
 }
 

@@ -1,11 +1,14 @@
-#include "cli/replacing_file_sink.h"
+#include "batch/replacing_file_sink.h"
 
 #include "support/utf8_path.h"
 #include "support/utf8_text.h"
 
+#include <array>
 #include <cerrno>
+#include <fstream>
 #include <fcntl.h>
 #include <system_error>
+#include <optional>
 #include <utility>
 
 #ifdef _WIN32
@@ -18,7 +21,7 @@
 #include <unistd.h>
 #endif
 
-namespace cli {
+namespace batch {
 namespace {
 
 // New files beside FILE tried before giving up: names taken by other runs are skipped.
@@ -95,37 +98,56 @@ std::string WindowsReason(DWORD code) {
     return support::Utf8Name(std::filesystem::path(wide));
 }
 
-// Puts `from` in the place of `to`, replacing it; empty when done, else the reason.
-std::string Replace(const std::filesystem::path& from, const std::filesystem::path& to) {
+// Puts `from` in the place of `to`, replacing it; nothing when done, else the system's error
+// and its text.
+std::optional<std::pair<std::error_code, std::string>> Replace(const std::filesystem::path& from,
+                                                               const std::filesystem::path& to) {
     if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        return {};
+        return std::nullopt;
     }
-    return WindowsReason(GetLastError());
+    const DWORD cause = GetLastError();
+    return std::pair{std::error_code(static_cast<int>(cause), std::system_category()),
+                     WindowsReason(cause)};
 }
 
 #else
 
-std::string Replace(const std::filesystem::path& from, const std::filesystem::path& to) {
+std::optional<std::pair<std::error_code, std::string>> Replace(const std::filesystem::path& from,
+                                                               const std::filesystem::path& to) {
     std::error_code error;
     std::filesystem::rename(from, to, error);
-    return error ? error.message() : std::string();
+    if (!error) {
+        return std::nullopt;
+    }
+    return std::pair{error, error.message()};
 }
 
 #endif
 
-std::string CannotWrite(const std::string& shownName, const std::string& reason) {
-    return "cannot write '" + shownName + "': " + reason;
+FileError CannotWrite(const std::filesystem::path& file, const std::string& shownName, int cause,
+                      const std::string& fallback = "open failed") {
+    return FileErrorOf(FileError::Step::Write, file, shownName, cause, fallback);
+}
+
+FileError CannotWrite(const std::filesystem::path& file, const std::string& shownName,
+                      std::error_code code, std::string reason) {
+    return FileError{.Failed = FileError::Step::Write,
+                     .File = file,
+                     .ShownName = shownName,
+                     .Code = code,
+                     .Reason = std::move(reason)};
 }
 
 } // namespace
 
-std::variant<std::unique_ptr<ReplacingFileSink>, std::string>
-ReplacingFileSink::Create(std::string_view name) {
+std::variant<std::unique_ptr<ReplacingFileSink>, FileError>
+ReplacingFileSink::Create(std::string_view name, Start start) {
     const std::string shown = support::ShownText(name, support::ShownPathLength);
     std::filesystem::path target = support::PathFromUtf8(name);
     std::error_code error;
     if (std::filesystem::is_directory(target, error)) {
-        return "cannot write '" + shown + "': it is a directory";
+        return CannotWrite(target, shown, std::make_error_code(std::errc::is_a_directory),
+                           "it is a directory");
     }
     // An existing FILE must be one that may be written: a read-only file is not replaced, as
     // the shell's '>' would not write it. A device or a pipe (/dev/null, NUL) cannot be
@@ -139,13 +161,13 @@ ReplacingFileSink::Create(std::string_view name) {
         }
         CloseDescriptor(existing);
     } else if (errno != ENOENT) {
-        return CannotWrite(shown, std::generic_category().message(errno));
+        return CannotWrite(target, shown, errno);
     }
     if (std::filesystem::is_symlink(std::filesystem::symlink_status(target, error))) {
         // The file the link names is replaced; the link stays.
         target = std::filesystem::canonical(target, error);
         if (error) {
-            return CannotWrite(shown, error.message());
+            return CannotWrite(target, shown, error, error.message());
         }
     }
     const std::filesystem::path folder = target.parent_path();
@@ -162,21 +184,48 @@ ReplacingFileSink::Create(std::string_view name) {
             if (!error && std::filesystem::exists(old)) {
                 std::filesystem::permissions(temporary, old.permissions(), error);
             }
-            return std::unique_ptr<ReplacingFileSink>(
+            std::unique_ptr<ReplacingFileSink> sink(
                 new ReplacingFileSink(shown, target, std::move(temporary), descriptor));
+            if (start == Start::WithOldBytes && std::filesystem::exists(old)) {
+                if (auto failure = sink->CopyOldBytes()) {
+                    return std::move(*failure);
+                }
+            }
+            return sink;
         }
         cause = errno;
         if (cause != EEXIST) {
             break;
         }
     }
-    return CannotWrite(shown, cause != 0 ? std::generic_category().message(cause) : "open failed");
+    return CannotWrite(target, shown, cause);
 }
 
 ReplacingFileSink::ReplacingFileSink(std::string shownName, std::filesystem::path target,
                                      std::filesystem::path temporary, int descriptor)
     : ShownName(std::move(shownName)), Target(std::move(target)), Temporary(std::move(temporary)),
       Descriptor(descriptor), Out(descriptor) {}
+
+std::optional<FileError> ReplacingFileSink::CopyOldBytes() {
+    std::ifstream old(Target, std::ios::binary);
+    std::array<char, 1 << 16> chunk{};
+    while (old) {
+        old.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+        const auto got = static_cast<std::size_t>(old.gcount());
+        if (!Out.Write(std::string_view(chunk.data(), got))) {
+            return CannotWrite(Target, ShownName, Out.FailureCode(), "write failed");
+        }
+        Kept += got;
+    }
+    if (old.bad() || !old.eof()) {
+        return FileError{.Failed = FileError::Step::Read,
+                         .File = Target,
+                         .ShownName = ShownName,
+                         .Code = std::make_error_code(std::errc::io_error),
+                         .Reason = "read failed"};
+    }
+    return std::nullopt;
+}
 
 ReplacingFileSink::~ReplacingFileSink() {
     Discard();
@@ -192,27 +241,27 @@ void ReplacingFileSink::Discard() {
     }
 }
 
-std::string ReplacingFileSink::Commit() {
+std::optional<FileError> ReplacingFileSink::Commit() {
     if (!Out.Flush()) {
-        const std::string reason = Out.FailureReason();
+        const int cause = Out.FailureCode();
         Discard();
-        return CannotWrite(ShownName, reason.empty() ? "write failed" : reason);
+        return CannotWrite(Target, ShownName, cause, "write failed");
     }
     errno = 0;
     if (CloseDescriptor(std::exchange(Descriptor, -1)) != 0) {
         const int cause = errno;
         Discard();
-        return CannotWrite(ShownName, std::generic_category().message(cause));
+        return CannotWrite(Target, ShownName, cause);
     }
     if (Temporary.empty()) {
-        return {}; // a device or pipe, written to directly
+        return std::nullopt; // a device or pipe, written to directly
     }
-    if (const std::string reason = Replace(Temporary, Target); !reason.empty()) {
+    if (auto failure = Replace(Temporary, Target)) {
         Discard();
-        return CannotWrite(ShownName, reason);
+        return CannotWrite(Target, ShownName, failure->first, std::move(failure->second));
     }
     Temporary.clear();
-    return {};
+    return std::nullopt;
 }
 
-} // namespace cli
+} // namespace batch

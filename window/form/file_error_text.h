@@ -1,0 +1,18 @@
+#pragma once
+// A file error as the window tells it: what could not be done, the file on a line of its own
+// and the system's reason, in Czech.
+#include "batch/file_error.h"
+
+#include <string>
+#include <system_error>
+
+namespace trmap::form {
+
+// The system's reason in Czech for the errors a file meets most; for another, the system's own
+// text.
+std::string CzechReason(const std::error_code& code, const std::string& systemText);
+
+// "Soubor nelze otevřít:\n<file>\n\n<reason>", "… přečíst …", "Do souboru nelze zapsat: …".
+std::string FileErrorText(const batch::FileError& error);
+
+} // namespace trmap::form
