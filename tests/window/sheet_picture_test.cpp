@@ -102,6 +102,31 @@ private slots:
         Click(*Form->RadioButton9);
         QVERIFY(DrawnTexts(*Form->PaintBox1).contains(ListedSheet(*Form->ListBox10, 4)));
     }
+
+    // A sheet typed by its name is drawn with its centre as the point, before any point is
+    // computed; a ZTM sheet in ETRS89 or a TM33 tile has no picture, and the one shown stays.
+    void aSheetByItsNameIsDrawnWithItsCentre_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("ZM 1:10 000") << "12-24-17" << "ZM 1:10 000" << "12-24-17";
+        QTest::newRow("ZM 1:200 000") << "12" << "ZM 1:200 000" << "12";
+        QTest::newRow("SMO-5, no accents") << "praha 3-7" << "SMO-5 1:5 000" << "PRAHA 3-7";
+        QTest::newRow("ZTM 5 in S-JTSK") << "0404-b-19-3" << "ZTM 5 1:5 000" << "0404-B-19-3";
+    }
+    void aSheetByItsNameIsDrawnWithItsCentre() {
+        QFETCH(QString, typed);
+        QFETCH(QString, caption);
+        QFETCH(QString, name);
+        TypeInto(*Form->Edit21, typed);
+        PressEnter(*Form->Edit21);
+        const QStringList texts = DrawnTexts(*Form->PaintBox1);
+        QVERIFY2(texts.contains(name), qPrintable(texts.join(QLatin1Char('|'))));
+        QVERIFY2(texts.contains(caption), qPrintable(texts.join(QLatin1Char('|'))));
+        TypeInto(*Form->Edit21, QStringLiteral("744_5534"));
+        PressEnter(*Form->Edit21);
+        QVERIFY(DrawnTexts(*Form->PaintBox1).contains(name));
+    }
 };
 
 int RunSheetPictureTests(int argc, char** argv) {

@@ -52,7 +52,7 @@ inline constexpr std::string_view SheetCornerHeader =
 // and latitude with nine, as sjtsk --sheet writes them, and "mimo síť ČÚZK" after a corner
 // converted without the correction grid.
 std::vector<std::string> SheetCornerLines(const mapsheets::IndexSheet& sheet,
-                                          const geodesy::OfficialGrids& grids,
+                                          const std::array<mapsheets::SheetCorner, 4>& corners,
                                           std::string_view decimalSeparator);
 
 class TForm1 {
@@ -247,6 +247,11 @@ private:
     void ShowFirstSheetPicture();
     // The shown point's sheet of `series`; the picture stays as it is where the series has none.
     bool ShowSheetPicture(const PictureSeries& series);
+    bool ShowPicture(const std::optional<SheetPicture>& picture);
+    // A sheet found by its name, with its centre as the point; the ZTM sheets in ETRS89 and
+    // the TM33 tiles, drawn in no S-JTSK series, leave the picture as it is.
+    void ShowIndexSheetPicture(const mapsheets::IndexSheet& sheet,
+                               const std::array<mapsheets::SheetCorner, 4>& corners);
     // --- end of the picture.
 
     // Shared with a file conversion that runs, which keeps them while it does.

@@ -1,4 +1,5 @@
 // The picture beside the lists: the point on its sheet of one series, with the sheets around it.
+#include "mapsheets/sheet_locator.h"
 #include "support/program_error.h"
 #include "window/form/form_layout.h"
 #include "window/form/sheet_drawing.h"
@@ -55,13 +56,52 @@ bool TForm1::ShowSheetPicture(const PictureSeries& series) {
     if (!DisplayedPlane) {
         return false;
     }
-    const std::optional<SheetPicture> picture =
-        PointSheetPicture(series, DisplayedResults, *DisplayedPlane);
+    return ShowPicture(PointSheetPicture(series, DisplayedResults, *DisplayedPlane));
+}
+
+bool TForm1::ShowPicture(const std::optional<SheetPicture>& picture) {
     if (!picture) {
         return false;
     }
     PaintBox1.ShowDrawing(DrawSheet(*picture, PictureArea(), Regional.DecimalSeparator()));
     return true;
+}
+
+namespace {
+
+// The S-JTSK series a sheet of the index is drawn in, if any.
+std::optional<PictureSeries> PictureSeriesOf(const mapsheets::IndexSheet& sheet) {
+    if (const auto* named = std::get_if<mapsheets::NamedSheet>(&sheet)) {
+        return PictureSeries{named->Series};
+    }
+    if (const auto* ztm = std::get_if<mapsheets::ZtmSjtskSheet>(&sheet)) {
+        return PictureSeries{ztm->Level};
+    }
+    return std::nullopt;
+}
+
+// The mean of the four corners in S-JTSK, metres: inside the sheet, whose frame is convex.
+geodesy::PlanePoint CentreOf(const std::array<mapsheets::SheetCorner, 4>& corners) {
+    geodesy::PlanePoint centre{.X = 0.0L, .Y = 0.0L};
+    for (const mapsheets::SheetCorner& corner : corners) {
+        centre.X += corner.Sjtsk.X / 4.0L;
+        centre.Y += corner.Sjtsk.Y / 4.0L;
+    }
+    return centre;
+}
+
+} // namespace
+
+void TForm1::ShowIndexSheetPicture(const mapsheets::IndexSheet& sheet,
+                                   const std::array<mapsheets::SheetCorner, 4>& corners) {
+    const std::optional<PictureSeries> series = PictureSeriesOf(sheet);
+    if (!series) {
+        return;
+    }
+    const geodesy::PlanePoint centre = CentreOf(corners);
+    mapsheets::SheetResults found{};
+    mapsheets::FindMapSheets(centre, found);
+    ShowPicture(PointSheetPicture(*series, found, centre));
 }
 
 } // namespace trmap::form

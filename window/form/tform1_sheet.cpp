@@ -17,12 +17,11 @@ constexpr std::array<std::string_view, 4> CornerNames = {"JZ", "SZ", "SV", "JV"}
 } // namespace
 
 std::vector<std::string> SheetCornerLines(const mapsheets::IndexSheet& sheet,
-                                          const geodesy::OfficialGrids& grids,
+                                          const std::array<mapsheets::SheetCorner, 4>& corners,
                                           std::string_view decimalSeparator) {
     std::vector<std::string> lines;
     lines.push_back("List " + mapsheets::IndexSheetName(sheet));
     lines.push_back(std::string(SheetCornerHeader));
-    const std::array<mapsheets::SheetCorner, 4> corners = mapsheets::IndexSheetCorners(sheet, grids);
     for (std::size_t k = 0; k < corners.size(); ++k) {
         const mapsheets::SheetCorner& c = corners[k];
         lines.push_back(std::string(CornerNames[k]) +
@@ -46,12 +45,15 @@ void TForm1::ShowNamedSheet() {
     if (grids == nullptr) {
         return;
     }
+    const std::array<mapsheets::SheetCorner, 4> corners =
+        mapsheets::IndexSheetCorners(*sheet, *grids);
     const std::vector<std::string> lines =
-        SheetCornerLines(*sheet, *grids, Regional.DecimalSeparator());
+        SheetCornerLines(*sheet, corners, Regional.DecimalSeparator());
     ListBox13.Clear();
     for (const std::string& line : lines) {
         ListBox13.Append(line);
     }
+    ShowIndexSheetPicture(*sheet, corners);
 }
 
 } // namespace trmap::form
