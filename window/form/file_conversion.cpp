@@ -24,7 +24,11 @@ batch::BatchOptions FileConversionOptions(trmap::InputSystem system, bool curren
 std::filesystem::path RefusedLinesPath(const std::filesystem::path& output, int number) {
     std::string suffix = "_chyby";
     if (number > 1) {
-        suffix += "(" + std::to_string(number) + ")";
+        // Appended piece by piece: "(" + std::to_string(number) + ")" trips g++ 12's -Wrestrict
+        // at -O3, a false alarm that warnings as errors would make a failed build.
+        suffix += '(';
+        suffix += std::to_string(number);
+        suffix += ')';
     }
     std::filesystem::path path = output;
     path.replace_filename(output.stem().native() +
