@@ -317,7 +317,11 @@ TEST(AreaFaultTest, NamesWhatIsWrong) {
     for (const auto& c : cases) {
         std::vector<std::string> labels;
         for (std::size_t k = 0; k < c.Polygons.size(); ++k) {
-            labels.push_back("p" + std::to_string(k + 1));
+            // Appended, not "p" + std::to_string(...): g++ 12 at -O3 warns of an overlapping copy
+            // there (-Wrestrict), a false alarm that warnings as errors would make a failure.
+            std::string label = "p";
+            label += std::to_string(k + 1);
+            labels.push_back(std::move(label));
         }
         const auto fault = mapsheets::FindAreaFault(c.Polygons, labels);
         EXPECT_EQ(fault ? fault->What : "", c.What);
