@@ -1,5 +1,7 @@
 #include "mapsheets/area_faults.h"
 
+#include "elementary/hypot.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -143,7 +145,7 @@ bool OnRing(const PlaneVertex& p, const Ring& ring) {
     for (std::size_t i = 0; i < ring.size(); ++i) {
         const PlaneVertex& a = ring[i];
         const PlaneVertex& b = ring[(i + 1) % ring.size()];
-        const long double length = hypotl(b.U - a.U, b.V - a.V);
+        const long double length = elementary::Hypot(b.U - a.U, b.V - a.V);
         if (fabsl(Orientation(a, b, p)) <= 1e-12L * scale * length && WithinSegment(a, b, p)) {
             return true;
         }

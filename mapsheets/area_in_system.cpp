@@ -1,5 +1,6 @@
 #include "mapsheets/area_in_system.h"
 
+#include "elementary/hypot.h"
 #include "elementary/trigonometric.h"
 #include "geodesy/angles.h"
 
@@ -95,11 +96,11 @@ long double AreaInSystem::PerimeterOf(const Ring& ring) const {
         const PlaneVertex& p = ring[i];
         const PlaneVertex& q = ring[(i + 1) % n];
         if (measure_ == AreaMeasure::Plane) {
-            sum += hypotl(q.U - p.U, q.V - p.V);
+            sum += elementary::Hypot(q.U - p.U, q.V - p.V);
         } else {
             const long double mid = (q.V + p.V) * geodesy::RadiansPerDegree / 2;
             sum += MeanEarthRadius * geodesy::RadiansPerDegree *
-                   hypotl((q.U - p.U) * elementary::Cos(mid), q.V - p.V);
+                   elementary::Hypot((q.U - p.U) * elementary::Cos(mid), q.V - p.V);
         }
     }
     return sum;

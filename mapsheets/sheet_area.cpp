@@ -1,5 +1,6 @@
 #include "mapsheets/sheet_area.h"
 
+#include "elementary/hypot.h"
 #include "elementary/trigonometric.h"
 #include "geodesy/angles.h"
 #include "geodesy/official/tm33.h"
@@ -24,11 +25,11 @@ constexpr long double ExtentMargin = 1e-4L; // degrees
 
 long double MetresBetween(const PlaneVertex& p, const PlaneVertex& q, AreaSystem system) {
     if (system == AreaSystem::Sjtsk) {
-        return hypotl(q.U - p.U, q.V - p.V);
+        return elementary::Hypot(q.U - p.U, q.V - p.V);
     }
     const long double mid = (q.V + p.V) * geodesy::RadiansPerDegree / 2;
     return MeanEarthRadius * geodesy::RadiansPerDegree *
-           hypotl((q.U - p.U) * elementary::Cos(mid), q.V - p.V);
+           elementary::Hypot((q.U - p.U) * elementary::Cos(mid), q.V - p.V);
 }
 
 // Each edge cut into ceil(length / RingPieceLength) equal pieces in the given system.

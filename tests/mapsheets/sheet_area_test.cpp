@@ -3,6 +3,8 @@
 // polygons with holes, several parts and edges laid on sheet lines, over every SMO-5 sheet and
 // every ZTM 10 sheet in S-JTSK.
 #include "geodesy/official/official_grids.h"
+#include "elementary/hypot.h"
+#include "elementary/trigonometric.h"
 #include "mapsheets/area_faults.h"
 #include "mapsheets/area_polygon.h"
 #include "mapsheets/sheet_area.h"
@@ -98,8 +100,8 @@ Ring StarRing(std::mt19937_64& random, PlaneVertex centre, long double inner, lo
     for (int k = 0; k < n; ++k) {
         const long double angle = 2 * 3.14159265358979323846L * k / n;
         const long double r = radius(random);
-        PlaneVertex p{centre.U + r * std::cos(static_cast<double>(angle)),
-                      centre.V + r * std::sin(static_cast<double>(angle))};
+        PlaneVertex p{centre.U + r * elementary::Cos(angle),
+                      centre.V + r * elementary::Sin(angle)};
         switch (snap(random)) {
         case 0: p.U = 2500.0L * std::round(static_cast<double>(p.U / 2500.0L)); break;
         case 1: p.V = 2000.0L * std::round(static_cast<double>(p.V / 2000.0L)); break;
@@ -155,7 +157,7 @@ long double Perimeter(const std::vector<AreaPolygon>& polygons) {
             for (std::size_t i = 0; i < ring.size(); ++i) {
                 const PlaneVertex& a = ring[i];
                 const PlaneVertex& b = ring[(i + 1) % ring.size()];
-                perimeter += hypotl(b.U - a.U, b.V - a.V);
+                perimeter += elementary::Hypot(b.U - a.U, b.V - a.V);
             }
         }
     }

@@ -2,6 +2,7 @@
 // sheet's true shape with north up, the point and its Z and J to scale, the names of the
 // sheets around it at their sides, for a sheet in the middle of its series, one at the series'
 // end, a merged one and one beside a merged one, and a ZTM 5 sheet.
+#include "elementary/hypot.h"
 #include "mapsheets/sheet_by_name.h"
 #include "mapsheets/sheet_locator.h"
 #include "mapsheets/zm_sheet.h"
@@ -57,11 +58,11 @@ geodesy::PlanePoint CornerMean(const char* sheet) {
 }
 
 double Distance(const DrawingPoint& a, const DrawingPoint& b) {
-    return std::hypot(a.X - b.X, a.Y - b.Y);
+    return static_cast<double>(elementary::Hypot(a.X - b.X, a.Y - b.Y));
 }
 
 double Metres(const geodesy::PlanePoint& a, const geodesy::PlanePoint& b) {
-    return std::hypot(static_cast<double>(a.X - b.X), static_cast<double>(a.Y - b.Y));
+    return static_cast<double>(elementary::Hypot(a.X - b.X, a.Y - b.Y));
 }
 
 long double Denominator(const PictureSeries& series) {
