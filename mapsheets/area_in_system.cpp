@@ -90,18 +90,19 @@ long double AreaInSystem::AreaOf(const Ring& ring) const {
     return sum * MeanEarthRadius * MeanEarthRadius;
 }
 
+long double EdgeMetres(const PlaneVertex& p, const PlaneVertex& q, AreaMeasure measure) {
+    if (measure == AreaMeasure::Plane) {
+        return elementary::Hypot(q.U - p.U, q.V - p.V);
+    }
+    const long double mid = (q.V + p.V) * geodesy::RadiansPerDegree / 2;
+    return MeanEarthRadius * geodesy::RadiansPerDegree *
+           elementary::Hypot((q.U - p.U) * elementary::Cos(mid), q.V - p.V);
+}
+
 long double AreaInSystem::PerimeterOf(const Ring& ring) const {
     long double sum = 0.0L;
     for (std::size_t i = 0, n = ring.size(); i < n; ++i) {
-        const PlaneVertex& p = ring[i];
-        const PlaneVertex& q = ring[(i + 1) % n];
-        if (measure_ == AreaMeasure::Plane) {
-            sum += elementary::Hypot(q.U - p.U, q.V - p.V);
-        } else {
-            const long double mid = (q.V + p.V) * geodesy::RadiansPerDegree / 2;
-            sum += MeanEarthRadius * geodesy::RadiansPerDegree *
-                   elementary::Hypot((q.U - p.U) * elementary::Cos(mid), q.V - p.V);
-        }
+        sum += EdgeMetres(ring[i], ring[(i + 1) % n], measure_);
     }
     return sum;
 }

@@ -28,6 +28,10 @@ enum class AreaMeasure {
 
 inline constexpr long double MeanEarthRadius = 6371008.8L; // metres
 
+// The length of the edge p-q in metres: in the plane, or on the sphere of MeanEarthRadius with
+// the longitude's degrees shortened by the cosine of the middle latitude.
+long double EdgeMetres(const PlaneVertex& p, const PlaneVertex& q, AreaMeasure measure);
+
 // An overlap narrower than this on average (twice its area over its perimeter) is taken for
 // an area and a sheet that only touch: an edge of one along the other's, both drawn to a few
 // millimetres (the sheet index's outlines are within 0.05 m of the sheets' edges).

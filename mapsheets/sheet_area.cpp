@@ -1,8 +1,5 @@
 #include "mapsheets/sheet_area.h"
 
-#include "elementary/hypot.h"
-#include "elementary/trigonometric.h"
-#include "geodesy/angles.h"
 #include "geodesy/official/tm33.h"
 #include "mapsheets/sheet_points.h"
 #include "mapsheets/sheet_ring.h"
@@ -24,12 +21,7 @@ constexpr PlaneBox SjtskPlane{300000.0L, 1100000.0L, 800000.0L, 1400000.0L};
 constexpr long double ExtentMargin = 1e-4L; // degrees
 
 long double MetresBetween(const PlaneVertex& p, const PlaneVertex& q, AreaSystem system) {
-    if (system == AreaSystem::Sjtsk) {
-        return elementary::Hypot(q.U - p.U, q.V - p.V);
-    }
-    const long double mid = (q.V + p.V) * geodesy::RadiansPerDegree / 2;
-    return MeanEarthRadius * geodesy::RadiansPerDegree *
-           elementary::Hypot((q.U - p.U) * elementary::Cos(mid), q.V - p.V);
+    return EdgeMetres(p, q, system == AreaSystem::Sjtsk ? AreaMeasure::Plane : AreaMeasure::Degrees);
 }
 
 // Each edge cut into ceil(length / RingPieceLength) equal pieces in the given system.
