@@ -21,6 +21,17 @@ batch::BatchOptions FileConversionOptions(trmap::InputSystem system, bool curren
     return options;
 }
 
+namespace {
+
+// `file`'s folder and stem with `ending` after the stem instead of its extension.
+std::filesystem::path WithEnding(const std::filesystem::path& file, const std::string& ending) {
+    std::filesystem::path path = file;
+    path.replace_filename(file.stem().native() + std::filesystem::path(ending).native());
+    return path;
+}
+
+} // namespace
+
 std::filesystem::path RefusedLinesPath(const std::filesystem::path& output, int number) {
     std::string suffix = "_chyby";
     if (number > 1) {
@@ -30,16 +41,11 @@ std::filesystem::path RefusedLinesPath(const std::filesystem::path& output, int 
         suffix += std::to_string(number);
         suffix += ')';
     }
-    std::filesystem::path path = output;
-    path.replace_filename(output.stem().native() +
-                          std::filesystem::path(suffix + ".txt").native());
-    return path;
+    return WithEnding(output, suffix + ".txt");
 }
 
 std::filesystem::path SuggestedOutputPath(const std::filesystem::path& input) {
-    std::filesystem::path path = input;
-    path.replace_filename(input.stem().native() + std::filesystem::path("_sjtsk.csv").native());
-    return path;
+    return WithEnding(input, "_sjtsk.csv");
 }
 
 namespace {
