@@ -5,6 +5,7 @@
 
 #include "window/qt/control_state.h"
 #include "window/qt/main_window.h"
+#include "window/qt/utf8_text.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,108 +20,24 @@
 
 namespace {
 
-constexpr QRgb Black = qRgb(0, 0, 0);
-constexpr QRgb Maroon = qRgb(128, 0, 0);
-constexpr QRgb Blue = qRgb(0, 0, 255);
-constexpr QRgb Teal = qRgb(0, 128, 128);
-constexpr QRgb Navy = qRgb(0, 0, 128);
-constexpr QRgb Olive = qRgb(128, 128, 0);
-constexpr QRgb Purple = qRgb(128, 0, 128);
-constexpr int AutoSize = -1; // a label as wide and high as its caption
-constexpr int NoFont = 0;
+using trmap::form::ControlKind;
+using trmap::qt::FromUtf8;
 
-struct ExpectedControl {
-    const char* Name;
-    const char* Parent;
-    int Left, Top, Width, Height;
-    const char* Caption; // nullptr: the control has none to check
-    int Pixels;          // NoFont: no font of its own
-    bool Bold;
-    QRgb Colour;
-};
-
-// clang-format off
-const ExpectedControl Controls[] = {
-    {"GroupBox1",    "Form1",     17,  11, 346, 201, "Parametry vstupu",      11, false, Black},
-    {"GroupBox3",    "GroupBox1", 24,  21, 153, 169, "Formát",                11, false, Black},
-    {"RadioButton7", "GroupBox3", 16,  23, 129,  17, "Stupně/minuty/vteřiny", 11, false, Black},
-    {"RadioButton6", "GroupBox3", 16,  50, 113,  17, "Dekadicky",             11, false, Black},
-    {"RadioButton1", "GroupBox3", 16,  80, 113,  17, "Soubor",                11, false, Black},
-    {"GroupBox2",    "GroupBox1", 184, 21, 145, 169, "Systém",                11, false, Black},
-    {"RadioButton3", "GroupBox2", 16,  24, 113,  17, "WGS84",                 11, false, Black},
-    {"RadioButton4", "GroupBox2", 16,  52, 113,  18, "S-JTSK",                11, false, Black},
-    {"RadioButton5", "GroupBox2", 17,  80, 113,  17, "S-42",                  11, false, Black},
-    {"RadioButton8", "GroupBox2", 16, 108, 120,  17, "ETRS89 (ČÚZK)",         11, false, Black},
-    {"RadioButton11", "GroupBox2", 16, 136, 120,  17, "S-JTSK (Y, X)",        11, false, Black},
-    {"GroupBox4",    "Form1",     17, 350, 346,  36, "Mapové listy",          11, false, Black},
-    {"RadioButton9", "GroupBox4", 16,  14,  90,  17, "ZM",                    11, false, Black},
-    {"RadioButton10", "GroupBox4", 120, 14, 90,  17, "ZTM",                   11, false, Black},
-    {"Bevel1",       "Form1",     17, 225, 346,  97, nullptr,           NoFont, false, Black},
-    {"Label1",       "Form1",     32, 235, AutoSize, AutoSize, "Délka:",  13, true, Maroon},
-    {"Edit1",        "Form1",     86, 234,  44,  21, "",                    11, true, Black},
-    {"Label2",       "Form1",    133, 228, AutoSize, AutoSize, "o",       16, true, Maroon},
-    {"Edit2",        "Form1",    149, 234,  45,  21, "",                    11, true, Black},
-    {"Label9",       "Form1",    200, 227, AutoSize, AutoSize, "'",       31, true, Maroon},
-    {"Edit3",        "Form1",    215, 234,  44,  21, "",                    11, true, Black},
-    {"Label11",      "Form1",    262, 228, AutoSize, AutoSize, "\"",      31, true, Maroon},
-    {"Label5",       "Form1",     36, 267, AutoSize, AutoSize, "Šířka:",  13, true, Maroon},
-    {"Edit8",        "Form1",     86, 266,  45,  21, "",                    11, true, Black},
-    {"Label8",       "Form1",    133, 261, AutoSize, AutoSize, "o",       16, true, Maroon},
-    {"Edit9",        "Form1",    150, 266,  45,  21, "",                    11, true, Black},
-    {"Label12",      "Form1",    200, 259, AutoSize, AutoSize, "'",       31, true, Maroon},
-    {"Edit10",       "Form1",    215, 266,  45,  21, "",                    11, true, Black},
-    {"Label10",      "Form1",    262, 259, AutoSize, AutoSize, "\"",      31, true, Maroon},
-    {"Edit11",       "Form1",     86, 234, 187,  21, "",                    11, true, Black},
-    {"Edit12",       "Form1",     86, 266, 188,  21, "",                    11, true, Black},
-    {"Label13",      "Form1",     39, 295,  30,  17, "n.m.",                13, true, Blue},
-    {"Edit13",       "Form1",     86, 295,  75,  21, "",                    11, true, Black},
-    {"Button1",      "Form1",    283, 253,  75,  25, "VÝPOČET",             11, true, Black},
-    {"DrawEdge1",    "Form1",    368,  -3,   9, 348, nullptr,           NoFont, false, Black},
-    {"ListBox9",     "Form1",    385,  14, 347,  20, nullptr,               12, true, Black},
-    {"ListBox10",    "Form1",    385,  33, 159,  88, nullptr,               12, true, Maroon},
-    {"ListBox11",    "Form1",    542,  33, 190,  88, nullptr,               12, true, Black},
-    {"Panel11",      "Form1",    385, 120, 347,  51, nullptr,           NoFont, false, Black},
-    {"Label53",      "Panel11",   18,  16,  44,  15, "SMO - 5",             12, true, Black},
-    {"ListBox12",    "Panel11",   89,  -1, 257,  51, nullptr,               12, true, Purple},
-    {"Bevel2",       "Form1",    385, 182, 347,  55, nullptr,           NoFont, false, Black},
-    {"BitBtn2",      "Form1",    392, 197,  38,  25, "--> T",               11, true, Purple},
-    {"Label3",       "Form1",    439, 191, AutoSize, AutoSize, "Y-JTSK [m]", 11, true, Teal},
-    {"Edit4",        "Form1",    521, 186, 190,  21, "",                    11, true, Teal},
-    {"Label4",       "Form1",    439, 217, AutoSize, AutoSize, "X-JTSK [m]", 11, true, Teal},
-    {"Edit5",        "Form1",    521, 212, 190,  21, "",                    11, true, Teal},
-    {"Bevel3",       "Form1",    385, 242, 348,  82, nullptr,           NoFont, false, Black},
-    {"Label6",       "Form1",    409, 253, AutoSize, AutoSize, "Zeměpisná délka", 11, true, Navy},
-    {"Edit6",        "Form1",    521, 248, 191,  21, "",                    11, true, Black},
-    {"Label7",       "Form1",    409, 276, AutoSize, AutoSize, "Zeměpisná šířka", 11, true, Navy},
-    {"Edit7",        "Form1",    521, 272, 191,  21, "",                    11, true, Black},
-    {"Label14",      "Form1",    409, 299, AutoSize, AutoSize, "Nadmořská výška", 11, true, Olive},
-    {"Edit14",       "Form1",    521, 296, 191,  21, "",                    11, true, Black},
-    {"Panel12",      "Form1",     17, 225, 262,  97, nullptr,           NoFont, false, Black},
-    {"Label15",      "Panel12",   14,  10, AutoSize, AutoSize, "Vstupní soubor:", 11, true, Maroon},
-    {"Edit15",       "Panel12",   14,  28, 212,  21, "",                    11, false, Black},
-    {"Button2",      "Panel12",  229,  28,  23,  21, "…",                   11, true, Black},
-    {"ProgressBar1", "Panel12",   14,  62, 238,  17, nullptr,           NoFont, false, Black},
-    {"Panel13",      "Form1",     17, 225, 262,  68, nullptr,           NoFont, false, Black},
-    {"Label16",      "Panel13",   15,  10, AutoSize, AutoSize, "Y [m]",   13, true, Maroon},
-    {"Label17",      "Panel13",   15,  42, AutoSize, AutoSize, "X [m]",   13, true, Maroon},
-    {"Edit19",       "Panel13",   69,   9, 187,  21, "",                    11, true, Black},
-    {"Edit20",       "Panel13",   69,  41, 188,  21, "",                    11, true, Black},
-    {"Button3",      "Form1",     17, 394,  75,  25, "Vložit",              11, true, Black},
-    {"Button4",      "Form1",     98, 394,  75,  25, "Kopírovat",           11, true, Black},
-    {"Label18",      "Form1",    409, 354, AutoSize, AutoSize, "ETRS89 délka", 11, true, Navy},
-    {"Label19",      "Form1",    409, 378, AutoSize, AutoSize, "ETRS89 šířka", 11, true, Navy},
-    {"Label20",      "Form1",    409, 402, AutoSize, AutoSize, "ETRS89 výška", 11, true, Olive},
-    {"Edit16",       "Form1",    521, 350, 191,  21, "",                    11, true, Black},
-    {"Edit17",       "Form1",    521, 374, 191,  21, "",                    11, true, Black},
-    {"Edit18",       "Form1",    521, 398, 191,  21, "",                    11, true, Black},
-    {"Label21",      "Form1",     17, 430, 716,  17, "",                    11, false, Black},
-    {"GroupBox5",    "Form1",     17, 452, 716, 160, "Mapový list podle označení", 11, false, Black},
-    {"Label22",      "GroupBox5", 14,  24, AutoSize, AutoSize, "List:",   13, true, Maroon},
-    {"Edit21",       "GroupBox5", 60,  22, 190,  21, "",                    11, true, Black},
-    {"ListBox13",    "GroupBox5", 14,  50, 688,  98, nullptr,               12, true, Black},
-    {"PaintBox1",    "Form1",    745,   5, 430, 610, nullptr,           NoFont, false, Black},
-};
-// clang-format on
+// Whether a control of that kind shows its caption (an edit field: its text, empty at start).
+bool ShowsCaption(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::GroupBox:
+    case ControlKind::RadioButton:
+    case ControlKind::Label:
+    case ControlKind::EditField:
+    case ControlKind::ReadOnlyField:
+    case ControlKind::Button:
+    case ControlKind::ColourButton:
+        return true;
+    default:
+        return false;
+    }
+}
 
 QString CaptionOf(const QWidget& control) {
     if (const auto* label = qobject_cast<const QLabel*>(&control)) {
@@ -179,25 +96,29 @@ private slots:
                  QStringLiteral("DIRUDEVIVUDA"));
     }
 
+    // The window is built as its layout says, control by control.
     void everyControlHasItsPlaceCaptionFontAndColour() {
-        for (const ExpectedControl& expected : Controls) {
-            const auto* control = Form->findChild<QWidget*>(QString::fromLatin1(expected.Name));
-            QVERIFY2(control != nullptr, expected.Name);
-            QCOMPARE(control->parentWidget()->objectName(), QString::fromLatin1(expected.Parent));
-            QCOMPARE(control->pos(), QPoint(expected.Left, expected.Top));
-            if (expected.Width != AutoSize) {
-                QCOMPARE(control->size(), QSize(expected.Width, expected.Height));
+        for (const trmap::form::ControlLayout& layout : trmap::form::FormControls()) {
+            const QString name = FromUtf8(layout.Name);
+            const auto* control = Form->findChild<QWidget*>(name);
+            QVERIFY2(control != nullptr, qPrintable(name));
+            QCOMPARE(control->parentWidget()->objectName(), FromUtf8(layout.Parent));
+            QCOMPARE(control->pos(), QPoint(layout.Left, layout.Top));
+            if (layout.Width != trmap::form::AutoSize) {
+                QCOMPARE(control->size(), QSize(layout.Width, layout.Height));
             } else {
                 QCOMPARE(control->size(), control->sizeHint());
             }
-            if (expected.Caption != nullptr) {
-                QCOMPARE(CaptionOf(*control), QString::fromUtf8(expected.Caption));
+            if (ShowsCaption(layout.Kind)) {
+                QCOMPARE(CaptionOf(*control), FromUtf8(layout.Caption));
             }
-            if (expected.Pixels != NoFont) {
-                QCOMPARE(control->font().pixelSize(), expected.Pixels);
-                QCOMPARE(control->font().bold(), expected.Bold);
-                QCOMPARE(QColor(TextColourOf(*control)), QColor(expected.Colour));
+            if (layout.Pixels != 0) {
+                QCOMPARE(control->font().pixelSize(), layout.Pixels);
+                QCOMPARE(control->font().bold(), layout.Bold);
+                QCOMPARE(QColor(TextColourOf(*control)),
+                         QColor(trmap::qt::ToQRgb(layout.Text)));
             }
+            QCOMPARE(control->toolTip(), FromUtf8(layout.Hint));
         }
     }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The window's controls as the designer placed them: kind, parent, place and size, caption,
-// font, colour and initial state, in the order they are created, and the tab order. Every
-// toolkit builds the window from these tables, so the window looks and walks alike on each.
+// font, colour and initial state, in the order they are created (the rows of
+// form_controls.def), and the tab order. Every toolkit builds the window from these tables, so
+// the window looks and walks alike on each.
 #include "window/form/colours.h"
 
 #include <array>

@@ -42,41 +42,9 @@ std::string SheetNameOfLine(std::string_view line) {
 }
 
 TForm1::TForm1(const ControlIndex& controls, UserDialogs& dialogs, const RegionalSettings& regional)
-    : RadioButton1(controls.Get<RadioButton>("RadioButton1")),
-      RadioButton3(controls.Get<RadioButton>("RadioButton3")),
-      RadioButton4(controls.Get<RadioButton>("RadioButton4")),
-      RadioButton5(controls.Get<RadioButton>("RadioButton5")),
-      RadioButton8(controls.Get<RadioButton>("RadioButton8")),
-      RadioButton9(controls.Get<RadioButton>("RadioButton9")),
-      RadioButton10(controls.Get<RadioButton>("RadioButton10")),
-      RadioButton6(controls.Get<RadioButton>("RadioButton6")),
-      RadioButton7(controls.Get<RadioButton>("RadioButton7")),
-      Edit1(controls.Get<TextField>("Edit1")), Edit2(controls.Get<TextField>("Edit2")),
-      Edit3(controls.Get<TextField>("Edit3")), Edit4(controls.Get<TextField>("Edit4")),
-      Edit5(controls.Get<TextField>("Edit5")), Edit6(controls.Get<TextField>("Edit6")),
-      Edit7(controls.Get<TextField>("Edit7")), Edit8(controls.Get<TextField>("Edit8")),
-      Edit9(controls.Get<TextField>("Edit9")), Edit10(controls.Get<TextField>("Edit10")),
-      Edit11(controls.Get<TextField>("Edit11")), Edit12(controls.Get<TextField>("Edit12")),
-      Edit13(controls.Get<TextField>("Edit13")), Edit14(controls.Get<TextField>("Edit14")),
-      Button1(controls.Get<Button>("Button1")), BitBtn2(controls.Get<Button>("BitBtn2")),
-      ListBox9(controls.Get<LineList>("ListBox9")), ListBox10(controls.Get<LineList>("ListBox10")),
-      ListBox11(controls.Get<LineList>("ListBox11")),
-      ListBox12(controls.Get<LineList>("ListBox12")), Panel11(controls.Get<Panel>("Panel11")),
-      Panel12(controls.Get<Panel>("Panel12")), Edit15(controls.Get<TextField>("Edit15")),
-      Button2(controls.Get<Button>("Button2")),
-      ProgressBar1(controls.Get<ProgressBar>("ProgressBar1")),
-      Timer1(controls.Get<Timer>("Timer1")), PaintBox1(controls.Get<PaintBox>("PaintBox1")),
-      OpenDialog1{"Výstupní textový soubor", "Textový soubor (*.txt *.TXT)", "txt"},
-      RadioButton11(controls.Get<RadioButton>("RadioButton11")),
-      Panel13(controls.Get<Panel>("Panel13")), Edit19(controls.Get<TextField>("Edit19")),
-      Edit20(controls.Get<TextField>("Edit20")), Edit16(controls.Get<TextField>("Edit16")),
-      Edit17(controls.Get<TextField>("Edit17")), Edit18(controls.Get<TextField>("Edit18")),
-      Button3(controls.Get<Button>("Button3")), Button4(controls.Get<Button>("Button4")),
-      Label21(controls.Get<Caption>("Label21")), Edit21(controls.Get<TextField>("Edit21")),
-      ListBox13(controls.Get<LineList>("ListBox13")),
-      AngleMarks{&controls.Get<Caption>("Label2"), &controls.Get<Caption>("Label9"),
-                 &controls.Get<Caption>("Label11"), &controls.Get<Caption>("Label8"),
-                 &controls.Get<Caption>("Label12"), &controls.Get<Caption>("Label10")},
+    : NamedControls(controls), OpenDialog1{"Výstupní textový soubor",
+                                           "Textový soubor (*.txt *.TXT)", "txt"},
+      AngleMarks{&Label2, &Label9, &Label11, &Label8, &Label12, &Label10},
       GridDirectory(GridFolderOfThisProgram()), Dialogs(dialogs), Regional(regional) {
     Edit13.SetNormalBackground();
     Edit14.SetNormalBackground();
@@ -151,14 +119,13 @@ void TForm1::ConnectHandlers() {
             return answer;
         };
     };
-    for (TextField* entry :
-         {&Edit1, &Edit2, &Edit3, &Edit8, &Edit9, &Edit10, &Edit11, &Edit12, &Edit13, &Edit19,
-          &Edit20}) {
+    for (TextField* entry : {&Edit1, &Edit2, &Edit3, &Edit8, &Edit9, &Edit10, &Edit11, &Edit12,
+                             &Edit13, &Edit19, &Edit20}) {
         entry->OnPaste = guardedAnswer(&TForm1::EntryFieldPaste);
     }
-    for (TextField* field : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit8,
-                             &Edit9, &Edit10, &Edit11, &Edit12, &Edit13, &Edit14, &Edit16,
-                             &Edit17, &Edit18, &Edit19, &Edit20}) {
+    for (TextField* field :
+         {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit8, &Edit9, &Edit10, &Edit11,
+          &Edit12, &Edit13, &Edit14, &Edit16, &Edit17, &Edit18, &Edit19, &Edit20}) {
         field->OnCopy = guardedAnswer(&TForm1::CopyShownPoint);
     }
 

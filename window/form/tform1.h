@@ -3,18 +3,19 @@
 // point on the left, its S-JTSK coordinates and map sheets on the right, and the export of
 // shown points to a file. The form works on the controls a toolkit made for it (controls.h);
 // it knows no toolkit.
+#include "conversion/compute_point.h"
 #include "conversion/input.h"
 #include "geodesy/krovak.h"
 #include "geodesy/official/official_grids.h"
 #include "geodesy/official/official_route.h"
 #include "geodesy/official/official_way_back.h"
-#include "conversion/compute_point.h"
 #include "mapsheets/index_sheet.h"
 #include "mapsheets/reclist.h"
 #include "window/form/controls.h"
 #include "window/form/current_sheet_lines.h"
 #include "window/form/export_file.h"
 #include "window/form/file_conversion.h"
+#include "window/form/named_controls.h"
 #include "window/form/sheet_picture.h"
 #include "window/form/user_dialogs.h"
 
@@ -55,7 +56,8 @@ std::vector<std::string> SheetCornerLines(const mapsheets::IndexSheet& sheet,
                                           const std::array<mapsheets::SheetCorner, 4>& corners,
                                           std::string_view decimalSeparator);
 
-class TForm1 {
+// The controls it works with are its members by their designer names (named_controls.h).
+class TForm1 : public NamedControls {
 public:
     // `controls` holds the window's controls by their designer names; the form sets their
     // events and runs FormCreate. All three must outlive the form.
@@ -69,60 +71,7 @@ public:
     // Application title; the caption of the error boxes of failures that end a handler.
     std::string ApplicationTitle;
 
-    // Controls, by their designer names.
-    RadioButton& RadioButton1;  // "Soubor": a whole file of points
-    RadioButton& RadioButton3;  // WGS84
-    RadioButton& RadioButton4;  // S-JTSK
-    RadioButton& RadioButton5;  // S-42
-    RadioButton& RadioButton8;  // ETRS89 by the official route
-    RadioButton& RadioButton9;  // the lists show the ZM series
-    RadioButton& RadioButton10; // the lists show the current series: ZTM and TM33
-    RadioButton& RadioButton6;  // decimal degrees
-    RadioButton& RadioButton7;  // degrees, minutes, seconds
-    TextField& Edit1;           // longitude degrees
-    TextField& Edit2;           // longitude minutes
-    TextField& Edit3;           // longitude seconds
-    TextField& Edit4;           // Y, metres
-    TextField& Edit5;           // X, metres
-    TextField& Edit6;           // S-JTSK longitude text
-    TextField& Edit7;           // S-JTSK latitude text
-    TextField& Edit8;           // latitude degrees
-    TextField& Edit9;           // latitude minutes
-    TextField& Edit10;          // latitude seconds
-    TextField& Edit11;          // longitude, decimal degrees
-    TextField& Edit12;          // latitude, decimal degrees
-    TextField& Edit13;          // WGS84 or ETRS89 ellipsoidal height, metres
-    TextField& Edit14;          // Bessel height, or Bpv normal height for ETRS89, metres
-    Button& Button1;
-    Button& BitBtn2;
-    LineList& ListBox9;
-    LineList& ListBox10;
-    LineList& ListBox11;
-    LineList& ListBox12;
-    Panel& Panel11;
-    Panel& Panel12;            // the input file and its conversion's progress, over the entry
-    TextField& Edit15;         // the input file's path
-    Button& Button2;           // "…": the Open dialog for the input file
-    ProgressBar& ProgressBar1; // share of the input file converted
-    Timer& Timer1;             // polls the conversion while it runs
-    // --- The picture of the point on its sheet.
-    PaintBox& PaintBox1; // the sheet of one series with the point and the sheets around it
-    // --- end of the picture.
     const FileDialogSettings OpenDialog1;
-    // S-JTSK Y, X as input; the ETRS89 position shown; paste and copy; the route's accuracy; a
-    // sheet by its name.
-    RadioButton& RadioButton11; // S-JTSK plane coordinates Y, X
-    Panel& Panel13;             // the Y and X fields, over the angles' rows
-    TextField& Edit19;          // Y, metres
-    TextField& Edit20;          // X, metres
-    TextField& Edit16;          // ETRS89 longitude, degrees
-    TextField& Edit17;          // ETRS89 latitude, degrees
-    TextField& Edit18;          // ETRS89 ellipsoidal height, metres
-    Button& Button3;            // "Vložit": a point from the clipboard
-    Button& Button4;            // "Kopírovat": the point shown to the clipboard
-    Caption& Label21;           // the route the point shown took, and its accuracy
-    TextField& Edit21;          // a sheet's name or code
-    LineList& ListBox13;        // that sheet's corners
     // The degree, minute and second marks beside the fields of the two rows: Label2, Label9,
     // Label11 for the longitude, Label8, Label12, Label10 for the latitude.
     std::array<Caption*, 6> AngleMarks;

@@ -146,66 +146,17 @@ const form::ControlIndex& MainWindow::CreateControls() {
     setFont(SansFont(form::DefaultPixels, Weight::Normal));
 
     for (const form::ControlLayout& layout : form::FormControls()) {
-        QWidget* parent = layout.Parent == form::FormName ? this : Named<QWidget>(layout.Parent);
+        QWidget* parent =
+            layout.Parent == form::FormName ? this : NamedChild<QWidget>(*this, layout.Parent);
         QWidget* control = CreateControl(layout, parent);
         if (auto* formControl = dynamic_cast<form::Control*>(control)) {
             FormControls.Add(layout.Name, *formControl);
         }
     }
     SetTabOrder();
-    FormControls.Add("Timer1", Timer1);
+    FormControls.Add(form::TimerName, Timer1);
 
-    RadioButton1 = Named<SwitchButton>("RadioButton1");
-    RadioButton3 = Named<SwitchButton>("RadioButton3");
-    RadioButton4 = Named<SwitchButton>("RadioButton4");
-    RadioButton5 = Named<SwitchButton>("RadioButton5");
-    RadioButton6 = Named<SwitchButton>("RadioButton6");
-    RadioButton7 = Named<SwitchButton>("RadioButton7");
-    RadioButton8 = Named<SwitchButton>("RadioButton8");
-    RadioButton9 = Named<SwitchButton>("RadioButton9");
-    RadioButton10 = Named<SwitchButton>("RadioButton10");
-    Edit1 = Named<EntryField>("Edit1");
-    Edit2 = Named<EntryField>("Edit2");
-    Edit3 = Named<EntryField>("Edit3");
-    Edit4 = Named<EntryField>("Edit4");
-    Edit5 = Named<EntryField>("Edit5");
-    Edit6 = Named<EntryField>("Edit6");
-    Edit7 = Named<EntryField>("Edit7");
-    Edit8 = Named<EntryField>("Edit8");
-    Edit9 = Named<EntryField>("Edit9");
-    Edit10 = Named<EntryField>("Edit10");
-    Edit11 = Named<EntryField>("Edit11");
-    Edit12 = Named<EntryField>("Edit12");
-    Edit13 = Named<EntryField>("Edit13");
-    Edit14 = Named<EntryField>("Edit14");
-    Button1 = Named<CommandButton>("Button1");
-    BitBtn2 = Named<CommandButton>("BitBtn2");
-    ListBox9 = Named<LineList>("ListBox9");
-    ListBox10 = Named<LineList>("ListBox10");
-    ListBox11 = Named<LineList>("ListBox11");
-    ListBox12 = Named<LineList>("ListBox12");
-    Panel11 = Named<LoweredPanel>("Panel11");
-    DrawEdge1 = Named<EdgeSeparator>("DrawEdge1");
-    Panel12 = Named<LoweredPanel>("Panel12");
-    Edit15 = Named<EntryField>("Edit15");
-    Button2 = Named<CommandButton>("Button2");
-    ProgressBar1 = Named<ProgressBar>("ProgressBar1");
-    // S-JTSK Y, X input, the ETRS89 fields, paste and copy, the accuracy line, a sheet by name.
-    RadioButton11 = Named<SwitchButton>("RadioButton11");
-    Panel13 = Named<LoweredPanel>("Panel13");
-    Edit16 = Named<EntryField>("Edit16");
-    Edit17 = Named<EntryField>("Edit17");
-    Edit18 = Named<EntryField>("Edit18");
-    Edit19 = Named<EntryField>("Edit19");
-    Edit20 = Named<EntryField>("Edit20");
-    Edit21 = Named<EntryField>("Edit21");
-    Button3 = Named<CommandButton>("Button3");
-    Button4 = Named<CommandButton>("Button4");
-    Label21 = Named<CaptionLabel>("Label21");
-    ListBox13 = Named<LineList>("ListBox13");
-    // --- The picture of the point on its sheet.
-    PaintBox1 = Named<PaintBox>("PaintBox1");
-    // --- end of the picture.
+    FindIn(*this);
     return FormControls;
 }
 
@@ -256,20 +207,12 @@ QWidget* MainWindow::CreateControl(const form::ControlLayout& layout, QWidget* p
 void MainWindow::SetTabOrder() {
     QWidget* previous = nullptr;
     for (const std::string_view name : form::TabOrder()) {
-        QWidget* control = Named<QWidget>(name);
+        QWidget* control = NamedChild<QWidget>(*this, name);
         if (previous != nullptr) {
             setTabOrder(previous, control);
         }
         previous = control;
     }
-}
-
-template <class Widget> Widget* MainWindow::Named(std::string_view name) const {
-    auto* widget = findChild<Widget*>(FromUtf8(name));
-    if (widget == nullptr) {
-        throw support::ProgramError("the window has no widget " + std::string(name));
-    }
-    return widget;
 }
 
 } // namespace trmap::qt

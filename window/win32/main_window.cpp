@@ -116,7 +116,8 @@ MainWindow::MainWindow(HINSTANCE instance)
     Form1 = std::make_unique<form::TForm1>(CreateControls(), Dialogs, Regional);
     ::DragAcceptFiles(Window, TRUE);
     const HWND focus = ::GetFocus();
-    LastFocus = ::IsChild(Window, focus) ? focus : Named("Edit1")->Handle();
+    // Else the first field of the walk, where the user starts typing.
+    LastFocus = ::IsChild(Window, focus) ? focus : Named(form::TabOrder().front())->Handle();
 }
 
 MainWindow::~MainWindow() {
@@ -147,7 +148,7 @@ const form::ControlIndex& MainWindow::CreateControls() {
     }
     GroupRadioButtons();
     StackLikeTheLayout();
-    FormControls.Add("Timer1", Timer1);
+    FormControls.Add(form::TimerName, Timer1);
     std::vector<NativeControl*> tabStops;
     for (const std::string_view name : form::TabOrder()) {
         tabStops.push_back(Named(name));
