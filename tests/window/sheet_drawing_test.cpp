@@ -293,5 +293,35 @@ TEST(SheetPicture, WritesMillimetresWithTheRegionalSeparator) {
     EXPECT_EQ(drawing.J.Label, "J = 200,00 mm");
 }
 
+// Z's figure stands above the middle of its line, or east of the point where the point lies too
+// near the west edge for it: it never reaches west of the sheet's edge.
+TEST(SheetDrawing, ZFigureStaysOnTheSheetNearItsWestEdge) {
+    const mapsheets::Frame f = OwnFrame("PRAHA 3-7");
+    for (const long double share : {0.5L, 0.03L}) {
+        // `share` of the way from the west edge to the east one, halfway up (S-JTSK Y grows
+        // westward).
+        const geodesy::PlanePoint west = {(f.Sw.X + f.Nw.X) / 2.0L, (f.Sw.Y + f.Nw.Y) / 2.0L};
+        const geodesy::PlanePoint east = {(f.Se.X + f.Ne.X) / 2.0L, (f.Se.Y + f.Ne.Y) / 2.0L};
+        const geodesy::PlanePoint point = {west.X + share * (east.X - west.X),
+                                           west.Y + share * (east.Y - west.Y)};
+        mapsheets::SheetResults results;
+        mapsheets::FindMapSheets(point, results);
+        const SheetDrawing drawing =
+            DrawSheet(*PointSheetPicture(mapsheets::Smo5, results, point), Area, ".");
+        const auto z = std::find_if(drawing.Texts.begin(), drawing.Texts.end(),
+                                    [&](const DrawnText& t) { return t.Text == drawing.Z.Label; });
+        ASSERT_NE(z, drawing.Texts.end());
+        SCOPED_TRACE(static_cast<double>(share));
+        if (share == 0.5L) {
+            EXPECT_EQ(z->Align, TextAlign::Centre);
+            EXPECT_NEAR(z->At.X, (drawing.Z.From.X + drawing.Z.To.X) / 2.0, 1e-9);
+        } else {
+            // Its start east of the cross, so the whole figure is on the sheet.
+            EXPECT_EQ(z->Align, TextAlign::Start);
+            EXPECT_GT(z->At.X, drawing.Point.X);
+        }
+    }
+}
+
 } // namespace
 } // namespace trmap::form

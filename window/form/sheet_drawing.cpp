@@ -21,6 +21,9 @@ constexpr int CaptionPixels = 11;
 constexpr int NamePixels = 15;
 constexpr int NeighbourPixels = 11;
 constexpr int LabelPixels = 11;
+// Room a dimension's figure takes along its line, "Z = 250.00 mm" at LabelPixels with some to
+// spare: a line shorter than that carries its figure beside the point instead.
+constexpr double LabelRoom = 100.0;
 
 constexpr double OutlineWidth = 2.0;
 constexpr double ThinWidth = 1.0;
@@ -236,10 +239,15 @@ SheetDrawing DrawSheet(const SheetPicture& sheet, DrawingArea area,
     for (const mapsheets::Neighbour& n : sheet.Neighbours) {
         drawing.Texts.push_back(NeighbourName(n, outline));
     }
+    // Z's figure above the middle of its line; where the point is too near the west edge for
+    // it, east of the cross, so that it never runs over the edge and the sheet to the west.
     const DrawingPoint zMiddle = Middle(drawing.Z.From, drawing.Z.To);
-    drawing.Texts.push_back(Caption(drawing.Z.Label, {zMiddle.X, zMiddle.Y - 2.0},
-                                    TextAlign::Centre, TextSide::Bottom, TextTurn::None,
-                                    FontFace::Arial, LabelPixels, true, Blue));
+    const bool zShort = std::abs(drawing.Z.To.X - drawing.Z.From.X) < LabelRoom;
+    drawing.Texts.push_back(Caption(
+        drawing.Z.Label, zShort ? DrawingPoint{p.X + CrossArm + 4.0, p.Y - 2.0}
+                                : DrawingPoint{zMiddle.X, zMiddle.Y - 2.0},
+        zShort ? TextAlign::Start : TextAlign::Centre, TextSide::Bottom, TextTurn::None,
+        FontFace::Arial, LabelPixels, true, Blue));
     // J's figure beside its line on the side with more room: west of it in the sheet's east half.
     const DrawingPoint jMiddle = Middle(drawing.J.From, drawing.J.To);
     const bool eastHalf = p.X > (outline.Left + outline.Right) / 2.0;
