@@ -1,8 +1,9 @@
 # What the window's end-to-end runs under Xvfb share: finding a window by its name, and the
 # picture beside the lists (PaintBox1: 430 x 610 pixels at 745, 5 of the client area) in their
-# screenshots. Sourced by tools/test-window and tools/test-windows-window-engine, which define
-# step TEXT and shot NAME (a screenshot into $work) and set client_x, client_y: where the client
-# area's corner stands in a screenshot.
+# screenshots. Sourced by the scripts that drive the window (tools/test-window and
+# tools/test-windows-*); those that check the picture define step TEXT and shot NAME (a
+# screenshot into $work) and set client_x, client_y: where the client area's corner stands in a
+# screenshot.
 # shellcheck shell=bash disable=SC2154  # work, client_x and client_y are the caller's
 
 # The id of the first visible window whose name matches $1, polled for up to $2 seconds; polled
