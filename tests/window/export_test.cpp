@@ -14,7 +14,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -104,23 +103,6 @@ private:
 
 QFileDialog* AsFileDialog(QWidget& modal) {
     return qobject_cast<QFileDialog*>(&modal);
-}
-
-// Puts a name into the save dialog's name field, as a paste does, and clicks its accept button
-// ("Uložit"). Not typed: typing opens the field's completion list, which takes the keys that
-// follow.
-void EnterFileName(QFileDialog& dialog, const QString& name) {
-    auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    auto* buttons = dialog.findChild<QDialogButtonBox*>();
-    QVERIFY(field != nullptr && buttons != nullptr);
-    field->setText(name);
-    for (QAbstractButton* button : buttons->buttons()) {
-        if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) {
-            QTest::mouseClick(button, Qt::LeftButton);
-            return;
-        }
-    }
-    QFAIL("the save dialog has no accept button");
 }
 
 } // namespace

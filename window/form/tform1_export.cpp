@@ -47,12 +47,12 @@ std::string_view LayoutHint(std::string_view control) {
 // exists is emptied only when the user says so; Cancel there opens the dialog again.
 std::optional<ExportTarget> ChosenTarget(UserDialogs& dialogs, const FileDialogSettings& dialog) {
     for (;;) {
-        const std::optional<std::string> chosen =
+        const std::optional<SaveFileChoice> chosen =
             dialogs.AskSaveFileName(dialog.Title, dialog.Filter, dialog.DefaultExt, {});
         if (!chosen) {
             return std::nullopt;
         }
-        const std::string path = FullPathOf(*chosen);
+        const std::string path = FullPathOf(chosen->Name);
         if (!Exists(path)) {
             return ExportTarget{path, FileStart::Keep};
         }
