@@ -1,7 +1,8 @@
 // The Windows window's own parts that the Qt suites cannot reach: the export file written
-// through the Windows API (its header, fresh lines, replacing, failures with the system's reason,
-// names with Czech letters) and the Save dialog's filter.
+// through the Windows API (its header, fresh lines, replacing, failures with the system's reason
+// and the window's Czech words for it, names with Czech letters) and the Save dialog's filter.
 #include "window/form/export_file.h"
+#include "window/form/file_error_text.h"
 #include "window/win32/modal_dialogs.h"
 #include "window/win32/wide_text.h"
 
@@ -14,6 +15,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <system_error>
 
 namespace {
 
@@ -112,6 +114,8 @@ TEST_F(WindowsExportFile, NameWithCzechLettersIsTheFilesName) {
     EXPECT_EQ(Contents(Path(u8"výsledky měření.txt")), HeaderLine + RowLine);
 }
 
+// The system's code, with its text, is the one std::errc names, so that the window tells the
+// reason in the Czech words the conversion of a file has for it.
 TEST_F(WindowsExportFile, MissingFolderFailsWithTheSystemsReasonAndWritesNothing) {
     ExportTextFile file;
     file.Bind(Name(u8"missing/results.txt"));
@@ -122,8 +126,31 @@ TEST_F(WindowsExportFile, MissingFolderFailsWithTheSystemsReasonAndWritesNothing
         EXPECT_FALSE(std::string(failure.what()).empty());
         EXPECT_EQ(std::string(failure.what()).find("Chyba systému"), std::string::npos)
             << failure.what();
+        EXPECT_EQ(failure.Code, std::errc::no_such_file_or_directory) << failure.Code.value();
+        EXPECT_EQ(trmap::form::WriteErrorText(Name(u8"missing/results.txt"), failure.Code,
+                                              failure.what()),
+                  "Do souboru nelze zapsat:\n" + Name(u8"missing/results.txt") +
+                      "\n\nSoubor nebo složka neexistuje.");
     }
     EXPECT_FALSE(fs::exists(Path(u8"missing")));
+}
+
+// A file another program holds open without sharing it for writing, as Excel holds a workbook.
+TEST_F(WindowsExportFile, FileHeldByAnotherProgramIsToldInCzech) {
+    const HANDLE held = ::CreateFileW(Path(u8"results.txt").c_str(), GENERIC_WRITE, 0, nullptr,
+                                      CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    ExportTextFile file;
+    file.Bind(Name(u8"results.txt"));
+    try {
+        file.AppendRow(Header, Row, FileStart::Keep);
+        ADD_FAILURE() << "no failure";
+    } catch (const trmap::form::FileAccessError& failure) {
+        EXPECT_EQ(trmap::form::CzechReason(failure.Code, failure.what()),
+                  "Soubor používá jiný program.")
+            << failure.Code.value() << ": " << failure.what();
+    }
+    ::CloseHandle(held);
 }
 
 // The form asks whether a chosen file exists, and names files by their full paths.

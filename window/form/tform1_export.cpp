@@ -2,6 +2,7 @@
 // the run, whose name is asked for at the first export (and what to do with it, when it exists).
 #include "conversion/export_line.h"
 #include "support/program_error.h"
+#include "window/form/file_error_text.h"
 #include "window/form/form_layout.h"
 #include "window/form/tform1.h"
 
@@ -27,10 +28,6 @@ struct ExportTarget {
 std::string ExistingFileQuestion(std::string_view path) {
     return "Soubor již existuje:\n" + std::string(path) +
            "\n\nPřidat body na jeho konec (Ano), nahradit ho (Ne), nebo vybrat jiný (Storno)?";
-}
-
-std::string ExportFailureText(std::string_view path, std::string_view reason) {
-    return "Do souboru nelze zapsat:\n" + std::string(path) + "\n\n" + std::string(reason);
 }
 
 // A control's hint as the layout gives it.
@@ -95,7 +92,7 @@ void AppendTo(ExportTextFile& file, const ExportTarget& target, std::string_view
     try {
         file.AppendRow(ExportHeader, row, target.Start);
     } catch (const FileAccessError& failure) {
-        throw support::ProgramError(ExportFailureText(target.Name, failure.what()));
+        throw support::ProgramError(WriteErrorText(target.Name, failure.Code, failure.what()));
     }
 }
 
