@@ -1,6 +1,7 @@
 // The Windows window's own parts that the Qt suites cannot reach: the export file written
 // through the Windows API (its header, fresh lines, replacing, failures with the system's reason
-// and the window's Czech words for it, names with Czech letters) and the Save dialog's filter.
+// and the window's Czech words for it, names with Czech letters), the Save dialog's filters and
+// the one the user chose.
 #include "window/form/export_file.h"
 #include "window/form/file_error_text.h"
 #include "window/win32/modal_dialogs.h"
@@ -10,12 +11,15 @@
 
 #include <windows.h>
 
+#include <dlgs.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <thread>
 
 namespace {
 
@@ -177,6 +181,55 @@ TEST(SaveDialogFilter, NameThenItsPatternsJoinedBySemicolons) {
     EXPECT_EQ(trmap::win32::SaveDialogFilter("Everything"), WithNulls(L"Everything\0*.*\0\0"));
     EXPECT_EQ(trmap::win32::SaveDialogFilter("Soubor CSV (*.csv);;Všechny soubory (*)"),
               WithNulls(L"Soubor CSV (*.csv)\0*.csv\0Všechny soubory (*)\0*\0\0"));
+}
+
+// The user's hand on the system's Save dialog titled `title`, on a thread of its own while the
+// dialog blocks the test's: selects the filter at `filter` (from 0) in the type list, types `name`
+// and saves. Closes the dialog when it does not go, so that a fault fails the test, not hangs it.
+void ChooseInSaveDialog(const std::wstring& title, int filter, const std::wstring& name) {
+    HWND dialog = nullptr;
+    for (int wait = 0; wait < 500 && dialog == nullptr; ++wait) {
+        ::Sleep(20);
+        dialog = ::FindWindowW(L"#32770", title.c_str());
+    }
+    if (dialog == nullptr) {
+        return;
+    }
+    const HWND types = ::GetDlgItem(dialog, cmb1);
+    ::SendMessageW(types, CB_SETCURSEL, static_cast<WPARAM>(filter), 0);
+    ::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(cmb1, CBN_SELCHANGE),
+                   reinterpret_cast<LPARAM>(types));
+    // The name field: a combo box in the Explorer style, an edit field in the older one.
+    ::SetDlgItemTextW(dialog, cmb13, name.c_str());
+    ::SetDlgItemTextW(dialog, edt1, name.c_str());
+    ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                   reinterpret_cast<LPARAM>(::GetDlgItem(dialog, IDOK)));
+    for (int wait = 0; wait < 250 && ::IsWindow(dialog); ++wait) {
+        ::Sleep(20);
+    }
+    if (::IsWindow(dialog)) {
+        ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    }
+}
+
+// The filter the user leaves selected comes back with the name, counted from 0, for the form to
+// choose the file's form by.
+TEST(SaveDialog, ReportsTheFilterTheUserChose) {
+    const fs::path folder = fs::temp_directory_path();
+    for (const int filter : {0, 1, 2}) {
+        SCOPED_TRACE(filter);
+        const std::wstring title = L"Výstupní soubor " + std::to_wstring(filter);
+        std::thread user(ChooseInSaveDialog, title, filter, (folder / L"výstup.csv").wstring());
+        trmap::win32::ModalDialogs dialogs(nullptr);
+        const std::optional<trmap::form::SaveFileChoice> chosen = dialogs.AskSaveFileName(
+            trmap::win32::Utf8(title),
+            "Soubor CSV (*.csv *.CSV);;CSV pro Excel (*.csv *.CSV);;Všechny soubory (*)", "csv",
+            {});
+        user.join();
+        ASSERT_TRUE(chosen);
+        EXPECT_EQ(chosen->Filter, filter);
+        EXPECT_EQ(fs::path(trmap::win32::Wide(chosen->Name)).filename(), fs::path(L"výstup.csv"));
+    }
 }
 
 TEST(WideText, CzechTextsSurviveTheRoundTrip) {
