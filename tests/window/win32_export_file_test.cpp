@@ -186,19 +186,30 @@ TEST(SaveDialogFilter, NameThenItsPatternsJoinedBySemicolons) {
 // The user's hand on the system's Save dialog titled `title`, on a thread of its own while the
 // dialog blocks the test's: selects the filter at `filter` (from 0) in the type list, types `name`
 // and saves. Closes the dialog when it does not go, so that a fault fails the test, not hangs it.
-void ChooseInSaveDialog(const std::wstring& title, int filter, const std::wstring& name) {
+// Whether the dialog opened.
+bool ChooseInSaveDialog(const std::wstring& title, int filter, const std::wstring& name) {
+    // Shown, with its filters in the type list.
     HWND dialog = nullptr;
-    for (int wait = 0; wait < 500 && dialog == nullptr; ++wait) {
+    HWND types = nullptr;
+    for (int wait = 0; wait < 500; ++wait) {
         ::Sleep(20);
         dialog = ::FindWindowW(L"#32770", title.c_str());
+        types = dialog != nullptr ? ::GetDlgItem(dialog, cmb1) : nullptr;
+        if (types != nullptr && ::IsWindowVisible(dialog) &&
+            ::SendMessageW(types, CB_GETCOUNT, 0, 0) == 3) {
+            break;
+        }
+        dialog = nullptr;
     }
     if (dialog == nullptr) {
-        return;
+        return false;
     }
-    const HWND types = ::GetDlgItem(dialog, cmb1);
+    // What the list tells its dialog when the user picks an entry with the mouse.
     ::SendMessageW(types, CB_SETCURSEL, static_cast<WPARAM>(filter), 0);
-    ::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(cmb1, CBN_SELCHANGE),
-                   reinterpret_cast<LPARAM>(types));
+    for (const WORD notification : {CBN_SELCHANGE, CBN_SELENDOK}) {
+        ::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(cmb1, notification),
+                       reinterpret_cast<LPARAM>(types));
+    }
     // The name field: a combo box in the Explorer style, an edit field in the older one.
     ::SetDlgItemTextW(dialog, cmb13, name.c_str());
     ::SetDlgItemTextW(dialog, edt1, name.c_str());
@@ -210,22 +221,41 @@ void ChooseInSaveDialog(const std::wstring& title, int filter, const std::wstrin
     if (::IsWindow(dialog)) {
         ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     }
+    return true;
 }
 
 // The filter the user leaves selected comes back with the name, counted from 0, for the form to
-// choose the file's form by.
+// choose the file's form by. Needs a display (tools/test-windows-installer runs it on one).
 TEST(SaveDialog, ReportsTheFilterTheUserChose) {
+    const HWND probe = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                                         nullptr, nullptr);
+    if (probe == nullptr) {
+        GTEST_SKIP() << "no display to open the dialog on";
+    }
+    ::DestroyWindow(probe);
     const fs::path folder = fs::temp_directory_path();
     for (const int filter : {0, 1, 2}) {
         SCOPED_TRACE(filter);
         const std::wstring title = L"Výstupní soubor " + std::to_wstring(filter);
-        std::thread user(ChooseInSaveDialog, title, filter, (folder / L"výstup.csv").wstring());
-        trmap::win32::ModalDialogs dialogs(nullptr);
-        const std::optional<trmap::form::SaveFileChoice> chosen = dialogs.AskSaveFileName(
-            trmap::win32::Utf8(title),
-            "Soubor CSV (*.csv *.CSV);;CSV pro Excel (*.csv *.CSV);;Všechny soubory (*)", "csv",
-            {});
+        bool opened = false;
+        std::thread user([&] {
+            opened = ChooseInSaveDialog(title, filter, (folder / L"výstup.csv").wstring());
+        });
+        // On a thread of its own, whose queue holds nothing another test left (a WM_QUIT of a
+        // closed window ends a dialog at once).
+        std::optional<trmap::form::SaveFileChoice> chosen;
+        std::thread asking([&] {
+            trmap::win32::ModalDialogs dialogs(nullptr);
+            chosen = dialogs.AskSaveFileName(
+                trmap::win32::Utf8(title),
+                "Soubor CSV (*.csv *.CSV);;CSV pro Excel (*.csv *.CSV);;Všechny soubory (*)",
+                "csv", {});
+        });
+        asking.join();
         user.join();
+        if (!opened && !chosen) {
+            GTEST_SKIP() << "no display to open the dialog on";
+        }
         ASSERT_TRUE(chosen);
         EXPECT_EQ(chosen->Filter, filter);
         EXPECT_EQ(fs::path(trmap::win32::Wide(chosen->Name)).filename(), fs::path(L"výstup.csv"));
