@@ -60,10 +60,9 @@ public:
     }
     // The user types the first of FileAnswers, or FileAnswer when there are none left, with the
     // filter FilterAnswer selected.
-    std::optional<trmap::form::SaveFileChoice> AskSaveFileName(std::string_view title,
-                                                               std::string_view filter,
-                                                               std::string_view defaultSuffix,
-                                                               std::string_view suggested) override {
+    std::optional<trmap::form::SaveFileChoice>
+    AskSaveFileName(std::string_view title, std::string_view filter, std::string_view defaultSuffix,
+                    std::string_view suggested) override {
         FileDialogs.push_back({Text(title), Text(filter), Text(defaultSuffix), Text(suggested)});
         std::optional<QString> answer = FileAnswer;
         if (!FileAnswers.empty()) {

@@ -248,8 +248,8 @@ TEST(SaveDialog, ReportsTheFilterTheUserChose) {
             trmap::win32::ModalDialogs dialogs(nullptr);
             chosen = dialogs.AskSaveFileName(
                 trmap::win32::Utf8(title),
-                "Soubor CSV (*.csv *.CSV);;CSV pro Excel (*.csv *.CSV);;Všechny soubory (*)",
-                "csv", {});
+                "Soubor CSV (*.csv *.CSV);;CSV pro Excel (*.csv *.CSV);;Všechny soubory (*)", "csv",
+                {});
         });
         asking.join();
         user.join();

@@ -30,22 +30,6 @@ constexpr std::array CzechTexts{
     CzechText{std::errc::not_enough_memory, "Nedostatek paměti."},
 };
 
-} // namespace
-
-std::string CzechReason(const std::error_code& code, const std::string& systemText) {
-    if (systemText == batch::CutShortReason) {
-        return "Soubor se během čtení zkrátil.";
-    }
-    for (const CzechText& known : CzechTexts) {
-        if (code == known.Condition) {
-            return std::string(known.Text);
-        }
-    }
-    return systemText;
-}
-
-namespace {
-
 std::string_view FailedStepText(batch::FileError::Step step) {
     switch (step) {
     case batch::FileError::Step::Open:
@@ -67,6 +51,18 @@ std::string ErrorText(batch::FileError::Step step, std::string_view utf8File,
 }
 
 } // namespace
+
+std::string CzechReason(const std::error_code& code, const std::string& systemText) {
+    if (systemText == batch::CutShortReason) {
+        return "Soubor se během čtení zkrátil.";
+    }
+    for (const CzechText& known : CzechTexts) {
+        if (code == known.Condition) {
+            return std::string(known.Text);
+        }
+    }
+    return systemText;
+}
 
 std::string FileErrorText(const batch::FileError& error) {
     return ErrorText(error.Failed, support::Utf8Name(error.File), error.Code, error.Reason);

@@ -63,9 +63,9 @@ form::YesNoCancel ModalDialogs::AskYesNoCancel(std::string_view caption, std::st
 }
 
 std::optional<form::SaveFileChoice> ModalDialogs::AskSaveFileName(std::string_view title,
-                                                                   std::string_view filter,
-                                                                   std::string_view defaultSuffix,
-                                                                   std::string_view suggested) {
+                                                                  std::string_view filter,
+                                                                  std::string_view defaultSuffix,
+                                                                  std::string_view suggested) {
     QFileDialog dialog(Owner, FromUtf8(title), QString(), FromUtf8(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

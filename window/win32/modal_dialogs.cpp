@@ -85,9 +85,9 @@ form::YesNoCancel ModalDialogs::AskYesNoCancel(std::string_view caption, std::st
 }
 
 std::optional<form::SaveFileChoice> ModalDialogs::AskSaveFileName(std::string_view title,
-                                                                   std::string_view filter,
-                                                                   std::string_view defaultSuffix,
-                                                                   std::string_view suggested) {
+                                                                  std::string_view filter,
+                                                                  std::string_view defaultSuffix,
+                                                                  std::string_view suggested) {
     FileDialog dialog(Owner, title, filter, defaultSuffix, suggested);
     // No question about an existing file: the form asks it, offering to add to the file. The
     // working directory stays where it was: the fallback file of a cancelled dialog is relative
@@ -101,7 +101,8 @@ std::optional<form::SaveFileChoice> ModalDialogs::AskSaveFileName(std::string_vi
     // The dialog counts its filters from 1 and gives 0 for a filter of the user's own, which it
     // is not offered.
     const DWORD selected = dialog.Settings.nFilterIndex;
-    return form::SaveFileChoice{std::move(*name), selected > 0 ? static_cast<int>(selected) - 1 : 0};
+    return form::SaveFileChoice{std::move(*name),
+                                selected > 0 ? static_cast<int>(selected) - 1 : 0};
 }
 
 std::optional<std::string> ModalDialogs::AskOpenFileName(std::string_view title,
