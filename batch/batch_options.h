@@ -25,6 +25,14 @@ struct BatchOptions {
     bool FormatByFieldCount = false;
 };
 
+// CSV as Czech Excel opens it in columns (sjtsk --excel): RFC 4180 CSV in Windows-1250 with ';'
+// between the fields and decimal commas.
+inline void UseExcelCsv(BatchOptions& options) {
+    options.Excel = true;
+    options.Csv = true;
+    options.Windows = true;
+}
+
 // True when converting the points needs the official route's grids.
 inline bool NeedsOfficialGrids(const BatchOptions& options) {
     return options.Etrs89 || options.Ztm || options.System == trmap::InputSystem::Etrs89;

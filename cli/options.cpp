@@ -167,9 +167,7 @@ std::optional<UsageError> SetDms(Options& options, std::string_view) {
 
 // CSV as Czech Excel opens it: --csv with semicolons and decimal commas, in Windows-1250.
 std::optional<UsageError> SetExcel(Options& options, std::string_view) {
-    options.Excel = true;
-    options.Csv = true;
-    options.Windows = true;
+    batch::UseExcelCsv(options);
     return std::nullopt;
 }
 

@@ -14,7 +14,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -22,14 +21,12 @@
 #include <QTest>
 #include <QTimer>
 
-#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <memory>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
 
 namespace {
@@ -50,13 +47,13 @@ QString ExistingFileQuestion(const QString& path) {
            "\n\nPřidat body na jeho konec (Ano), nahradit ho (Ne), nebo vybrat jiný (Storno)?";
 }
 
-// The system's reason for an error number, in the language of the C library's messages.
-QString Reason(int error) {
-    return QString::fromStdString(std::generic_category().message(error));
-}
+// The reasons the window tells in Czech, as at the conversion of a file, whatever the language
+// of the system's messages.
+const QString NoSuchFile = QStringLiteral("Soubor nebo složka neexistuje.");
+const QString DiskFull = QStringLiteral("Na disku není dost místa.");
 
-QString FailureText(const QString& path, int error) {
-    return "Do souboru nelze zapsat:\n" + path + "\n\n" + Reason(error);
+QString FailureText(const QString& path, const QString& reason) {
+    return "Do souboru nelze zapsat:\n" + path + "\n\n" + reason;
 }
 
 QByteArray Contents(const QString& name) {
@@ -104,23 +101,6 @@ private:
 
 QFileDialog* AsFileDialog(QWidget& modal) {
     return qobject_cast<QFileDialog*>(&modal);
-}
-
-// Puts a name into the save dialog's name field, as a paste does, and clicks its accept button
-// ("Uložit"). Not typed: typing opens the field's completion list, which takes the keys that
-// follow.
-void EnterFileName(QFileDialog& dialog, const QString& name) {
-    auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    auto* buttons = dialog.findChild<QDialogButtonBox*>();
-    QVERIFY(field != nullptr && buttons != nullptr);
-    field->setText(name);
-    for (QAbstractButton* button : buttons->buttons()) {
-        if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) {
-            QTest::mouseClick(button, Qt::LeftButton);
-            return;
-        }
-    }
-    QFAIL("the save dialog has no accept button");
 }
 
 } // namespace
@@ -446,7 +426,7 @@ private slots:
             QVERIFY(Form->Form1.ExportStarted);
         } else {
             QCOMPARE(Dialogs.Boxes.size(), std::size_t{1});
-            QCOMPARE(Dialogs.Boxes[0].Text, FailureText(documents + "/kampelot.txt", ENOENT));
+            QCOMPARE(Dialogs.Boxes[0].Text, FailureText(documents + "/kampelot.txt", NoSuchFile));
             QCOMPARE(Form->BitBtn2->toolTip(), ExportHint);
             QVERIFY(!Form->Form1.ExportStarted);
         }
@@ -481,7 +461,7 @@ private slots:
         Export();
         QCOMPARE(Dialogs.Boxes.size(), std::size_t{1});
         QCOMPARE(Dialogs.Boxes[0].Caption, QStringLiteral("DIRUDEVIVUDA"));
-        QCOMPARE(Dialogs.Boxes[0].Text, FailureText(InFolder("missing/results.txt"), ENOENT));
+        QCOMPARE(Dialogs.Boxes[0].Text, FailureText(InFolder("missing/results.txt"), NoSuchFile));
         QCOMPARE(Form->BitBtn2->toolTip(), ExportHint);
         QVERIFY(!Form->Form1.ExportStarted);
         QVERIFY(Form->BitBtn2->isEnabled());
@@ -505,7 +485,7 @@ private slots:
         Export();
         QCOMPARE(Dialogs.Boxes.size(), std::size_t{1});
         QCOMPARE(Dialogs.Boxes[0].Caption, QStringLiteral("DIRUDEVIVUDA"));
-        QCOMPARE(Dialogs.Boxes[0].Text, FailureText(InFolder("out/results.txt"), ENOENT));
+        QCOMPARE(Dialogs.Boxes[0].Text, FailureText(InFolder("out/results.txt"), NoSuchFile));
         QVERIFY(Form->Form1.ExportStarted);
         QVERIFY(Form->BitBtn2->isEnabled());
         QCOMPARE(Dialogs.FileDialogs.size(), std::size_t{1});
@@ -529,7 +509,7 @@ private slots:
         }
         QCOMPARE(Dialogs.Boxes.size(), std::size_t{1});
         QCOMPARE(Dialogs.Boxes[0].Caption, QStringLiteral("DIRUDEVIVUDA"));
-        QCOMPARE(Dialogs.Boxes[0].Text, FailureText(InFolder("results.txt"), EFBIG));
+        QCOMPARE(Dialogs.Boxes[0].Text, FailureText(InFolder("results.txt"), QStringLiteral("Soubor je příliš velký.")));
         QVERIFY(Form->BitBtn2->isEnabled());
         QCOMPARE(Contents(InFolder("results.txt")), before);
 
@@ -548,25 +528,65 @@ private slots:
         Compute(*Form, Point1550);
         Export();
         QCOMPARE(Dialogs.Boxes.size(), std::size_t{1});
-        QCOMPARE(Dialogs.Boxes[0].Text, FailureText(InFolder("full.txt"), ENOSPC));
+        QCOMPARE(Dialogs.Boxes[0].Text, FailureText(InFolder("full.txt"), DiskFull));
         QVERIFY(!Form->Form1.ExportStarted);
         QVERIFY(Form->BitBtn2->isEnabled());
     }
 
-    // The reason is the system's, in the language of its messages: Czech for a Czech user.
+    // The box names the file and tells the reason in the window's Czech words, those the
+    // conversion of a file has for the same error; the export is not started.
+    void failureNamesTheFileAndTheCzechReason_data() {
+        QTest::addColumn<QString>("file"); // in the test's folder, as the dialog returns it
+        QTest::addColumn<QString>("reason");
+        if (::geteuid() != 0) {
+            QTest::newRow("read-only folder") << "ro/results.txt"
+                                              << QStringLiteral("Přístup byl odepřen.");
+        }
+        QTest::newRow("a folder, replaced") << "folder.txt"
+                                            << QStringLiteral("Je to složka, ne soubor.");
+        QTest::newRow("name too long") << QString(300, QLatin1Char('n')) + ".txt"
+                                       << QStringLiteral("Název souboru je příliš dlouhý.");
+    }
+    void failureNamesTheFileAndTheCzechReason() {
+        QFETCH(QString, file);
+        QFETCH(QString, reason);
+        QVERIFY(QDir(Folder->path()).mkdir("ro") && QDir(Folder->path()).mkdir("folder.txt"));
+        QVERIFY(::chmod(QFile::encodeName(InFolder("ro")).constData(), 0555) == 0);
+        Dialogs.FileAnswer = InFolder(file);
+        Compute(*Form, Point1550);
+        Export();
+        ::chmod(QFile::encodeName(InFolder("ro")).constData(), 0755);
+        QCOMPARE(Dialogs.Boxes.size(), std::size_t{1});
+        QCOMPARE(Dialogs.Boxes[0].Caption, QStringLiteral("DIRUDEVIVUDA"));
+        QCOMPARE(Dialogs.Boxes[0].Text, FailureText(InFolder(file), reason));
+        QVERIFY(!QFileInfo(InFolder(file)).isFile());
+        QVERIFY(!Form->Form1.ExportStarted);
+        QVERIFY(Form->BitBtn2->isEnabled());
+    }
+
+    // The window's Czech words whatever the language of the system's messages; where it has
+    // none, the system's text in that language: Czech for a Czech user.
+    void failureTellsTheReasonInCzech_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing folder") << "missing/results.txt" << NoSuchFile;
+        QTest::newRow("links in a loop")
+            << "loop/results.txt" << QStringLiteral("Příliš mnoho úrovní symbolických odkazů");
+    }
     void failureTellsTheReasonInCzech() {
+        QFETCH(QString, file);
+        QFETCH(QString, reason);
+        QVERIFY(QFile::link(InFolder("loop"), InFolder("loop")));
         const std::string former = std::setlocale(LC_MESSAGES, nullptr);
         if (std::setlocale(LC_MESSAGES, "cs_CZ.UTF-8") == nullptr) {
             QSKIP("no cs_CZ.UTF-8 locale (tools/setup makes it)");
         }
-        Dialogs.FileAnswer = InFolder("missing/results.txt");
+        Dialogs.FileAnswer = InFolder(file);
         Compute(*Form, Point1550);
         Export();
         std::setlocale(LC_MESSAGES, former.c_str());
         QCOMPARE(Dialogs.Boxes.size(), std::size_t{1});
-        QCOMPARE(Dialogs.Boxes[0].Text, "Do souboru nelze zapsat:\n" +
-                                            InFolder("missing/results.txt") +
-                                            "\n\nAdresář nebo soubor neexistuje");
+        QCOMPARE(Dialogs.Boxes[0].Text, FailureText(InFolder(file), reason));
     }
 
     // Not the format switch, the next control in the tab order, where an arrow key would

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QDropEvent>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,12 +43,16 @@ const std::string MixedPoints = "# body\r\n"
                                 "16 30 0 49 12 30\r\n";
 
 // What sjtsk --full --windows writes for the input, with --ztm for the current series and
-// --etrs89 for ETRS89 points, each line read by its count of fields.
-std::string SjtskRows(const std::string& input, trmap::InputSystem system, bool ztm) {
+// --etrs89 for ETRS89 points, each line read by its count of fields; with --excel, CSV for Czech
+// Excel.
+std::string SjtskRows(const std::string& input, trmap::InputSystem system, bool ztm,
+                      bool excel = false) {
     batch::BatchOptions options;
     options.System = system;
     options.Full = true;
     options.Windows = true;
+    options.Csv = excel;
+    options.Excel = excel;
     options.Ztm = ztm;
     options.Etrs89 = system == trmap::InputSystem::Etrs89;
     options.FormatByFieldCount = true;
@@ -102,6 +108,7 @@ private slots:
     void convertsAsSjtsk_data() {
         QTest::addColumn<int>("system");
         QTest::addColumn<bool>("ztm");
+        QTest::addColumn<bool>("excel"); // the Save dialog's filter for Excel chosen
         QTest::addColumn<QString>("counts"); // the information box's first lines
         QTest::addColumn<QByteArray>("firstRefused");
         // The systems without a height refuse the lines that carry one.
@@ -118,16 +125,22 @@ private slots:
                        {TypedPoint::Etrs89, "ETRS89", withHeight, "\xF8\xE1" "dek 4: "}};
         for (const auto& system : systems) {
             for (const bool ztm : {false, true}) {
-                QTest::addRow("%s, %s", system.Name, ztm ? "ZTM" : "ZM")
-                    << int{system.System} << ztm << system.Counts << system.FirstRefused;
+                for (const bool excel : {false, true}) {
+                    QTest::addRow("%s, %s%s", system.Name, ztm ? "ZTM" : "ZM",
+                                  excel ? ", Excel" : "")
+                        << int{system.System} << ztm << excel << system.Counts
+                        << system.FirstRefused;
+                }
             }
         }
     }
     // VÝPOČET without a file chosen opens the Open dialog, then the Save dialog; the output is
-    // sjtsk's, byte for byte, and the refused line is listed beside it.
+    // sjtsk's, byte for byte (sjtsk --excel's where the Save dialog's filter for Excel is
+    // chosen), and the refused line is listed beside it.
     void convertsAsSjtsk() {
         QFETCH(int, system);
         QFETCH(bool, ztm);
+        QFETCH(bool, excel);
         QFETCH(QString, counts);
         QFETCH(QByteArray, firstRefused);
         Write(InFolder("body.txt"), MixedPoints);
@@ -136,6 +149,7 @@ private slots:
         Click(*Form->RadioButton1);
         Dialogs.OpenAnswers = {InFolder("body.txt")};
         Dialogs.FileAnswer = InFolder("vystup");
+        Dialogs.FilterAnswer = excel ? 1 : 0;
         Click(*Form->Button1);
         WaitUntilConverted();
 
@@ -143,8 +157,10 @@ private slots:
         QCOMPARE(Form->Edit15->text(), InFolder("body.txt"));
         QCOMPARE(Dialogs.FileDialogs.size(), std::size_t{1});
         QCOMPARE(Dialogs.FileDialogs[0].Suggested, InFolder("body_sjtsk.csv"));
+        QCOMPARE(Dialogs.FileDialogs[0].Filter.split(QStringLiteral(";;")).value(1),
+                 QStringLiteral("CSV pro Excel – středníky, desetinné čárky (*.csv *.CSV)"));
         const std::string expected =
-            SjtskRows(MixedPoints, SystemOf(static_cast<TypedPoint::System>(system)), ztm);
+            SjtskRows(MixedPoints, SystemOf(static_cast<TypedPoint::System>(system)), ztm, excel);
         QCOMPARE(Contents(InFolder("vystup.csv")), expected);
         QVERIFY(Dialogs.Boxes.empty());
         QCOMPARE(Dialogs.Informations.size(), std::size_t{1});
@@ -153,6 +169,50 @@ private slots:
                  counts + QStringLiteral("\n\nVýstup:\n") + InFolder("vystup.csv") +
                      QStringLiteral("\n\nOdmítnuté řádky:\n") + refused);
         QVERIFY(Contents(refused).starts_with(firstRefused.toStdString()));
+    }
+
+    // Qt's own Save dialog opens with the plain rows' filter selected and the Excel CSV's beside
+    // it; the filter the user leaves selected is the form the rows take.
+    void realSaveDialogsFilterChoosesTheRows_data() {
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<bool>("excel");
+        QTest::newRow("plain CSV") << 0 << false;
+        QTest::newRow("CSV for Excel") << 1 << true;
+        QTest::newRow("all files") << 2 << false;
+    }
+    void realSaveDialogsFilterChoosesTheRows() {
+        QFETCH(int, filter);
+        QFETCH(bool, excel);
+        Write(InFolder("body.txt"), MixedPoints);
+        Form = std::make_unique<trmap::qt::MainWindow>();
+        QVERIFY(ShowActive(*Form));
+        Form->Form1.FormDragDrop(InFolder("body.txt").toStdString());
+        QStringList filters;
+        QString selectedFirst;
+        WhenModalOpens([&](QWidget& modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(&modal);
+            QVERIFY(dialog != nullptr);
+            filters = dialog->nameFilters();
+            selectedFirst = dialog->selectedNameFilter();
+            dialog->selectNameFilter(filters.value(filter));
+            EnterFileName(*dialog, InFolder("vystup"));
+        });
+        Click(*Form->Button1);
+        QString outcome;
+        WhenModalOpens([&](QWidget& modal) {
+            auto* box = qobject_cast<QMessageBox*>(&modal);
+            QVERIFY(box != nullptr);
+            outcome = box->text();
+            QTest::mouseClick(box->buttons().value(0), Qt::LeftButton);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(!outcome.isEmpty(), 10000);
+        QCOMPARE(filters, (QStringList{"Soubor CSV (*.csv *.CSV)",
+                                       "CSV pro Excel – středníky, desetinné čárky (*.csv *.CSV)",
+                                       "Všechny soubory (*)"}));
+        QCOMPARE(selectedFirst, filters.value(0));
+        QVERIFY(outcome.startsWith(QStringLiteral("Převedeno bodů: 4\n")));
+        QCOMPARE(Contents(InFolder("vystup.csv")),
+                 SjtskRows(MixedPoints, trmap::InputSystem::Wgs84, false, excel));
     }
 
     // An existing output is added to on Ano and replaced on Ne, as at the export; Storno

@@ -1,6 +1,9 @@
 #include "form_driver.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -52,6 +55,21 @@ void WhenModalOpens(std::function<void(QWidget& modal)> action) {
         }
     });
     poll->start(PollMilliseconds);
+}
+
+// Not typed: typing opens the field's completion list, which takes the keys that follow.
+void EnterFileName(QFileDialog& dialog, const QString& name) {
+    auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    QVERIFY(field != nullptr && buttons != nullptr);
+    field->setText(name);
+    for (QAbstractButton* button : buttons->buttons()) {
+        if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+    }
+    QFAIL("the save dialog has no accept button");
 }
 
 namespace {

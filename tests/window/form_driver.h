@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+class QFileDialog;
 class QWidget;
 
 // Shows the window and waits until it is the active one, as it is for a user typing into it.
@@ -22,6 +23,10 @@ void PressEnter(QWidget& control);
 // handler that opened it: call it before the action that opens the window. Gives up when no
 // new modal window opens within a few seconds.
 void WhenModalOpens(std::function<void(QWidget& modal)> action);
+
+// Puts a name into Qt's save dialog's name field, as a paste does, and clicks its accept button
+// ("Uložit").
+void EnterFileName(QFileDialog& dialog, const QString& name);
 
 // A point typed into the window: the format, the system and the texts of the fields it reads.
 struct TypedPoint {

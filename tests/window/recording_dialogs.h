@@ -58,10 +58,11 @@ public:
         Answers.pop_front();
         return answer;
     }
-    // The user types the first of FileAnswers, or FileAnswer when there are none left.
-    std::optional<std::string> AskSaveFileName(std::string_view title, std::string_view filter,
-                                               std::string_view defaultSuffix,
-                                               std::string_view suggested) override {
+    // The user types the first of FileAnswers, or FileAnswer when there are none left, with the
+    // filter FilterAnswer selected.
+    std::optional<trmap::form::SaveFileChoice>
+    AskSaveFileName(std::string_view title, std::string_view filter, std::string_view defaultSuffix,
+                    std::string_view suggested) override {
         FileDialogs.push_back({Text(title), Text(filter), Text(defaultSuffix), Text(suggested)});
         std::optional<QString> answer = FileAnswer;
         if (!FileAnswers.empty()) {
@@ -71,7 +72,8 @@ public:
         if (!answer) {
             return std::nullopt;
         }
-        return WithDefaultSuffix(*answer, Text(defaultSuffix)).toStdString();
+        return trmap::form::SaveFileChoice{
+            WithDefaultSuffix(*answer, Text(defaultSuffix)).toStdString(), FilterAnswer};
     }
     // The user picks the first of OpenAnswers; cancels when there are none left.
     std::optional<std::string> AskOpenFileName(std::string_view title,
@@ -97,6 +99,7 @@ public:
     std::deque<QString> OpenAnswers;
     std::optional<QString> FileAnswer; // nothing: the user cancels
     std::deque<std::optional<QString>> FileAnswers;
+    int FilterAnswer = 0; // the place of the filter chosen in the save dialogs, from 0
     // The answers to the questions, in order; No (replace the file) once they are used up.
     std::deque<YesNoCancel> Answers;
     QString Documents;

@@ -14,14 +14,11 @@ namespace {
 // Read and write permission for everyone, less the umask, as any new text file gets.
 constexpr mode_t NewFileMode = 0666;
 
-// In the language of the C library's messages (LC_MESSAGES), which the window sets from the
-// environment.
-std::string SystemReason(int error) {
-    return std::generic_category().message(error);
-}
-
-[[noreturn]] void ThrowSystemReason(int error) {
-    throw FileAccessError(SystemReason(error));
+// errno with its text in the language of the C library's messages (LC_MESSAGES), which the
+// window sets from the environment.
+template <class Error = FileAccessError> [[noreturn]] void ThrowSystemReason(int error) {
+    const std::error_code code(error, std::generic_category());
+    throw Error(code, code.message());
 }
 
 int OpenForAppending(const std::string& name, bool emptied) {
@@ -29,7 +26,7 @@ int OpenForAppending(const std::string& name, bool emptied) {
     const int descriptor =
         ::open(name.c_str(), access | O_CREAT | O_APPEND | O_CLOEXEC, NewFileMode);
     if (descriptor < 0) {
-        throw FileOpenError(SystemReason(errno));
+        ThrowSystemReason<FileOpenError>(errno);
     }
     return descriptor;
 }

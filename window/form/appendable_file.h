@@ -10,12 +10,17 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace trmap::form {
 
-// A file that cannot be created, opened or written; what() is the operating system's reason.
+// A file that cannot be created, opened or written: the system's error, and what() its text as
+// the system gives it. The code is errno's in the generic category on POSIX systems and
+// GetLastError's in the system category on Windows, so that it compares with std::errc on both.
 struct FileAccessError : support::ProgramError {
-    using support::ProgramError::ProgramError;
+    FileAccessError(std::error_code code, const std::string& systemText)
+        : support::ProgramError(systemText), Code(code) {}
+    std::error_code Code;
 };
 
 // A file that cannot be opened or created at all: its folder cannot be written, or the name

@@ -59,6 +59,13 @@ batch::JobEnds EndsOf(const std::filesystem::path& input, const ConversionOutput
     return ends;
 }
 
+batch::BatchOptions OptionsFor(const ConversionOutput& output, batch::BatchOptions options) {
+    if (output.Excel) {
+        batch::UseExcelCsv(options);
+    }
+    return options;
+}
+
 } // namespace
 
 FileConversion::FileConversion(std::filesystem::path input, const ConversionOutput& output,
@@ -67,7 +74,7 @@ FileConversion::FileConversion(std::filesystem::path input, const ConversionOutp
                                std::shared_ptr<const geodesy::OfficialGrids> grids)
     : Input(std::move(input)), Output(output.Path), RefusedList(std::move(refusedList)),
       Grids(std::move(grids)),
-      Job(EndsOf(Input, output), options),
+      Job(EndsOf(Input, output), OptionsFor(output, options)),
       Worker([this] { Run(); }) {}
 
 FileConversion::~FileConversion() {

@@ -39,15 +39,18 @@ std::filesystem::path RefusedLinesPath(const std::filesystem::path& output, int 
 // The name suggested for the output of `input`: its stem with "_sjtsk.csv", in its folder.
 std::filesystem::path SuggestedOutputPath(const std::filesystem::path& input);
 
-// The file the rows go to, and whether they are added after what it holds (else they replace it).
+// The file the rows go to, whether they are added after what it holds (else they replace it),
+// and whether they are written as CSV for Czech Excel (as sjtsk --excel writes them).
 struct ConversionOutput {
     std::filesystem::path Path;
     bool Add = false;
+    bool Excel = false;
 };
 
 class FileConversion {
 public:
-    // Starts at once. `grids` must be given when NeedsOfficialGrids(options); the conversion
+    // Starts at once; the rows are those `options` give, in CSV for Czech Excel when the output
+    // asks for it. `grids` must be given when NeedsOfficialGrids(options); the conversion
     // keeps them while it runs.
     FileConversion(std::filesystem::path input, const ConversionOutput& output,
                    std::filesystem::path refusedList, const batch::BatchOptions& options,

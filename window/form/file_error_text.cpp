@@ -30,6 +30,26 @@ constexpr std::array CzechTexts{
     CzechText{std::errc::not_enough_memory, "Nedostatek paměti."},
 };
 
+std::string_view FailedStepText(batch::FileError::Step step) {
+    switch (step) {
+    case batch::FileError::Step::Open:
+        return "Soubor nelze otevřít:\n";
+    case batch::FileError::Step::Read:
+        return "Soubor nelze přečíst:\n";
+    case batch::FileError::Step::Write:
+        break;
+    }
+    return "Do souboru nelze zapsat:\n";
+}
+
+// The file on a line of its own: a message box breaks its lines at blanks, and a long path would
+// be cut rather than broken.
+std::string ErrorText(batch::FileError::Step step, std::string_view utf8File,
+                      const std::error_code& code, const std::string& systemText) {
+    return std::string(FailedStepText(step)) + std::string(utf8File) + "\n\n" +
+           CzechReason(code, systemText);
+}
+
 } // namespace
 
 std::string CzechReason(const std::error_code& code, const std::string& systemText) {
@@ -45,19 +65,12 @@ std::string CzechReason(const std::error_code& code, const std::string& systemTe
 }
 
 std::string FileErrorText(const batch::FileError& error) {
-    std::string text;
-    switch (error.Failed) {
-    case batch::FileError::Step::Open:
-        text = "Soubor nelze otevřít:\n";
-        break;
-    case batch::FileError::Step::Read:
-        text = "Soubor nelze přečíst:\n";
-        break;
-    case batch::FileError::Step::Write:
-        text = "Do souboru nelze zapsat:\n";
-        break;
-    }
-    return text + support::Utf8Name(error.File) + "\n\n" + CzechReason(error.Code, error.Reason);
+    return ErrorText(error.Failed, support::Utf8Name(error.File), error.Code, error.Reason);
+}
+
+std::string WriteErrorText(std::string_view utf8File, const std::error_code& code,
+                           const std::string& systemText) {
+    return ErrorText(batch::FileError::Step::Write, utf8File, code, systemText);
 }
 
 } // namespace trmap::form

@@ -2,6 +2,7 @@
 // the run, whose name is asked for at the first export (and what to do with it, when it exists).
 #include "conversion/export_line.h"
 #include "support/program_error.h"
+#include "window/form/file_error_text.h"
 #include "window/form/form_layout.h"
 #include "window/form/tform1.h"
 
@@ -29,10 +30,6 @@ std::string ExistingFileQuestion(std::string_view path) {
            "\n\nPřidat body na jeho konec (Ano), nahradit ho (Ne), nebo vybrat jiný (Storno)?";
 }
 
-std::string ExportFailureText(std::string_view path, std::string_view reason) {
-    return "Do souboru nelze zapsat:\n" + std::string(path) + "\n\n" + std::string(reason);
-}
-
 // A control's hint as the layout gives it.
 std::string_view LayoutHint(std::string_view control) {
     for (const ControlLayout& layout : FormControls()) {
@@ -47,12 +44,12 @@ std::string_view LayoutHint(std::string_view control) {
 // exists is emptied only when the user says so; Cancel there opens the dialog again.
 std::optional<ExportTarget> ChosenTarget(UserDialogs& dialogs, const FileDialogSettings& dialog) {
     for (;;) {
-        const std::optional<std::string> chosen =
+        const std::optional<SaveFileChoice> chosen =
             dialogs.AskSaveFileName(dialog.Title, dialog.Filter, dialog.DefaultExt, {});
         if (!chosen) {
             return std::nullopt;
         }
-        const std::string path = FullPathOf(*chosen);
+        const std::string path = FullPathOf(chosen->Name);
         if (!Exists(path)) {
             return ExportTarget{path, FileStart::Keep};
         }
@@ -95,7 +92,7 @@ void AppendTo(ExportTextFile& file, const ExportTarget& target, std::string_view
     try {
         file.AppendRow(ExportHeader, row, target.Start);
     } catch (const FileAccessError& failure) {
-        throw support::ProgramError(ExportFailureText(target.Name, failure.what()));
+        throw support::ProgramError(WriteErrorText(target.Name, failure.Code, failure.what()));
     }
 }
 

@@ -23,7 +23,13 @@ constexpr std::string_view InputDialogTitle = "Vstupní soubor bodů";
 constexpr std::string_view InputFilter =
     "Textové soubory (*.txt *.csv *.TXT *.CSV);;Všechny soubory (*)";
 constexpr std::string_view OutputDialogTitle = "Výstupní soubor";
-constexpr std::string_view OutputFilter = "Soubor CSV (*.csv *.CSV);;Všechny soubory (*)";
+// The rows as sjtsk --full --windows writes them, or as sjtsk --excel does: CSV that Czech Excel
+// opens in columns.
+constexpr std::string_view OutputFilter =
+    "Soubor CSV (*.csv *.CSV);;"
+    "CSV pro Excel – středníky, desetinné čárky (*.csv *.CSV);;"
+    "Všechny soubory (*)";
+constexpr int ExcelFilter = 1; // its place among them, from 0
 
 // The same file, or, where either does not exist yet, the same name.
 bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
@@ -115,12 +121,13 @@ void TForm1::StartFileConversion() {
 std::optional<ConversionOutput> TForm1::AskConversionOutput() {
     std::string suggested = support::Utf8Name(SuggestedOutputPath(InputFile));
     for (;;) {
-        const std::optional<std::string> chosen =
+        const std::optional<SaveFileChoice> chosen =
             Dialogs.AskSaveFileName(OutputDialogTitle, OutputFilter, "csv", suggested);
         if (!chosen) {
             return std::nullopt;
         }
-        const std::string full = FullPathOf(*chosen);
+        const bool excel = chosen->Filter == ExcelFilter;
+        const std::string full = FullPathOf(chosen->Name);
         const std::filesystem::path path = support::PathFromUtf8(full);
         suggested = full;
         if (SameFile(path, InputFile)) {
@@ -129,7 +136,7 @@ std::optional<ConversionOutput> TForm1::AskConversionOutput() {
             continue;
         }
         if (!Exists(full)) {
-            return ConversionOutput{path, false};
+            return ConversionOutput{path, false, excel};
         }
         // The buttons mean what they mean at the export: Ano adds, Ne replaces.
         switch (Dialogs.AskYesNoCancel(OutputDialogTitle,
@@ -137,9 +144,9 @@ std::optional<ConversionOutput> TForm1::AskConversionOutput() {
                                            "\n\nPřidat převedené body na jeho konec (Ano), "
                                            "nahradit ho (Ne), nebo vybrat jiný (Storno)?")) {
         case YesNoCancel::Yes:
-            return ConversionOutput{path, true};
+            return ConversionOutput{path, true, excel};
         case YesNoCancel::No:
-            return ConversionOutput{path, false};
+            return ConversionOutput{path, false, excel};
         case YesNoCancel::Cancel:
             continue;
         }

@@ -12,6 +12,13 @@ namespace trmap::form {
 // The answer to a question with the buttons "Ano", "Ne" and "Storno".
 enum class YesNoCancel { Yes, No, Cancel };
 
+// The name the user chose in a save dialog, and the filter the dialog showed when it was chosen:
+// its place among the dialog's filters, from 0, which may ask for a form of the file.
+struct SaveFileChoice {
+    std::string Name;
+    int Filter = 0;
+};
+
 class UserDialogs {
 public:
     virtual ~UserDialogs() = default;
@@ -28,15 +35,16 @@ public:
     // Escape answers Cancel.
     virtual YesNoCancel AskYesNoCancel(std::string_view caption, std::string_view text) = 0;
 
-    // A modal save dialog; the chosen name, or nothing when the user cancels. `filter` is one or
-    // more filters, each a name followed by its blank-separated patterns in parentheses, joined
-    // by ";;": "Textový soubor (*.txt *.TXT)". A name typed without a suffix of its own (the file
-    // name's, not a folder's) gets `defaultSuffix`. The dialog opens on `suggested`, a full path,
-    // when one is given. It does not ask about an existing file: the caller does.
-    virtual std::optional<std::string> AskSaveFileName(std::string_view title,
-                                                       std::string_view filter,
-                                                       std::string_view defaultSuffix,
-                                                       std::string_view suggested) = 0;
+    // A modal save dialog; the chosen name and filter, or nothing when the user cancels.
+    // `filter` is one or more filters, each a name followed by its blank-separated patterns in
+    // parentheses, joined by ";;": "Textový soubor (*.txt *.TXT)"; the first is selected when
+    // the dialog opens. A name typed without a suffix of its own (the file name's, not a
+    // folder's) gets `defaultSuffix`. The dialog opens on `suggested`, a full path, when one is
+    // given. It does not ask about an existing file: the caller does.
+    virtual std::optional<SaveFileChoice> AskSaveFileName(std::string_view title,
+                                                          std::string_view filter,
+                                                          std::string_view defaultSuffix,
+                                                          std::string_view suggested) = 0;
 
     // A modal open dialog for one existing file; its name, or nothing when the user cancels.
     // `filter` as for AskSaveFileName.

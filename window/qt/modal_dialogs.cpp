@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
+#include <utility>
+
 namespace trmap::qt {
 
 namespace {
@@ -60,10 +62,10 @@ form::YesNoCancel ModalDialogs::AskYesNoCancel(std::string_view caption, std::st
     return box.clickedButton() == no ? form::YesNoCancel::No : form::YesNoCancel::Cancel;
 }
 
-std::optional<std::string> ModalDialogs::AskSaveFileName(std::string_view title,
-                                                         std::string_view filter,
-                                                         std::string_view defaultSuffix,
-                                                         std::string_view suggested) {
+std::optional<form::SaveFileChoice> ModalDialogs::AskSaveFileName(std::string_view title,
+                                                                  std::string_view filter,
+                                                                  std::string_view defaultSuffix,
+                                                                  std::string_view suggested) {
     QFileDialog dialog(Owner, FromUtf8(title), QString(), FromUtf8(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -73,7 +75,12 @@ std::optional<std::string> ModalDialogs::AskSaveFileName(std::string_view title,
     if (!suggested.empty()) {
         dialog.selectFile(FromUtf8(suggested));
     }
-    return ChosenFile(dialog);
+    std::optional<std::string> name = ChosenFile(dialog);
+    if (!name) {
+        return std::nullopt;
+    }
+    const qsizetype selected = dialog.nameFilters().indexOf(dialog.selectedNameFilter());
+    return form::SaveFileChoice{std::move(*name), selected > 0 ? static_cast<int>(selected) : 0};
 }
 
 std::optional<std::string> ModalDialogs::AskOpenFileName(std::string_view title,

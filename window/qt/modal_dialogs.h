@@ -15,9 +15,10 @@ public:
     void ShowErrorBox(std::string_view caption, std::string_view text) override;
     void ShowInformationBox(std::string_view caption, std::string_view text) override;
     form::YesNoCancel AskYesNoCancel(std::string_view caption, std::string_view text) override;
-    std::optional<std::string> AskSaveFileName(std::string_view title, std::string_view filter,
-                                               std::string_view defaultSuffix,
-                                               std::string_view suggested) override;
+    std::optional<form::SaveFileChoice> AskSaveFileName(std::string_view title,
+                                                        std::string_view filter,
+                                                        std::string_view defaultSuffix,
+                                                        std::string_view suggested) override;
     std::optional<std::string> AskOpenFileName(std::string_view title,
                                                std::string_view filter) override;
     std::string DocumentsFolder() const override;

@@ -8,13 +8,17 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <system_error>
 
 namespace trmap::form {
 
 namespace {
 
-[[noreturn]] void ThrowSystemReason(DWORD error) {
-    throw FileAccessError(win32::SystemErrorText(error));
+// A code of GetLastError with the system's text; libstdc++'s system category maps the Windows
+// codes onto std::errc.
+template <class Error = FileAccessError> [[noreturn]] void ThrowSystemReason(DWORD error) {
+    throw Error(std::error_code(static_cast<int>(error), std::system_category()),
+                win32::SystemErrorText(error));
 }
 
 HANDLE HandleOf(std::intptr_t descriptor) {
@@ -27,7 +31,7 @@ std::intptr_t OpenForAppending(const std::string& name, bool emptied) {
         ::CreateFileW(win32::Wide(name).c_str(), access, FILE_SHARE_READ, nullptr,
                       emptied ? CREATE_ALWAYS : OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
-        throw FileOpenError(win32::SystemErrorText(::GetLastError()));
+        ThrowSystemReason<FileOpenError>(::GetLastError());
     }
     return reinterpret_cast<std::intptr_t>(file);
 }

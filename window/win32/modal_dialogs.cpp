@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace trmap::win32 {
@@ -83,17 +84,25 @@ form::YesNoCancel ModalDialogs::AskYesNoCancel(std::string_view caption, std::st
     }
 }
 
-std::optional<std::string> ModalDialogs::AskSaveFileName(std::string_view title,
-                                                         std::string_view filter,
-                                                         std::string_view defaultSuffix,
-                                                         std::string_view suggested) {
+std::optional<form::SaveFileChoice> ModalDialogs::AskSaveFileName(std::string_view title,
+                                                                  std::string_view filter,
+                                                                  std::string_view defaultSuffix,
+                                                                  std::string_view suggested) {
     FileDialog dialog(Owner, title, filter, defaultSuffix, suggested);
     // No question about an existing file: the form asks it, offering to add to the file. The
     // working directory stays where it was: the fallback file of a cancelled dialog is relative
     // to it.
     dialog.Settings.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR |
                             OFN_NOREADONLYRETURN;
-    return dialog.Answer(::GetSaveFileNameW(&dialog.Settings));
+    std::optional<std::string> name = dialog.Answer(::GetSaveFileNameW(&dialog.Settings));
+    if (!name) {
+        return std::nullopt;
+    }
+    // The dialog counts its filters from 1 and gives 0 for a filter of the user's own, which it
+    // is not offered.
+    const DWORD selected = dialog.Settings.nFilterIndex;
+    return form::SaveFileChoice{std::move(*name),
+                                selected > 0 ? static_cast<int>(selected) - 1 : 0};
 }
 
 std::optional<std::string> ModalDialogs::AskOpenFileName(std::string_view title,
