@@ -68,10 +68,13 @@ private slots:
         ClickLine(*Form->ListBox10, 0);
         QVERIFY(DrawnTexts(*Form->PaintBox1).contains(ListedSheet(*Form->ListBox10, 0)));
         QVERIFY(DrawnTexts(*Form->PaintBox1).contains(QStringLiteral("ZM 1:200 000")));
-        // The positions' line of a series as well.
+        // The positions' line of a series as well; the line picked is highlighted in both lists.
+        QCOMPARE(Form->ListBox11->currentRow(), 0);
         ClickLine(*Form->ListBox11, 2);
         QVERIFY(DrawnTexts(*Form->PaintBox1).contains(ListedSheet(*Form->ListBox10, 2)));
         QVERIFY(DrawnTexts(*Form->PaintBox1).contains(QStringLiteral("ZM 1:50 000")));
+        QCOMPARE(Form->ListBox10->currentRow(), 2);
+        QVERIFY(Form->ListBox10->item(2)->isSelected());
     }
 
     void theSmo5PanelShowsTheSmo5Sheet() {

@@ -67,6 +67,9 @@ public:
     virtual std::string LineText(int index) const = 0;
     // Scrolls so that line `top` (from 0) is the first in view, as far as the list scrolls.
     virtual void ScrollTo(int top) = 0;
+    // Makes line `index` (from 0) the current one, highlighted as a line the user picked, without
+    // running OnLineClick.
+    virtual void SelectLine(int index) = 0;
 
     // The list has scrolled, by the user or the keyboard: its first line in view.
     std::function<void(int top)> OnScroll;

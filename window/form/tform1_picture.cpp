@@ -27,13 +27,17 @@ constexpr mapsheets::MapSeries PictureOrder[] = {
 
 } // namespace
 
+// The names and the millimetres of a sheet stand on the same line of the two lists: a line picked
+// in either is highlighted in both.
 void TForm1::ListBox10Click(int line) {
+    ListBox11.SelectLine(line);
     if (line >= 0 && static_cast<std::size_t>(line) < ListedSeries.size() && ListedSeries[line]) {
         ShowSheetPicture(*ListedSeries[line]);
     }
 }
 
 void TForm1::ListBox11Click(int line) {
+    ListBox10.SelectLine(line);
     ListBox10Click(line);
 }
 

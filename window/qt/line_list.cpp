@@ -42,6 +42,11 @@ void LineList::ScrollTo(int top) {
     verticalScrollBar()->setValue(top);
 }
 
+// The list without the focus: its current row's change runs no OnLineClick.
+void LineList::SelectLine(int index) {
+    setCurrentRow(index);
+}
+
 void LineList::contextMenuEvent(QContextMenuEvent* event) {
     const QModelIndex index = indexAt(viewport()->mapFrom(this, event->pos()));
     if (!OnCopyLine || !index.isValid()) {

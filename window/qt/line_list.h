@@ -18,6 +18,7 @@ public:
     void Append(std::string_view utf8Line) override;
     std::string LineText(int index) const override;
     void ScrollTo(int top) override;
+    void SelectLine(int index) override;
     int LineCount() const;
     QString Line(int index) const; // index from 0
 

@@ -30,6 +30,11 @@ void LineList::ScrollTo(int top) {
     ShownTop = static_cast<int>(::SendMessageW(Window, LB_GETTOPINDEX, 0, 0));
 }
 
+// LB_SETCURSEL sends no LBN_SELCHANGE: OnLineClick does not run.
+void LineList::SelectLine(int index) {
+    ::SendMessageW(Window, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+}
+
 // The list keeps its size; its client area ends after its last whole line, so that no line
 // shows cut at its foot at any DPI (where a panel stands over the list's bottom edge, a cut
 // line would look like a line hidden behind it). The spare strip below is painted as the list.

@@ -12,6 +12,7 @@ public:
     void Append(std::string_view utf8Line) override;
     std::string LineText(int index) const override;
     void ScrollTo(int top) override;
+    void SelectLine(int index) override;
     // LBN_SELCHANGE: the user picked a line, by the mouse (also the selected one again) or
     // by the keys.
     void Command(WORD notification) override;
