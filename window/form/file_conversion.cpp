@@ -10,17 +10,6 @@
 
 namespace trmap::form {
 
-batch::BatchOptions FileConversionOptions(trmap::InputSystem system, bool currentSheets) {
-    batch::BatchOptions options;
-    options.System = system;
-    options.FormatByFieldCount = true;
-    options.Full = true;
-    options.Windows = true;
-    options.Ztm = currentSheets;
-    options.Etrs89 = system == trmap::InputSystem::Etrs89 || system == trmap::InputSystem::PlaneYx;
-    return options;
-}
-
 namespace {
 
 // `file`'s folder and stem with `ending` after the stem instead of its extension.
@@ -29,26 +18,6 @@ std::filesystem::path WithEnding(const std::filesystem::path& file, const std::s
     path.replace_filename(file.stem().native() + std::filesystem::path(ending).native());
     return path;
 }
-
-} // namespace
-
-std::filesystem::path RefusedLinesPath(const std::filesystem::path& output, int number) {
-    std::string suffix = "_chyby";
-    if (number > 1) {
-        // Appended piece by piece: "(" + std::to_string(number) + ")" trips g++ 12's -Wrestrict
-        // at -O3, a false alarm that warnings as errors would make a failed build.
-        suffix += '(';
-        suffix += std::to_string(number);
-        suffix += ')';
-    }
-    return WithEnding(output, suffix + ".txt");
-}
-
-std::filesystem::path SuggestedOutputPath(const std::filesystem::path& input) {
-    return WithEnding(input, "_sjtsk.csv");
-}
-
-namespace {
 
 batch::JobEnds EndsOf(const std::filesystem::path& input, const ConversionOutput& output) {
     batch::JobEnds ends;
@@ -67,6 +36,33 @@ batch::BatchOptions OptionsFor(const ConversionOutput& output, batch::BatchOptio
 }
 
 } // namespace
+
+batch::BatchOptions FileConversionOptions(trmap::InputSystem system, bool currentSheets) {
+    batch::BatchOptions options;
+    options.System = system;
+    options.FormatByFieldCount = true;
+    options.Full = true;
+    options.Windows = true;
+    options.Ztm = currentSheets;
+    options.Etrs89 = system == trmap::InputSystem::Etrs89 || system == trmap::InputSystem::PlaneYx;
+    return options;
+}
+
+std::filesystem::path RefusedLinesPath(const std::filesystem::path& output, int number) {
+    std::string suffix = "_chyby";
+    if (number > 1) {
+        // Appended piece by piece: "(" + std::to_string(number) + ")" trips g++ 12's -Wrestrict
+        // at -O3, a false alarm that warnings as errors would make a failed build.
+        suffix += '(';
+        suffix += std::to_string(number);
+        suffix += ')';
+    }
+    return WithEnding(output, suffix + ".txt");
+}
+
+std::filesystem::path SuggestedOutputPath(const std::filesystem::path& input) {
+    return WithEnding(input, "_sjtsk.csv");
+}
 
 FileConversion::FileConversion(std::filesystem::path input, const ConversionOutput& output,
                                std::filesystem::path refusedList,

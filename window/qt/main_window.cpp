@@ -10,9 +10,6 @@
 #include <QToolTip>
 #include <QUrl>
 
-#include <stdexcept>
-
-#include "support/program_error.h"
 #include "window/qt/control_state.h"
 #include "window/qt/fonts.h"
 #include "window/qt/utf8_text.h"

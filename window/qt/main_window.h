@@ -7,7 +7,6 @@
 #include "window/qt/named_widgets.h"
 #include "window/qt/poll_timer.h"
 
-#include <QLabel>
 #include <QWidget>
 
 #include <memory>
